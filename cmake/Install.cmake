@@ -1,0 +1,28 @@
+# Installs the libraries and their headers and exports them as the CMake package OGLScene:
+#   find_package(OGLScene) ... target_link_libraries(app OGLScene::components OGLScene::x11)
+set(ogl_export_targets platform_core)
+install(DIRECTORY platform/include/platform DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+foreach(backend platform_x11 platform_win32)
+  if(TARGET ${backend})
+    list(APPEND ogl_export_targets ${backend})
+  endif()
+endforeach()
+if(TARGET ogl_components)
+  list(APPEND ogl_export_targets ogl_components)
+  install(FILES components/OGLClass.h components/OGLCam.h components/OGLView.h
+          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} OPTIONAL)
+endif()
+
+install(TARGETS ${ogl_export_targets} ogl_warnings EXPORT OGLSceneTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(EXPORT OGLSceneTargets NAMESPACE OGLScene:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OGLScene)
+
+include(CMakePackageConfigHelpers)
+configure_package_config_file(cmake/OGLSceneConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/OGLSceneConfig.cmake
+                              INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OGLScene)
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/OGLSceneConfigVersion.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/OGLSceneConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/OGLSceneConfigVersion.cmake
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OGLScene)

@@ -1,0 +1,158 @@
+// The testing backend: the whole window-system seam in memory, deterministic, with a manual
+// clock, a log of every call (CallLog), injectable failures and a configurable display.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+
+namespace plat::testing {
+
+// What the display reports as its pixel format number 1.
+struct Display {
+  PixelFormatDescriptor format;
+  static Display TrueColor();
+  // An 8-bit palette-managed display with the given bit counts and shifts.
+  static Display Palette8(std::uint8_t redBits, std::uint8_t redShift, std::uint8_t greenBits,
+                          std::uint8_t greenShift, std::uint8_t blueBits, std::uint8_t blueShift);
+  static Display Palette332() { return Palette8(3, 0, 3, 3, 2, 6); }
+};
+
+// Calls that a test makes fail.
+struct Failures {
+  bool createWindow = false;
+  bool getDC = false;
+  bool choosePixelFormat = false;
+  bool setPixelFormat = false;
+  bool createPalette = false;
+  bool createContext = false;
+  bool makeCurrent = false;
+  bool setTimer = false;
+};
+
+struct NativeWindow {
+  HWND handle = 0;
+  WindowParams params;
+  std::uint32_t style = 0;
+  std::uint32_t exStyle = 0;
+  TRect bounds;
+  bool visible = false;
+  bool invalid = false;
+  bool erase = false;
+  TRect update;
+  int pixelFormat = 0;
+  int dcTaken = 0;  // GetDC calls not yet matched by ReleaseDC
+  WindowSink* sink = nullptr;
+  bool alive = true;
+};
+
+class TestingBackend : public Backend {
+ public:
+  explicit TestingBackend(Display display = Display::TrueColor());
+  ~TestingBackend() override;
+
+  // The manual clock, in milliseconds. The loop moves it when it waits; a test moves it to
+  // stand for time spent inside a handler.
+  [[nodiscard]] std::uint64_t Now() const { return now_; }
+  void Advance(std::uint64_t milliseconds) { now_ += milliseconds; }
+  // Runs `action` while the loop waits, once the clock reaches `time`.
+  void At(std::uint64_t time, std::function<void()> action);
+  // How often the loop went to sleep.
+  [[nodiscard]] int Waits() const { return waits_; }
+
+  // What the user or the window system does.
+  void RequestClose(HWND window);
+  void Expose(HWND window, const TRect& rect);
+  bool SendPaletteChanged(HWND window, bool foreground);
+
+  Failures& Fail() { return failures_; }
+  [[nodiscard]] const NativeWindow* Window(HWND window) const;
+  [[nodiscard]] std::vector<HWND> LiveWindows() const;
+  [[nodiscard]] std::optional<LogPalette> PaletteContents(HPALETTE palette) const;
+  [[nodiscard]] const PixelFormatDescriptor& LastChosenFormat() const { return lastChosen_; }
+  [[nodiscard]] int LiveContexts() const { return static_cast<int>(contexts_.size()); }
+  [[nodiscard]] int LivePalettes() const { return static_cast<int>(palettes_.size()); }
+  [[nodiscard]] int LiveTimers() const { return static_cast<int>(timers_.size()); }
+  [[nodiscard]] int TakenDCs() const;
+  [[nodiscard]] HGLRC CurrentContext() const { return current_; }
+  [[nodiscard]] const std::vector<std::string>& MessageBoxes() const { return messageBoxes_; }
+
+  HWND CreateNativeWindow(const WindowParams& params, WindowSink& sink) override;
+  void DestroyNativeWindow(HWND window) override;
+  void ShowNativeWindow(HWND window, bool visible) override;
+  void MoveNativeWindow(HWND window, int x, int y, int width, int height) override;
+  void SetNativeWindowText(HWND window, std::string_view text) override;
+  TRect GetClientRect(HWND window) override;
+  std::uint32_t GetWindowLongA(HWND window, int index) override;
+  std::uint32_t SetWindowLongA(HWND window, int index, std::uint32_t value) override;
+  bool InvalidateRect(HWND window, const TRect* rect, bool erase) override;
+  HDC BeginPaint(HWND window) override;
+  void EndPaint(HWND window) override;
+  void FillRect(HDC dc, const TRect& rect, TColor rgb) override;
+  bool ProcessNextMessage() override;
+  void PostQuitMessage(int exitCode) override;
+  TimerId SetTimer(TimerSink& sink, unsigned interval) override;
+  void KillTimer(TimerId timer) override;
+  void ShowMessageBox(std::string_view text, std::string_view caption) override;
+  HDC GetDC(HWND window) override;
+  int ReleaseDC(HWND window, HDC dc) override;
+  int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) override;
+  int ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) override;
+  bool SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* descriptor) override;
+  HPALETTE CreatePalette(const LogPalette* palette) override;
+  HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool forceBackground) override;
+  unsigned RealizePalette(HDC dc) override;
+  bool DeleteObject(HPALETTE object) override;
+  HGLRC wglCreateContext(HDC dc) override;
+  bool wglDeleteContext(HGLRC context) override;
+  bool wglMakeCurrent(HDC dc, HGLRC context) override;
+  HGLRC wglGetCurrentContext() override;
+  bool SwapBuffers(HDC dc) override;
+
+ private:
+  struct Timer {
+    TimerSink* sink = nullptr;
+    unsigned interval = 0;
+    std::uint64_t due = 0;
+  };
+  struct Scheduled {
+    std::uint64_t time = 0;
+    std::function<void()> action;
+  };
+
+  NativeWindow* Find(HWND window);
+  NativeWindow* FindByDC(HDC dc);
+  [[nodiscard]] bool Viewable(const NativeWindow& window) const;
+  void InvalidateTree(HWND window);
+  void Subtree(HWND window, std::vector<HWND>& out) const;
+  bool DispatchPaint();
+  bool DispatchTimer();
+  void Wait();
+
+  Display display_;
+  Failures failures_;
+  std::map<HWND, NativeWindow> windows_;
+  std::vector<HWND> order_;  // creation order
+  std::vector<HWND> closeRequests_;
+  std::map<HGLRC, HDC> contexts_;
+  std::map<HPALETTE, LogPalette> palettes_;
+  std::map<TimerId, Timer> timers_;
+  std::vector<Scheduled> scheduled_;
+  std::vector<std::string> messageBoxes_;
+  PixelFormatDescriptor lastChosen_;
+  HWND nextWindow_ = 1;
+  HGLRC nextContext_ = 2001;
+  HPALETTE nextPalette_ = 3001;
+  TimerId nextTimer_ = 4001;
+  HGLRC current_ = 0;
+  std::uint64_t now_ = 0;
+  int waits_ = 0;
+  bool quitPosted_ = false;
+};
+
+}  // namespace plat::testing

@@ -1,0 +1,95 @@
+// TControl and TCustomControl: bounds, colour, visibility, the parent link and self-painting.
+#include <string>
+
+#include "platform/Control.h"
+
+namespace plat {
+
+namespace {
+constexpr std::string_view kAlignIdentifiers[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
+}  // namespace
+
+const EnumType kAlignType{"TAlign", kAlignIdentifiers};
+
+const ClassInfo& TControl::StaticClass() {
+  static constexpr PropertyInfo kProperties[] = {
+      IntegerProperty<&TControl::Left, &TControl::SetLeft>("Left"),
+      IntegerProperty<&TControl::Top, &TControl::SetTop>("Top"),
+      IntegerProperty<&TControl::Width, &TControl::SetWidth>("Width"),
+      IntegerProperty<&TControl::Height, &TControl::SetHeight>("Height"),
+      IntegerProperty<&TControl::Cursor, &TControl::SetCursor>("Cursor", 0),
+      StringProperty<&TControl::Hint, &TControl::SetHint>("Hint"),
+      IntegerProperty<&TControl::HelpContext, &TControl::SetHelpContext>("HelpContext", 0),
+  };
+  static const ClassInfo info = DescribeClass<TControl>("TControl", kProperties);
+  return info;
+}
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {}
+
+TControl::~TControl() {
+  if (parent_ != nullptr) parent_->RemoveControl(this);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  if (parent_ != nullptr) parent_->RemoveControl(this);
+  if (parent != nullptr) parent->InsertControl(this);
+}
+
+TComponent* TControl::GetParentComponent() const { return parent_; }
+
+void TControl::SetParentComponent(TComponent* parent) { SetParent(dynamic_cast<TWinControl*>(parent)); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+}
+
+void TControl::SetColor(TColor color) {
+  parentColor_ = false;
+  if (color == color_) return;
+  color_ = color;
+  ColorChanged();
+  Invalidate();
+}
+
+void TControl::SetParentColor(bool value) {
+  if (value == parentColor_) return;
+  parentColor_ = value;
+  if (value && parent_ != nullptr) {
+    color_ = parent_->Color();
+    Invalidate();
+  }
+}
+
+void TControl::SetVisible(bool visible) { visible_ = visible; }
+
+void TControl::SetEnabled(bool enabled) { enabled_ = enabled; }
+
+void TControl::Invalidate() {
+  if (parent_ == nullptr || !parent_->HandleAllocated()) return;
+  const TRect bounds{left_, top_, left_ + width_, top_ + height_};
+  CurrentBackend().InvalidateRect(parent_->WindowHandle(), &bounds, true);
+}
+
+const ClassInfo& TCustomControl::StaticClass() {
+  static const ClassInfo info = DescribeClass<TCustomControl>("TCustomControl", {});
+  return info;
+}
+
+TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner) {}
+
+void TCustomControl::PaintWindow(HDC dc) {
+  // The canvas is unbound again even when the paint hook raises.
+  struct Unbind {
+    TCanvas& canvas;
+    ~Unbind() { canvas.SetHandle(0); }
+  } unbind{canvas_};
+  canvas_.SetHandle(dc);
+  Paint();
+}
+
+}  // namespace plat

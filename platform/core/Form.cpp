@@ -1,0 +1,88 @@
+// TForm and TFont: the top-level window and the font setting that its description carries.
+#include "platform/Form.h"
+
+#include "platform/Application.h"
+
+namespace plat {
+
+namespace {
+constexpr std::string_view kFontStyleIdentifiers[] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+}  // namespace
+
+const EnumType kFontStyleType{"TFontStyle", kFontStyleIdentifiers};
+
+const ClassInfo& TFont::StaticClass() {
+  static constexpr PropertyInfo kProperties[] = {
+      ColorProperty<&TFont::Color, &TFont::SetColor>("Color"),
+      IntegerProperty<&TFont::Height, &TFont::SetHeight>("Height"),
+      StringProperty<&TFont::Name, &TFont::SetName>("Name"),
+      SetProperty<&TFont::Style, &TFont::SetStyle>("Style", kFontStyleType),
+  };
+  static const ClassInfo info = DescribeClass<TFont>("TFont", kProperties);
+  return info;
+}
+
+void TFont::CopyFrom(const TPersistent* source) {
+  const auto* font = dynamic_cast<const TFont*>(source);
+  if (font == nullptr) {
+    Inherited::CopyFrom(source);
+    return;
+  }
+  color_ = font->color_;
+  height_ = font->height_;
+  name_ = font->name_;
+  style_ = font->style_;
+}
+
+const ClassInfo& TForm::StaticClass() {
+  static constexpr PropertyInfo kProperties[] = {
+      StringProperty<&TForm::Caption, &TForm::SetCaption>("Caption"),
+      ObjectProperty<&TForm::Font>("Font"),
+      EventProperty<&TForm::OnCreate, &TForm::SetOnCreate>("OnCreate"),
+      IntegerProperty<&TForm::PixelsPerInch, &TForm::SetPixelsPerInch>("PixelsPerInch"),
+      IntegerProperty<&TForm::TextHeight, &TForm::SetTextHeight>("TextHeight"),
+  };
+  static const ClassInfo info = DescribeClass<TForm>("TForm", kProperties);
+  return info;
+}
+
+TForm::TForm(TComponent* owner) : TWinControl(owner), font_(std::make_unique<TFont>()) {
+  SetVisible(false);
+  SetColor(clBtnFace);
+  SetBounds(0, 0, 320, 240);
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetCaption(std::string_view caption) {
+  caption_ = caption;
+  if (HandleAllocated()) CurrentBackend().SetNativeWindowText(WindowHandle(), caption_);
+}
+
+void TForm::Show() { SetVisible(true); }
+
+void TForm::Hide() { SetVisible(false); }
+
+void TForm::Close() {
+  if (Application != nullptr && Application->MainForm() == this) {
+    Application->Terminate();
+  } else {
+    Hide();
+  }
+}
+
+void TForm::BeforeDestruction() {
+  // Marked as being destroyed first, then hidden, then its native windows go.
+  TComponent::BeforeDestruction();
+  Hide();
+  Inherited::BeforeDestruction();
+}
+
+void TForm::CreateParams(TCreateParams& params) {
+  Inherited::CreateParams(params);
+  params.Caption = caption_;
+  params.Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+  params.WndParent = 0;
+}
+
+}  // namespace plat

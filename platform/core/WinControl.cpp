@@ -1,0 +1,256 @@
+// TWinControl: the native window on demand, its creation parameters, the messages that the
+// window system sends to it, child controls and the tab order.
+#include <algorithm>
+
+#include "platform/Application.h"
+#include "platform/Control.h"
+#include "platform/Exceptions.h"
+
+namespace plat {
+
+// Turns what the window system reports into the control's hooks. Every hook runs through
+// CallHandler, so that nothing a handler raises crosses back into the window system.
+class TWinControl::Sink : public WindowSink {
+ public:
+  explicit Sink(TWinControl& control) : control_(control) {}
+
+  void Created(HWND window) override {
+    control_.handle_ = window;
+    CallHandler([this] { control_.WMCreate(); });
+  }
+  void Destroying() override {
+    CallHandler([this] { control_.WMDestroy(); });
+  }
+  void Destroyed() override { control_.handle_ = 0; }
+  void PaintRequested() override {
+    CallHandler([this] { control_.PaintHandler(); });
+  }
+  void EraseBackground(HDC dc) override {
+    CallHandler([this, dc] { control_.EraseBackground(dc); });
+  }
+  void CloseRequested() override {
+    CallHandler([this] { control_.CloseRequested(); });
+  }
+  bool PaletteChanged(bool foreground) override {
+    bool realised = false;
+    CallHandler([&] { realised = control_.PaletteChanged(foreground); });
+    return realised;
+  }
+  void BoundsChanged(int left, int top, int width, int height) override {
+    CallHandler([&] { control_.BoundsChangedBySystem(left, top, width, height); });
+  }
+
+ private:
+  TWinControl& control_;
+};
+
+const ClassInfo& TWinControl::StaticClass() {
+  static const ClassInfo info = DescribeClass<TWinControl>("TWinControl", {});
+  return info;
+}
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner), sink_(std::make_unique<Sink>(*this)) {}
+
+TWinControl::~TWinControl() {
+  DestroyHandle();
+  while (!controls_.empty()) {
+    TControl* child = controls_.back();
+    RemoveControl(child);
+    Free(child);
+  }
+  if (Parent() != nullptr) Parent()->RemoveControl(this);
+}
+
+void TWinControl::BeforeDestruction() {
+  Inherited::BeforeDestruction();
+  // While the whole object exists, so that the destroy message reaches the right handler.
+  DestroyHandle();
+}
+
+HWND TWinControl::Handle() {
+  HandleNeeded();
+  return handle_;
+}
+
+void TWinControl::HandleNeeded() {
+  if (handle_ != 0) return;
+  if (Parent() != nullptr) Parent()->HandleNeeded();
+  // Creating the parent's window may have created this one already.
+  if (handle_ == 0) CreateHandle();
+}
+
+void TWinControl::CreateParams(TCreateParams& params) {
+  params.Caption.clear();
+  params.X = Left();
+  params.Y = Top();
+  params.Width = Width();
+  params.Height = Height();
+  params.WinClassName = ClassType().name;
+  params.WindowClassStyle = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+  params.Style = WS_CHILD | WS_CLIPSIBLINGS;
+  if (Visible()) params.Style |= WS_VISIBLE;
+  if (tabStop_) params.Style |= WS_TABSTOP;
+  if (!Enabled()) params.Style |= WS_DISABLED;
+  params.WndParent = Parent() != nullptr ? Parent()->handle_ : 0;
+}
+
+void TWinControl::CreateHandle() {
+  TCreateParams params;
+  CreateParams(params);
+  WindowParams window{.caption = params.Caption,
+                      .style = params.Style,
+                      .exStyle = params.ExStyle,
+                      .x = params.X,
+                      .y = params.Y,
+                      .width = params.Width,
+                      .height = params.Height,
+                      .parent = params.WndParent,
+                      .classStyle = params.WindowClassStyle,
+                      .className = params.WinClassName};
+  const HWND created = CurrentBackend().CreateNativeWindow(window, *sink_);
+  if (created == 0) throw EOutOfResources("Error creating window for " + Name());
+  handle_ = created;
+}
+
+void TWinControl::DestroyHandle() {
+  if (handle_ != 0) CurrentBackend().DestroyNativeWindow(handle_);
+  handle_ = 0;
+}
+
+void TWinControl::RecreateWnd() {
+  if (handle_ == 0) return;
+  DestroyHandle();
+  UpdateShowing();
+}
+
+void TWinControl::UpdateShowing() {
+  if (!Visible()) return;
+  HandleNeeded();
+  for (TControl* child : controls_) {
+    if (auto* win = dynamic_cast<TWinControl*>(child)) win->UpdateShowing();
+  }
+  CurrentBackend().ShowNativeWindow(handle_, true);
+}
+
+void TWinControl::SetVisible(bool visible) {
+  if (visible == Visible()) return;
+  Inherited::SetVisible(visible);
+  if (visible) {
+    if (Parent() == nullptr || Parent()->HandleAllocated()) UpdateShowing();
+  } else if (handle_ != 0) {
+    CurrentBackend().ShowNativeWindow(handle_, false);
+  }
+}
+
+void TWinControl::SetEnabled(bool enabled) {
+  Inherited::SetEnabled(enabled);
+  if (handle_ == 0) return;
+  const std::uint32_t style = CurrentBackend().GetWindowLongA(handle_, GWL_STYLE);
+  CurrentBackend().SetWindowLongA(handle_, GWL_STYLE, enabled ? style & ~WS_DISABLED : style | WS_DISABLED);
+}
+
+void TWinControl::SetTabStop(bool value) {
+  if (value == tabStop_) return;
+  tabStop_ = value;
+  if (handle_ == 0) return;
+  const std::uint32_t style = CurrentBackend().GetWindowLongA(handle_, GWL_STYLE);
+  CurrentBackend().SetWindowLongA(handle_, GWL_STYLE, value ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+}
+
+int TWinControl::TabOrder() const {
+  if (Parent() == nullptr) return -1;
+  const auto& list = Parent()->tabList_;
+  const auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void TWinControl::SetTabOrder(int value) {
+  if (Parent() == nullptr) return;
+  auto& list = Parent()->tabList_;
+  std::erase(list, this);
+  const auto count = static_cast<int>(list.size());
+  const int index = value < 0 || value > count ? count : value;
+  list.insert(list.begin() + index, this);
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  Inherited::SetBounds(left, top, width, height);
+  if (handle_ != 0) CurrentBackend().MoveNativeWindow(handle_, left, top, width, height);
+}
+
+void TWinControl::BoundsChangedBySystem(int left, int top, int width, int height) {
+  Inherited::SetBounds(left, top, width, height);
+}
+
+int TWinControl::ClientWidth() const {
+  if (handle_ == 0) return Width();
+  const TRect r = CurrentBackend().GetClientRect(handle_);
+  return r.Right - r.Left;
+}
+
+int TWinControl::ClientHeight() const {
+  if (handle_ == 0) return Height();
+  const TRect r = CurrentBackend().GetClientRect(handle_);
+  return r.Bottom - r.Top;
+}
+
+void TWinControl::Invalidate() {
+  if (handle_ != 0) CurrentBackend().InvalidateRect(handle_, nullptr, true);
+}
+
+bool TWinControl::PaletteChanged(bool foreground) {
+  bool realised = false;
+  for (TControl* child : controls_) {
+    if (auto* win = dynamic_cast<TWinControl*>(child); win != nullptr && win->PaletteChanged(foreground)) {
+      realised = true;
+    }
+  }
+  return realised;
+}
+
+void TWinControl::EraseBackground(HDC dc) {
+  CurrentBackend().FillRect(dc, TRect{0, 0, ClientWidth(), ClientHeight()}, ColorToRGB(Color()));
+}
+
+void TWinControl::ColorChanged() {
+  for (TControl* child : controls_) {
+    if (child->ParentColor()) {
+      child->color_ = Color();
+      child->Invalidate();
+    }
+  }
+}
+
+void TWinControl::PaintHandler() {
+  // The paint is ended even when painting raises; the error then goes to the error report.
+  struct EndPaint {
+    HWND window;
+    ~EndPaint() { CurrentBackend().EndPaint(window); }
+  };
+  const HWND window = handle_;
+  const HDC dc = CurrentBackend().BeginPaint(window);
+  const EndPaint end{window};
+  PaintWindow(dc);
+}
+
+void TWinControl::InsertControl(TControl* control) {
+  control->parent_ = this;
+  controls_.push_back(control);
+  if (auto* win = dynamic_cast<TWinControl*>(control)) {
+    tabList_.push_back(win);
+    // A control added to a window that is on the screen appears at once.
+    if (handle_ != 0 && win->Visible()) win->UpdateShowing();
+  }
+  if (control->ParentColor()) control->color_ = Color();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+  if (auto* win = dynamic_cast<TWinControl*>(control)) {
+    std::erase(tabList_, win);
+    if (!win->IsDestroying()) win->DestroyHandle();
+  }
+  std::erase(controls_, control);
+  control->parent_ = nullptr;
+}
+
+}  // namespace plat

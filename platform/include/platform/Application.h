@@ -1,0 +1,81 @@
+// TApplication: creates forms through their descriptions, runs the message loop, reports
+// errors that escape handlers, and destroys its forms at exit.
+#pragma once
+
+#include <exception>
+
+#include "platform/Component.h"
+
+namespace plat {
+
+class TForm;
+
+class TApplication : public TComponent {
+  PLAT_CLASS(TApplication, TComponent)
+
+ public:
+  TApplication();
+  ~TApplication() override;
+
+  // The start-up hook step; no hook is registered, so it changes nothing.
+  void Initialize() {}
+
+  // Creates a form of class T: allocates it, sets `reference`, applies its description,
+  // calls OnCreate and makes the first form the main form. On an error the reference is
+  // cleared, the half-built form destroyed and the error raised again.
+  template <class T>
+  void CreateForm(T*& reference) {
+    T* form = new T(this);
+    reference = form;
+    try {
+      BuildForm(*form);
+    } catch (...) {
+      reference = nullptr;
+      throw;
+    }
+  }
+
+  // Shows the main form and dispatches messages until the quit request.
+  void Run();
+  void Terminate();
+  [[nodiscard]] bool Terminated() const { return terminated_; }
+  [[nodiscard]] TForm* MainForm() const { return mainForm_; }
+  [[nodiscard]] bool ShowMainForm() const { return showMainForm_; }
+  void SetShowMainForm(bool value) { showMainForm_ = value; }
+
+  // The error report for the exception being handled: a message box, then the program goes on.
+  void HandleException();
+  void ShowException(const std::exception& error);
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
+
+ private:
+  void BuildForm(TForm& form);
+
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+  bool showMainForm_ = true;
+};
+
+// The application object; it exists while RunApplication runs.
+extern TApplication* Application;
+
+// Runs a program: installs the system backend unless one is installed, creates the
+// application object, runs `body`, reports an error that escapes it, destroys the
+// application with its forms and returns the exit status: 0, or 1 after an unhandled error.
+int RunApplication(void (*body)());
+
+// Calls `handler` and sends whatever it raises to the error report. Every entry from the
+// window system into a handler goes through here.
+template <class F>
+void CallHandler(F&& handler) {
+  try {
+    handler();
+  } catch (...) {
+    if (Application == nullptr) throw;
+    Application->HandleException();
+  }
+}
+
+}  // namespace plat

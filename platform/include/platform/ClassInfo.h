@@ -1,0 +1,326 @@
+// Run-time class descriptions: the property table that each class declares beside itself,
+// and, for forms, the tables of component fields and handlers that a description binds by
+// name. The persistence mechanism walks these tables to read and write objects.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/Event.h"
+
+namespace plat {
+
+class TObject;
+class TPersistent;
+class TComponent;
+
+enum class PropertyKind : unsigned char {
+  Integer,      // a 32-bit integer
+  Single,       // a 32-bit float; written only when not zero
+  Boolean,      // False / True
+  Enumeration,  // one byte, written as the identifier of its ordinal
+  Color,        // a TColor, written as a colour name or a number
+  String,       // written only when not empty
+  Set,          // a bit set of an enumeration, written as [a, b]
+  Object,       // an owned persistent object, written as its own values under a dotted prefix
+  Reference,    // a reference to another component of the form, written as its name
+  Event,        // a bound method, written as the name of the form's handler
+};
+
+// The identifiers of an enumeration, ordinal = index.
+struct EnumType {
+  std::string_view name;
+  std::span<const std::string_view> identifiers;
+};
+
+inline constexpr std::string_view kBooleanIdentifiers[] = {"False", "True"};
+inline constexpr EnumType kBooleanType{"Boolean", kBooleanIdentifiers};
+
+struct ClassInfo;
+
+// One entry of a property table. Built by the *Property helpers below, never by hand.
+struct PropertyInfo {
+  std::string_view name;
+  PropertyKind kind = PropertyKind::Integer;
+  const EnumType* enumType = nullptr;           // Boolean, Enumeration and Set
+  std::optional<std::int64_t> storageDefault;   // ordinal kinds: written only when different
+  std::int64_t minValue = 0;                    // Integer, Color: the range a reader accepts
+  std::int64_t maxValue = 0;
+  const ClassInfo& (*referenceClass)() = nullptr;  // Reference: the class a referent must have
+  const void* eventSignature = nullptr;            // Event: identifies the TEvent type
+
+  std::int64_t (*getOrdinal)(const TPersistent&) = nullptr;
+  void (*setOrdinal)(TPersistent&, std::int64_t) = nullptr;
+  float (*getSingle)(const TPersistent&) = nullptr;
+  void (*setSingle)(TPersistent&, float) = nullptr;
+  std::string (*getString)(const TPersistent&) = nullptr;
+  void (*setString)(TPersistent&, std::string_view) = nullptr;
+  TPersistent* (*getObject)(const TPersistent&) = nullptr;
+  TComponent* (*getReference)(const TPersistent&) = nullptr;
+  void (*setReference)(TPersistent&, TComponent*) = nullptr;
+  ErasedEvent (*getEvent)(const TPersistent&) = nullptr;
+  void (*setEvent)(TPersistent&, ErasedEvent) = nullptr;
+};
+
+// A component field of a form, filled with the object of that name when a description is read.
+struct FieldInfo {
+  std::string_view name;
+  const ClassInfo& (*fieldClass)();
+  void (*set)(TComponent& form, TComponent* value);
+};
+
+// A handler of a form that a description binds by name.
+struct HandlerInfo {
+  std::string_view name;
+  const void* eventSignature;
+  ErasedEvent (*bind)(TComponent& form);
+};
+
+struct ClassInfo {
+  std::string_view name;
+  const ClassInfo* parent = nullptr;
+  std::span<const PropertyInfo> properties;  // this class's own, in declaration order
+  TComponent* (*createComponent)(TComponent* owner) = nullptr;
+  TPersistent* (*createPersistent)() = nullptr;
+  std::span<const FieldInfo> fields;
+  std::span<const HandlerInfo> handlers;
+
+  [[nodiscard]] bool InheritsFrom(const ClassInfo& other) const;
+  // Looks a property up among this class's and its ancestors', without regard to case.
+  [[nodiscard]] const PropertyInfo* FindProperty(std::string_view name) const;
+  [[nodiscard]] const FieldInfo* FindField(std::string_view name) const;
+  [[nodiscard]] const HandlerInfo* FindHandler(std::string_view name) const;
+};
+
+// Compares names as the persistence mechanism does: without regard to ASCII case.
+bool SameName(std::string_view a, std::string_view b);
+
+// Declares the class's run-time description; put it first in the class body.
+#define PLAT_CLASS(Self, Base)                                                  \
+ public:                                                                        \
+  using Inherited = Base;                                                       \
+  static const ::plat::ClassInfo& StaticClass();                                \
+  const ::plat::ClassInfo& ClassType() const override { return StaticClass(); } \
+                                                                                \
+ private:
+
+namespace detail {
+
+template <class M>
+struct Member;
+template <class C, class R>
+struct Member<R (C::*)() const> {
+  using Class = C;
+  using Value = R;
+};
+template <class C, class A>
+struct Member<void (C::*)(A)> {
+  using Class = C;
+  using Value = A;
+};
+
+template <auto Getter>
+using ClassOf = typename Member<decltype(Getter)>::Class;
+template <auto Getter>
+using ValueOf = std::remove_cvref_t<typename Member<decltype(Getter)>::Value>;
+
+template <class T>
+inline constexpr char kEventSignatureTag = 0;
+
+template <auto Getter, auto Setter>
+constexpr void SetOrdinalAccess(PropertyInfo& p) {
+  using C = ClassOf<Getter>;
+  using V = ValueOf<Getter>;
+  p.getOrdinal = [](const TPersistent& o) {
+    return static_cast<std::int64_t>((static_cast<const C&>(o).*Getter)());
+  };
+  p.setOrdinal = [](TPersistent& o, std::int64_t v) {
+    (static_cast<ClassOf<Setter>&>(o).*Setter)(static_cast<V>(v));
+  };
+}
+
+}  // namespace detail
+
+template <auto Getter, auto Setter>
+constexpr PropertyInfo IntegerProperty(std::string_view name, std::optional<std::int64_t> storageDefault = std::nullopt) {
+  using V = detail::ValueOf<Getter>;
+  PropertyInfo p{};
+  p.name = name;
+  p.kind = PropertyKind::Integer;
+  p.storageDefault = storageDefault;
+  p.minValue = static_cast<std::int64_t>(std::numeric_limits<V>::min());
+  p.maxValue = static_cast<std::int64_t>(std::numeric_limits<V>::max());
+  detail::SetOrdinalAccess<Getter, Setter>(p);
+  return p;
+}
+
+template <auto Getter, auto Setter>
+constexpr PropertyInfo BooleanProperty(std::string_view name, std::optional<bool> storageDefault = std::nullopt) {
+  PropertyInfo p{};
+  p.name = name;
+  p.kind = PropertyKind::Boolean;
+  p.enumType = &kBooleanType;
+  if (storageDefault) p.storageDefault = *storageDefault ? 1 : 0;
+  detail::SetOrdinalAccess<Getter, Setter>(p);
+  return p;
+}
+
+template <auto Getter, auto Setter>
+constexpr PropertyInfo EnumProperty(std::string_view name, const EnumType& type,
+                                    std::optional<detail::ValueOf<Getter>> storageDefault = std::nullopt) {
+  PropertyInfo p{};
+  p.name = name;
+  p.kind = PropertyKind::Enumeration;
+  p.enumType = &type;
+  if (storageDefault) p.storageDefault = static_cast<std::int64_t>(*storageDefault);
+  detail::SetOrdinalAccess<Getter, Setter>(p);
+  return p;
+}
+
+template <auto Getter, auto Setter>
+constexpr PropertyInfo SetProperty(std::string_view name, const EnumType& elements,
+                                   std::optional<std::int64_t> storageDefault = std::nullopt) {
+  PropertyInfo p{};
+  p.name = name;
+  p.kind = PropertyKind::Set;
+  p.enumType = &elements;
+  p.storageDefault = storageDefault;
+  detail::SetOrdinalAccess<Getter, Setter>(p);
+  return p;
+}
+
+template <auto Getter, auto Setter>
+constexpr PropertyInfo ColorProperty(std::string_view name, std::optional<std::int64_t> storageDefault = std::nullopt) {
+  PropertyInfo p{};
+  p.name = name;
+  p.kind = PropertyKind::Color;
+  p.storageDefault = storageDefault;
+  p.minValue = 0;
+  p.maxValue = 0xFFFFFFFF;
+  detail::SetOrdinalAccess<Getter, Setter>(p);
+  return p;
+}
+
+template <auto Getter, auto Setter>
+constexpr PropertyInfo SingleProperty(std::string_view name) {
+  using C = detail::ClassOf<Getter>;
+  PropertyInfo p{};
+  p.name = name;
+  p.kind = PropertyKind::Single;
+  p.getSingle = [](const TPersistent& o) { return (static_cast<const C&>(o).*Getter)(); };
+  p.setSingle = [](TPersistent& o, float v) { (static_cast<detail::ClassOf<Setter>&>(o).*Setter)(v); };
+  return p;
+}
+
+template <auto Getter, auto Setter>
+constexpr PropertyInfo StringProperty(std::string_view name) {
+  using C = detail::ClassOf<Getter>;
+  PropertyInfo p{};
+  p.name = name;
+  p.kind = PropertyKind::String;
+  p.getString = [](const TPersistent& o) { return std::string((static_cast<const C&>(o).*Getter)()); };
+  p.setString = [](TPersistent& o, std::string_view v) { (static_cast<detail::ClassOf<Setter>&>(o).*Setter)(v); };
+  return p;
+}
+
+// An owned object: reading a dotted name goes into the object that the getter returns.
+template <auto Getter>
+constexpr PropertyInfo ObjectProperty(std::string_view name) {
+  using C = detail::ClassOf<Getter>;
+  PropertyInfo p{};
+  p.name = name;
+  p.kind = PropertyKind::Object;
+  p.getObject = [](const TPersistent& o) -> TPersistent* { return (static_cast<const C&>(o).*Getter)(); };
+  return p;
+}
+
+template <auto Getter, auto Setter>
+constexpr PropertyInfo ReferenceProperty(std::string_view name) {
+  using C = detail::ClassOf<Getter>;
+  using Target = std::remove_pointer_t<detail::ValueOf<Getter>>;
+  PropertyInfo p{};
+  p.name = name;
+  p.kind = PropertyKind::Reference;
+  p.referenceClass = &Target::StaticClass;
+  p.getReference = [](const TPersistent& o) -> TComponent* { return (static_cast<const C&>(o).*Getter)(); };
+  p.setReference = [](TPersistent& o, TComponent* v) {
+    (static_cast<detail::ClassOf<Setter>&>(o).*Setter)(static_cast<Target*>(v));
+  };
+  return p;
+}
+
+template <auto Getter, auto Setter>
+constexpr PropertyInfo EventProperty(std::string_view name) {
+  using C = detail::ClassOf<Getter>;
+  using E = detail::ValueOf<Getter>;
+  PropertyInfo p{};
+  p.name = name;
+  p.kind = PropertyKind::Event;
+  p.eventSignature = &detail::kEventSignatureTag<E>;
+  p.getEvent = [](const TPersistent& o) { return (static_cast<const C&>(o).*Getter)().Erased(); };
+  p.setEvent = [](TPersistent& o, ErasedEvent e) {
+    (static_cast<detail::ClassOf<Setter>&>(o).*Setter)(E::FromErased(e));
+  };
+  return p;
+}
+
+namespace detail {
+template <class M>
+struct FieldMember;
+template <class C, class T>
+struct FieldMember<T* C::*> {
+  using Form = C;
+  using Target = T;
+};
+template <class M>
+struct HandlerClass;
+template <class C, class... A>
+struct HandlerClass<void (C::*)(A...)> {
+  using Class = C;
+};
+}  // namespace detail
+
+// A form's component field `Member` (a pointer to a component class) under `name`.
+template <auto Member>
+constexpr FieldInfo ComponentField(std::string_view name) {
+  using F = detail::FieldMember<decltype(Member)>;
+  return FieldInfo{name, &F::Target::StaticClass, [](TComponent& form, TComponent* value) {
+                     static_cast<typename F::Form&>(form).*Member = static_cast<typename F::Target*>(value);
+                   }};
+}
+
+// A form's handler `Method` under `name`, of event type `E` (TNotifyEvent by default).
+template <auto Method, class E = TNotifyEvent>
+constexpr HandlerInfo Handler(std::string_view name) {
+  using C = typename detail::HandlerClass<decltype(Method)>::Class;
+  return HandlerInfo{name, &detail::kEventSignatureTag<E>, [](TComponent& form) {
+                       return E::template Bind<Method>(static_cast<C*>(&form)).Erased();
+                     }};
+}
+
+// Builds the description of class T from its tables.
+template <class T>
+ClassInfo DescribeClass(std::string_view name, std::span<const PropertyInfo> properties,
+                        std::span<const FieldInfo> fields = {}, std::span<const HandlerInfo> handlers = {}) {
+  ClassInfo info{};
+  info.name = name;
+  info.parent = &T::Inherited::StaticClass();
+  info.properties = properties;
+  if constexpr (std::is_base_of_v<TComponent, T> && std::is_constructible_v<T, TComponent*> &&
+                !std::is_abstract_v<T>) {
+    info.createComponent = [](TComponent* owner) -> TComponent* { return new T(owner); };
+  }
+  if constexpr (!std::is_base_of_v<TComponent, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+    info.createPersistent = []() -> TPersistent* { return new T(); };
+  }
+  info.fields = fields;
+  info.handlers = handlers;
+  return info;
+}
+
+}  // namespace plat

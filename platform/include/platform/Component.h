@@ -1,0 +1,93 @@
+// TComponent: ownership, names, component state and the removal notification.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Persistent.h"
+
+namespace plat {
+
+enum ComponentStateFlag : unsigned {
+  csLoading = 1U << 0,     // being read from a window description
+  csDesigning = 1U << 1,   // edited by a visual designer; never set by this library itself
+  csDestroying = 1U << 2,  // destruction has begun
+};
+
+enum class TOperation : unsigned char { opInsert, opRemove };
+
+class TComponent : public TPersistent {
+  PLAT_CLASS(TComponent, TPersistent)
+
+ public:
+  explicit TComponent(TComponent* owner);
+  ~TComponent() override;
+
+  [[nodiscard]] TComponent* Owner() const { return owner_; }
+  [[nodiscard]] const std::vector<TComponent*>& Components() const { return components_; }
+  [[nodiscard]] TComponent* FindComponent(std::string_view name) const;
+
+  [[nodiscard]] const std::string& Name() const { return name_; }
+  // Raises Exception for a name that is not an identifier or that a sibling already bears.
+  void SetName(std::string_view name);
+  [[nodiscard]] int Tag() const { return tag_; }
+  void SetTag(int tag) { tag_ = tag; }
+
+  [[nodiscard]] unsigned ComponentState() const { return state_; }
+  [[nodiscard]] bool IsLoading() const { return (state_ & csLoading) != 0; }
+  [[nodiscard]] bool IsDesigning() const { return (state_ & csDesigning) != 0; }
+  [[nodiscard]] bool IsDestroying() const { return (state_ & csDestroying) != 0; }
+  void SetDesigning(bool designing);
+  // The persistence mechanism brackets the reading of an object with these two;
+  // EndLoading clears the state and calls Loaded.
+  void BeginLoading();
+  void EndLoading();
+
+  // Design position on the form, persisted as the extra values "Left" and "Top".
+  [[nodiscard]] int DesignLeft() const { return designLeft_; }
+  [[nodiscard]] int DesignTop() const { return designTop_; }
+  void SetDesignPosition(int left, int top);
+
+  // Asks that `other` hear through Notification when this component is destroyed, and
+  // this component when `other` is; both sides forget each other on either removal.
+  void FreeNotification(TComponent* other);
+  void RemoveFreeNotification(TComponent* other);
+
+  // Marks this component and those it owns as being destroyed (csDestroying). Called first
+  // by Free, while the whole object still exists; subclasses that tear down native resources
+  // through virtual hooks do it here.
+  virtual void BeforeDestruction();
+
+  void DefineExtraValues(TFiler& filer) override;
+
+  // The component under which a description nests this one; for a control, its parent.
+  [[nodiscard]] virtual TComponent* GetParentComponent() const { return nullptr; }
+  virtual void SetParentComponent(TComponent* /*parent*/) {}
+
+ protected:
+  // Called when `component` is inserted into or removed from this one's owner, or is
+  // destroyed after FreeNotification.
+  virtual void Notification(TComponent* component, TOperation operation);
+  // Called once, when reading a window description has ended for this object.
+  virtual void Loaded() {}
+
+ private:
+  void InsertComponent(TComponent* component);
+  void RemoveComponent(TComponent* component);
+  void DestroyComponents();
+
+  TComponent* owner_ = nullptr;
+  std::vector<TComponent*> components_;      // in creation order
+  std::vector<TComponent*> freeNotifies_;
+  std::string name_;
+  int tag_ = 0;
+  unsigned state_ = 0;
+  int designLeft_ = 0;
+  int designTop_ = 0;
+};
+
+// Destroys a component the way its owner would: BeforeDestruction, then delete.
+void Free(TComponent* component);
+
+}  // namespace plat

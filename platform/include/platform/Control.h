@@ -1,0 +1,217 @@
+// Controls: TControl (bounds, colour, visibility), TWinControl (a native window created on
+// demand, its hooks and messages) and TCustomControl (a control that paints itself).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Types.h"
+
+namespace plat {
+
+class TWinControl;
+
+enum TAlign : unsigned char { alNone, alTop, alBottom, alLeft, alRight, alClient };
+extern const EnumType kAlignType;
+
+class TControl : public TComponent {
+  PLAT_CLASS(TControl, TComponent)
+
+ public:
+  explicit TControl(TComponent* owner);
+  ~TControl() override;
+
+  [[nodiscard]] TWinControl* Parent() const { return parent_; }
+  virtual void SetParent(TWinControl* parent);
+  [[nodiscard]] TComponent* GetParentComponent() const override;
+  void SetParentComponent(TComponent* parent) override;
+
+  [[nodiscard]] int Left() const { return left_; }
+  [[nodiscard]] int Top() const { return top_; }
+  [[nodiscard]] int Width() const { return width_; }
+  [[nodiscard]] int Height() const { return height_; }
+  void SetLeft(int value) { SetBounds(value, top_, width_, height_); }
+  void SetTop(int value) { SetBounds(left_, value, width_, height_); }
+  void SetWidth(int value) { SetBounds(left_, top_, value, height_); }
+  void SetHeight(int value) { SetBounds(left_, top_, width_, value); }
+  virtual void SetBounds(int left, int top, int width, int height);
+  [[nodiscard]] virtual int ClientWidth() const { return width_; }
+  [[nodiscard]] virtual int ClientHeight() const { return height_; }
+
+  [[nodiscard]] TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  [[nodiscard]] bool ParentColor() const { return parentColor_; }
+  void SetParentColor(bool value);
+  [[nodiscard]] bool Visible() const { return visible_; }
+  virtual void SetVisible(bool visible);
+  [[nodiscard]] bool Enabled() const { return enabled_; }
+  virtual void SetEnabled(bool enabled);
+  [[nodiscard]] TAlign Align() const { return align_; }
+  void SetAlign(TAlign align) { align_ = align; }
+  [[nodiscard]] int Cursor() const { return cursor_; }
+  void SetCursor(int cursor) { cursor_ = cursor; }
+  [[nodiscard]] const std::string& Hint() const { return hint_; }
+  void SetHint(std::string_view hint) { hint_ = hint; }
+  [[nodiscard]] int HelpContext() const { return helpContext_; }
+  void SetHelpContext(int value) { helpContext_ = value; }
+
+  [[nodiscard]] TNotifyEvent OnClick() const { return onClick_; }
+  void SetOnClick(TNotifyEvent e) { onClick_ = e; }
+  [[nodiscard]] TMouseEvent OnMouseDown() const { return onMouseDown_; }
+  void SetOnMouseDown(TMouseEvent e) { onMouseDown_ = e; }
+  [[nodiscard]] TMouseMoveEvent OnMouseMove() const { return onMouseMove_; }
+  void SetOnMouseMove(TMouseMoveEvent e) { onMouseMove_ = e; }
+  [[nodiscard]] TMouseEvent OnMouseUp() const { return onMouseUp_; }
+  void SetOnMouseUp(TMouseEvent e) { onMouseUp_ = e; }
+
+  // Asks for the whole control to be repainted, with its background erased.
+  virtual void Invalidate();
+
+ protected:
+  // Called when the parent's colour changed and this control takes its colour from it.
+  virtual void ColorChanged() {}
+
+ private:
+  TWinControl* parent_ = nullptr;
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  TColor color_ = clWindow;
+  bool parentColor_ = false;
+  bool visible_ = true;
+  bool enabled_ = true;
+  TAlign align_ = alNone;
+  int cursor_ = 0;
+  std::string hint_;
+  int helpContext_ = 0;
+  TNotifyEvent onClick_;
+  TMouseEvent onMouseDown_;
+  TMouseMoveEvent onMouseMove_;
+  TMouseEvent onMouseUp_;
+
+  friend class TWinControl;
+};
+
+// The record that the window-creation-parameters hook fills before a native window is made.
+struct TCreateParams {
+  std::string Caption;
+  std::uint32_t Style = 0;
+  std::uint32_t ExStyle = 0;
+  int X = 0;
+  int Y = 0;
+  int Width = 0;
+  int Height = 0;
+  HWND WndParent = 0;
+  std::uint32_t WindowClassStyle = 0;
+  std::string WinClassName;
+};
+
+class TWinControl : public TControl {
+  PLAT_CLASS(TWinControl, TControl)
+
+ public:
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+
+  // The native window, created on demand (the parent's first) when it does not exist yet.
+  HWND Handle();
+  [[nodiscard]] bool HandleAllocated() const { return handle_ != 0; }
+  // The handle without creating it; 0 when there is no native window.
+  [[nodiscard]] HWND WindowHandle() const { return handle_; }
+  void HandleNeeded();
+  void DestroyHandle();
+  // Destroys the native window and makes a new one at once when it existed.
+  void RecreateWnd();
+
+  [[nodiscard]] const std::vector<TControl*>& Controls() const { return controls_; }
+  [[nodiscard]] bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool value);
+  [[nodiscard]] int TabOrder() const;
+  void SetTabOrder(int value);
+  [[nodiscard]] TNotifyEvent OnEnter() const { return onEnter_; }
+  void SetOnEnter(TNotifyEvent e) { onEnter_ = e; }
+  [[nodiscard]] TNotifyEvent OnExit() const { return onExit_; }
+  void SetOnExit(TNotifyEvent e) { onExit_ = e; }
+
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetVisible(bool visible) override;
+  void SetEnabled(bool enabled) override;
+  [[nodiscard]] int ClientWidth() const override;
+  [[nodiscard]] int ClientHeight() const override;
+  void Invalidate() override;
+
+  // The palette-change hook: hands the notification to the child controls and returns
+  // whether any of them realised a palette.
+  virtual bool PaletteChanged(bool foreground);
+
+  void BeforeDestruction() override;
+
+ protected:
+  // The window-creation-parameters hook. The base fills the record.
+  virtual void CreateParams(TCreateParams& params);
+  // The create message: the native window exists and Handle() is known.
+  virtual void WMCreate() {}
+  // The destroy message: the window and its device context still exist.
+  virtual void WMDestroy() {}
+  // The default background erase: fills the client area with Color.
+  virtual void EraseBackground(HDC dc);
+  // Painting inside the begin/end-paint bracket; the base paints nothing.
+  virtual void PaintWindow(HDC /*dc*/) {}
+  virtual void CloseRequested() {}
+  // The window system moved or resized the native window.
+  virtual void BoundsChangedBySystem(int left, int top, int width, int height);
+  void ColorChanged() override;
+
+ private:
+  class Sink;
+  void CreateHandle();
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+  void UpdateShowing();
+  void PaintHandler();
+
+  HWND handle_ = 0;
+  std::unique_ptr<Sink> sink_;
+  std::vector<TControl*> controls_;  // in insertion order
+  std::vector<TWinControl*> tabList_;
+  bool tabStop_ = false;
+  TNotifyEvent onEnter_;
+  TNotifyEvent onExit_;
+
+  friend class TControl;
+};
+
+// The drawing surface bound to a control while it paints.
+class TCanvas {
+ public:
+  [[nodiscard]] HDC Handle() const { return handle_; }
+  void SetHandle(HDC dc) { handle_ = dc; }
+
+ private:
+  HDC handle_ = 0;
+};
+
+class TCustomControl : public TWinControl {
+  PLAT_CLASS(TCustomControl, TWinControl)
+
+ public:
+  explicit TCustomControl(TComponent* owner);
+
+  [[nodiscard]] TCanvas& Canvas() { return canvas_; }
+
+ protected:
+  // The paint hook, called for each paint request inside the begin/end-paint bracket with
+  // the canvas bound to the paint context.
+  virtual void Paint() {}
+  void PaintWindow(HDC dc) override;
+
+ private:
+  TCanvas canvas_;
+};
+
+}  // namespace plat

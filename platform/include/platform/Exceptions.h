@@ -1,0 +1,33 @@
+// The class library's exception types. Every error that the platform raises is one of these.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace plat {
+
+// The platform's general exception type.
+class Exception : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A window description could not be read or applied; the message names entry, setting, line.
+class EReadError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A system resource (a timer, a window) could not be obtained.
+class EOutOfResources : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// CopyFrom/CopyTo between classes that cannot take each other's values.
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+}  // namespace plat

@@ -1,0 +1,35 @@
+// The roots of the class tree: TObject, with its run-time class description, and TPersistent,
+// the base of everything that a window description can carry.
+#pragma once
+
+#include "platform/ClassInfo.h"
+
+namespace plat {
+
+class TFiler;
+
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+
+  static const ClassInfo& StaticClass();
+  [[nodiscard]] virtual const ClassInfo& ClassType() const { return StaticClass(); }
+  [[nodiscard]] bool InheritsFrom(const ClassInfo& cls) const { return ClassType().InheritsFrom(cls); }
+};
+
+class TPersistent : public TObject {
+  PLAT_CLASS(TPersistent, TObject)
+
+ public:
+  // Copies this object's values into `target`; the base knows no class and raises EConvertError.
+  virtual void CopyTo(TPersistent* target) const;
+  // Registers values that the property table does not describe (TFiler::DefineProperty).
+  virtual void DefineExtraValues(TFiler& filer);
+  // Copies `source`'s values into this object; the base hands over to source->CopyTo.
+  virtual void CopyFrom(const TPersistent* source);
+};
+
+}  // namespace plat

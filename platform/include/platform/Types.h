@@ -1,0 +1,128 @@
+// Value types shared by the class library, the window-system seam and its backends:
+// handles, colours, rectangles, window styles and the pixel-format and palette records.
+#pragma once
+
+#include <cstdint>
+
+namespace plat {
+
+// Opaque window-system handles; 0 means "none". Each backend chooses what the bits mean.
+using HWND = std::uintptr_t;
+using HDC = std::uintptr_t;
+using HGLRC = std::uintptr_t;
+using HPALETTE = std::uintptr_t;
+
+// A colour laid out 0x00BBGGRR. Values with the top byte 0x80 name system colours.
+enum TColor : std::uint32_t {
+  clBlack = 0x000000,
+  clMaroon = 0x000080,
+  clGreen = 0x008000,
+  clNavy = 0x800000,
+  clGray = 0x808080,
+  clSilver = 0xC0C0C0,
+  clRed = 0x0000FF,
+  clLime = 0x00FF00,
+  clYellow = 0x00FFFF,
+  clBlue = 0xFF0000,
+  clFuchsia = 0xFF00FF,
+  clAqua = 0xFFFF00,
+  clWhite = 0xFFFFFF,
+  clWindow = 0x80000005,
+  clWindowText = 0x80000008,
+  clBtnFace = 0x8000000F,
+};
+
+// The RGB value that the platform paints for a colour: system colours are looked up.
+TColor ColorToRGB(TColor color);
+
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+// Window styles and window-class styles, with the bit values that Win32 gives them, so
+// that every backend stores and reports the same words.
+inline constexpr std::uint32_t WS_OVERLAPPED = 0x00000000;
+inline constexpr std::uint32_t WS_MAXIMIZEBOX = 0x00010000;
+inline constexpr std::uint32_t WS_TABSTOP = 0x00010000;
+inline constexpr std::uint32_t WS_MINIMIZEBOX = 0x00020000;
+inline constexpr std::uint32_t WS_THICKFRAME = 0x00040000;
+inline constexpr std::uint32_t WS_SYSMENU = 0x00080000;
+inline constexpr std::uint32_t WS_CAPTION = 0x00C00000;
+inline constexpr std::uint32_t WS_DISABLED = 0x08000000;
+inline constexpr std::uint32_t WS_CLIPCHILDREN = 0x02000000;
+inline constexpr std::uint32_t WS_CLIPSIBLINGS = 0x04000000;
+inline constexpr std::uint32_t WS_VISIBLE = 0x10000000;
+inline constexpr std::uint32_t WS_CHILD = 0x40000000;
+inline constexpr std::uint32_t WS_OVERLAPPEDWINDOW =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+inline constexpr std::uint32_t CS_VREDRAW = 0x0001;
+inline constexpr std::uint32_t CS_HREDRAW = 0x0002;
+inline constexpr std::uint32_t CS_DBLCLKS = 0x0008;
+inline constexpr std::uint32_t CS_OWNDC = 0x0020;
+
+inline constexpr int GWL_STYLE = -16;
+inline constexpr int GWL_EXSTYLE = -20;
+
+// Pixel-format descriptor flags and types.
+inline constexpr std::uint32_t PFD_DOUBLEBUFFER = 0x00000001;
+inline constexpr std::uint32_t PFD_DRAW_TO_WINDOW = 0x00000004;
+inline constexpr std::uint32_t PFD_SUPPORT_OPENGL = 0x00000020;
+inline constexpr std::uint32_t PFD_NEED_PALETTE = 0x00000080;
+inline constexpr std::uint8_t PFD_TYPE_RGBA = 0;
+inline constexpr std::uint8_t PFD_TYPE_COLORINDEX = 1;
+inline constexpr std::uint8_t PFD_MAIN_PLANE = 0;
+
+// The 40-byte pixel-format record, field for field.
+struct PixelFormatDescriptor {
+  std::uint16_t nSize = 0;
+  std::uint16_t nVersion = 0;
+  std::uint32_t dwFlags = 0;
+  std::uint8_t iPixelType = 0;
+  std::uint8_t cColorBits = 0;
+  std::uint8_t cRedBits = 0;
+  std::uint8_t cRedShift = 0;
+  std::uint8_t cGreenBits = 0;
+  std::uint8_t cGreenShift = 0;
+  std::uint8_t cBlueBits = 0;
+  std::uint8_t cBlueShift = 0;
+  std::uint8_t cAlphaBits = 0;
+  std::uint8_t cAlphaShift = 0;
+  std::uint8_t cAccumBits = 0;
+  std::uint8_t cAccumRedBits = 0;
+  std::uint8_t cAccumGreenBits = 0;
+  std::uint8_t cAccumBlueBits = 0;
+  std::uint8_t cAccumAlphaBits = 0;
+  std::uint8_t cDepthBits = 0;
+  std::uint8_t cStencilBits = 0;
+  std::uint8_t cAuxBuffers = 0;
+  std::uint8_t iLayerType = 0;
+  std::uint8_t bReserved = 0;
+  std::uint32_t dwLayerMask = 0;
+  std::uint32_t dwVisibleMask = 0;
+  std::uint32_t dwDamageMask = 0;
+  friend bool operator==(const PixelFormatDescriptor&, const PixelFormatDescriptor&) = default;
+};
+static_assert(sizeof(PixelFormatDescriptor) == 40);
+
+struct PaletteEntry {
+  std::uint8_t peRed = 0;
+  std::uint8_t peGreen = 0;
+  std::uint8_t peBlue = 0;
+  std::uint8_t peFlags = 0;
+  friend bool operator==(const PaletteEntry&, const PaletteEntry&) = default;
+};
+
+// A logical palette block for 256 entries: a 4-byte header and 256 four-byte entries.
+struct LogPalette {
+  std::uint16_t palVersion = 0;
+  std::uint16_t palNumEntries = 0;
+  PaletteEntry palPalEntry[256];
+};
+static_assert(sizeof(LogPalette) == 1028);
+
+}  // namespace plat

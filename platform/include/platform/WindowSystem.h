@@ -1,0 +1,39 @@
+// The window-system operations under their Win32 names, forwarded to the backend in use, so
+// that a control's code reads like its algorithm on every window system.
+#pragma once
+
+#include "platform/Backend.h"
+
+namespace plat {
+
+inline HDC GetDC(HWND window) { return CurrentBackend().GetDC(window); }
+inline int ReleaseDC(HWND window, HDC dc) { return CurrentBackend().ReleaseDC(window, dc); }
+inline std::uint32_t GetWindowLongA(HWND window, int index) { return CurrentBackend().GetWindowLongA(window, index); }
+inline std::uint32_t SetWindowLongA(HWND window, int index, std::uint32_t value) {
+  return CurrentBackend().SetWindowLongA(window, index, value);
+}
+inline bool InvalidateRect(HWND window, const TRect* rect, bool erase) {
+  return CurrentBackend().InvalidateRect(window, rect, erase);
+}
+inline int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
+  return CurrentBackend().DescribePixelFormat(dc, format, size, descriptor);
+}
+inline int ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) {
+  return CurrentBackend().ChoosePixelFormat(dc, descriptor);
+}
+inline bool SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* descriptor) {
+  return CurrentBackend().SetPixelFormat(dc, format, descriptor);
+}
+inline HPALETTE CreatePalette(const LogPalette* palette) { return CurrentBackend().CreatePalette(palette); }
+inline HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool forceBackground) {
+  return CurrentBackend().SelectPalette(dc, palette, forceBackground);
+}
+inline unsigned RealizePalette(HDC dc) { return CurrentBackend().RealizePalette(dc); }
+inline bool DeleteObject(HPALETTE object) { return CurrentBackend().DeleteObject(object); }
+inline HGLRC wglCreateContext(HDC dc) { return CurrentBackend().wglCreateContext(dc); }
+inline bool wglDeleteContext(HGLRC context) { return CurrentBackend().wglDeleteContext(context); }
+inline bool wglMakeCurrent(HDC dc, HGLRC context) { return CurrentBackend().wglMakeCurrent(dc, context); }
+inline HGLRC wglGetCurrentContext() { return CurrentBackend().wglGetCurrentContext(); }
+inline bool SwapBuffers(HDC dc) { return CurrentBackend().SwapBuffers(dc); }
+
+}  // namespace plat
