@@ -484,3 +484,10 @@ bool TestingBackend::SwapBuffers(HDC dc) {
 }
 
 }  // namespace plat::testing
+
+namespace plat {
+
+// Test programs link this backend as their window system.
+std::unique_ptr<Backend> CreateSystemBackend() { return std::make_unique<testing::TestingBackend>(); }
+
+}  // namespace plat

@@ -1,0 +1,46 @@
+// Window-manager properties of top-level windows. Atoms are interned through Xlib's cache,
+// so asking again costs no round trip.
+#include "X11Properties.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <string>
+
+namespace plat::x11 {
+
+void SetWindowTitle(Display* display, Window window, std::string_view title) {
+  const std::string text(title);
+  XStoreName(display, window, text.c_str());
+  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
+                  XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+}
+
+void AcceptDeleteRequests(Display* display, Window window) {
+  Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  XSetWMProtocols(display, window, &deleteWindow, 1);
+}
+
+bool IsDeleteRequest(Display* display, const XEvent& event) {
+  return event.type == ClientMessage && event.xclient.format == 32 &&
+         event.xclient.message_type == XInternAtom(display, "WM_PROTOCOLS", False) &&
+         static_cast<Atom>(event.xclient.data.l[0]) == XInternAtom(display, "WM_DELETE_WINDOW", False);
+}
+
+void SetPlacementHints(Display* display, Window window, int x, int y, int width, int height, bool fixedSize) {
+  XSizeHints hints{};
+  hints.flags = USPosition | USSize;
+  hints.x = x;
+  hints.y = y;
+  hints.width = width;
+  hints.height = height;
+  if (fixedSize) {
+    hints.flags |= PMinSize | PMaxSize;
+    hints.min_width = hints.max_width = width;
+    hints.min_height = hints.max_height = height;
+  }
+  XSetWMNormalHints(display, window, &hints);
+}
+
+}  // namespace plat::x11

@@ -1,0 +1,22 @@
+// Window-manager properties that every top-level window of the backend sets: its title,
+// the close protocol and the placement hints.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <string_view>
+
+namespace plat::x11 {
+
+// Sets WM_NAME and _NET_WM_NAME (UTF-8).
+void SetWindowTitle(Display* display, Window window, std::string_view title);
+
+// Asks the window manager to send WM_DELETE_WINDOW instead of killing the client.
+void AcceptDeleteRequests(Display* display, Window window);
+[[nodiscard]] bool IsDeleteRequest(Display* display, const XEvent& event);
+
+// Tells the window manager that the program chose this place and size, so that it keeps
+// them; a fixed-size window also gets equal minimum and maximum sizes.
+void SetPlacementHints(Display* display, Window window, int x, int y, int width, int height, bool fixedSize);
+
+}  // namespace plat::x11
