@@ -1,0 +1,19 @@
+// OpenGL 1.1 and GLU, as the components and programs include them. The Windows headers
+// expect the calling-convention macros that <windows.h> would define; they are given here so
+// that no code outside the win32 backend includes <windows.h>.
+#pragma once
+
+#if defined(_WIN32)
+#ifndef APIENTRY
+#define APIENTRY __stdcall
+#endif
+#ifndef WINGDIAPI
+#define WINGDIAPI __declspec(dllimport)
+#endif
+#ifndef CALLBACK
+#define CALLBACK __stdcall
+#endif
+#endif
+
+#include <GL/gl.h>
+#include <GL/glu.h>
