@@ -47,9 +47,9 @@ struct ClassInfo;
 struct PropertyInfo {
   std::string_view name;
   PropertyKind kind = PropertyKind::Integer;
-  const EnumType* enumType = nullptr;           // Boolean, Enumeration and Set
-  std::optional<std::int64_t> storageDefault;   // ordinal kinds: written only when different
-  std::int64_t minValue = 0;                    // Integer, Color: the range a reader accepts
+  const EnumType* enumType = nullptr;          // Boolean, Enumeration and Set
+  std::optional<std::int64_t> storageDefault;  // ordinal kinds: written only when different
+  std::int64_t minValue = 0;                   // Integer, Color: the range a reader accepts
   std::int64_t maxValue = 0;
   const ClassInfo& (*referenceClass)() = nullptr;  // Reference: the class a referent must have
   const void* eventSignature = nullptr;            // Event: identifies the TEvent type
@@ -84,11 +84,11 @@ struct HandlerInfo {
 struct ClassInfo {
   std::string_view name;
   const ClassInfo* parent = nullptr;
-  std::span<const PropertyInfo> properties;  // this class's own, in declaration order
+  std::span<const PropertyInfo> properties{};  // this class's own, in declaration order
   TComponent* (*createComponent)(TComponent* owner) = nullptr;
   TPersistent* (*createPersistent)() = nullptr;
-  std::span<const FieldInfo> fields;
-  std::span<const HandlerInfo> handlers;
+  std::span<const FieldInfo> fields{};
+  std::span<const HandlerInfo> handlers{};
 
   [[nodiscard]] bool InheritsFrom(const ClassInfo& other) const;
   // Looks a property up among this class's and its ancestors', without regard to case.
@@ -136,18 +136,15 @@ template <auto Getter, auto Setter>
 constexpr void SetOrdinalAccess(PropertyInfo& p) {
   using C = ClassOf<Getter>;
   using V = ValueOf<Getter>;
-  p.getOrdinal = [](const TPersistent& o) {
-    return static_cast<std::int64_t>((static_cast<const C&>(o).*Getter)());
-  };
-  p.setOrdinal = [](TPersistent& o, std::int64_t v) {
-    (static_cast<ClassOf<Setter>&>(o).*Setter)(static_cast<V>(v));
-  };
+  p.getOrdinal = [](const TPersistent& o) { return static_cast<std::int64_t>((static_cast<const C&>(o).*Getter)()); };
+  p.setOrdinal = [](TPersistent& o, std::int64_t v) { (static_cast<ClassOf<Setter>&>(o).*Setter)(static_cast<V>(v)); };
 }
 
 }  // namespace detail
 
 template <auto Getter, auto Setter>
-constexpr PropertyInfo IntegerProperty(std::string_view name, std::optional<std::int64_t> storageDefault = std::nullopt) {
+constexpr PropertyInfo IntegerProperty(std::string_view name,
+                                       std::optional<std::int64_t> storageDefault = std::nullopt) {
   using V = detail::ValueOf<Getter>;
   PropertyInfo p{};
   p.name = name;
@@ -224,7 +221,10 @@ constexpr PropertyInfo StringProperty(std::string_view name) {
   p.name = name;
   p.kind = PropertyKind::String;
   p.getString = [](const TPersistent& o) { return std::string((static_cast<const C&>(o).*Getter)()); };
-  p.setString = [](TPersistent& o, std::string_view v) { (static_cast<detail::ClassOf<Setter>&>(o).*Setter)(v); };
+  // The setter may take a std::string_view or a std::string.
+  p.setString = [](TPersistent& o, std::string_view v) {
+    (static_cast<detail::ClassOf<Setter>&>(o).*Setter)(detail::ValueOf<Setter>(v));
+  };
   return p;
 }
 
@@ -273,7 +273,7 @@ namespace detail {
 template <class M>
 struct FieldMember;
 template <class C, class T>
-struct FieldMember<T* C::*> {
+struct FieldMember<T * C::*> {
   using Form = C;
   using Target = T;
 };
@@ -298,9 +298,8 @@ constexpr FieldInfo ComponentField(std::string_view name) {
 template <auto Method, class E = TNotifyEvent>
 constexpr HandlerInfo Handler(std::string_view name) {
   using C = typename detail::HandlerClass<decltype(Method)>::Class;
-  return HandlerInfo{name, &detail::kEventSignatureTag<E>, [](TComponent& form) {
-                       return E::template Bind<Method>(static_cast<C*>(&form)).Erased();
-                     }};
+  return HandlerInfo{name, &detail::kEventSignatureTag<E>,
+                     [](TComponent& form) { return E::template Bind<Method>(static_cast<C*>(&form)).Erased(); }};
 }
 
 // Builds the description of class T from its tables.
@@ -311,8 +310,7 @@ ClassInfo DescribeClass(std::string_view name, std::span<const PropertyInfo> pro
   info.name = name;
   info.parent = &T::Inherited::StaticClass();
   info.properties = properties;
-  if constexpr (std::is_base_of_v<TComponent, T> && std::is_constructible_v<T, TComponent*> &&
-                !std::is_abstract_v<T>) {
+  if constexpr (std::is_base_of_v<TComponent, T> && std::is_constructible_v<T, TComponent*> && !std::is_abstract_v<T>) {
     info.createComponent = [](TComponent* owner) -> TComponent* { return new T(owner); };
   }
   if constexpr (!std::is_base_of_v<TComponent, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {

@@ -2,7 +2,7 @@
 // registry of descriptions compiled into the program, and the registry of classes that a
 // description may name.
 //
-// The format, one setting a line:
+// The format: an entry per object, a setting a line, two spaces of indentation per level.
 //
 //   object Form1: TForm1
 //     Left = 239
@@ -11,8 +11,32 @@
 //     OnCreate = FormCreate
 //     object Camera1: TOGLCamera
 //       Position.Y = 20.0
+//       Left = 392
 //     end
 //   end
+//
+// An entry is "object Name: ClassName", its settings in the order they are applied, the
+// entries nested under it, and "end". A setting is a property name, or a dotted path through
+// owned objects ("Fog.Color.Color"), then "=" and one value:
+//   integer     239, -13, $00FF (hex)
+//   float       30.0, 0.1, 1e-45, 3.4028235e+38: a '.' or an exponent makes it a float;
+//               INF, -INF and NAN for Single values. A float is rounded once, straight
+//               from the decimal text to the nearest single.
+//   string      'It''s' (a quote doubled), #13#10 for control characters, pieces adjacent:
+//               'one'#13#10'two'
+//   identifier  True, False, an enumeration's identifier, a colour name (clWhite, ...), the
+//               name of a handler of the form, the name of a component of the form; colours
+//               without a name are written as hex: $00333333
+//   set         [] or [fsBold, fsItalic]
+// Keywords and names compare without regard to ASCII case. Entries nest at most 32 deep.
+//
+// Writing an object puts down its persisted properties in declaration order, inherited ones
+// first: ordinals only when they differ from the storage default (always when there is
+// none), a Single only when not zero, a String only when not empty, an owned object as its
+// own values under "Name.", a reference as the referent's name, an event as the name of the
+// form's handler it is bound to. Then the extra values the object defines that have data,
+// in the order it defines them. Text in the writer's form reads back and writes again
+// byte for byte.
 #pragma once
 
 #include <optional>
@@ -35,7 +59,9 @@ std::string WriteDescription(const TComponent& root);
 // entry, the setting and the line of `sourceName` on malformed or unknown input.
 void ReadDescription(TComponent& root, std::string_view text, std::string_view sourceName);
 
-// Descriptions compiled into the program, by resource name (the form class name in capitals).
+// Descriptions compiled into the program, by resource name (the form class name in capitals),
+// compared without regard to case. Registering a name again replaces its text; a view that
+// FindDescription gave out for that name is then no longer valid.
 void RegisterDescription(std::string_view name, std::string_view text);
 [[nodiscard]] std::optional<std::string_view> FindDescription(std::string_view name);
 
@@ -43,7 +69,8 @@ struct DescriptionRegistration {
   DescriptionRegistration(std::string_view name, std::string_view text) { RegisterDescription(name, text); }
 };
 
-// Classes that a description can construct by name.
+// Classes that a description can construct by name, compared without regard to case; a later
+// registration under the same name replaces the earlier one.
 void RegisterClass(const ClassInfo& cls);
 [[nodiscard]] const ClassInfo* FindClass(std::string_view name);
 

@@ -36,7 +36,8 @@ class TReader : public TFiler {
 
 class TWriter : public TFiler {
  public:
-  // Writes the value widened exactly to extended precision; it reads back to the same bits.
+  // Writes the value as the shortest decimal that reads back to the same bits, which is
+  // what an exact widening to extended precision would carry.
   virtual void WriteSingle(float value) = 0;
   virtual void WriteInteger(std::int32_t value) = 0;
 };
