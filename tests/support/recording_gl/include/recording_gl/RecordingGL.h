@@ -1,0 +1,30 @@
+// Reads back the state of the recording OpenGL that unit tests link instead of the system's
+// libGL, and resets it between tests. The calls themselves are in the shared call log.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <array>
+
+namespace plat::testing {
+
+// The tops of the two matrix stacks, column-major as glGetFloatv returns them.
+std::array<float, 16> ModelViewMatrix();
+std::array<float, 16> ProjectionMatrix();
+// GL_MODELVIEW or GL_PROJECTION.
+GLenum MatrixMode();
+
+bool IsEnabled(GLenum cap);
+std::array<float, 4> CurrentColor();
+std::array<float, 4> ClearColor();
+// The position of light `light` (0 to 7) in eye coordinates, as glLightfv stored it.
+std::array<float, 4> LightPosition(int light);
+
+// glBegin/glEnd pairs closed and vertices issued since the last reset.
+int BeginEndPairs();
+int VertexCount();
+
+// Puts every kept state back to OpenGL's initial values; the call log is left alone.
+void ResetGLState();
+
+}  // namespace plat::testing

@@ -1,0 +1,75 @@
+// The OpenGL state that the recording entry points keep, all in fixed storage so that a
+// frame allocates nothing.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <array>
+#include <cstddef>
+
+#include "Matrix.h"
+
+namespace plat::testing::recording {
+
+// A matrix stack of fixed depth. A push onto a full stack or a pop of the last matrix is
+// ignored, as OpenGL ignores it (raising an overflow or underflow error nobody reads).
+template <std::size_t Depth>
+class MatrixStack {
+ public:
+  Matrix& Top() { return levels_[top_]; }
+  [[nodiscard]] const Matrix& Top() const { return levels_[top_]; }
+  void Push() {
+    if (top_ + 1 == Depth) return;
+    levels_[top_ + 1] = levels_[top_];
+    ++top_;
+  }
+  void Pop() {
+    if (top_ > 0) --top_;
+  }
+
+ private:
+  std::array<Matrix, Depth> levels_{Identity()};
+  std::size_t top_ = 0;
+};
+
+// The enabled capabilities. A disabled one is simply absent.
+class CapabilitySet {
+ public:
+  CapabilitySet();
+  [[nodiscard]] bool Contains(GLenum cap) const;
+  void Insert(GLenum cap);
+  void Erase(GLenum cap);
+
+ private:
+  // More than every capability of OpenGL 1.1 at once.
+  std::array<GLenum, 64> caps_{};
+  std::size_t count_ = 0;
+};
+
+inline constexpr std::size_t kLightCount = 8;
+
+struct GLState {
+  GLenum matrix_mode = GL_MODELVIEW;
+  MatrixStack<32> model_view;
+  MatrixStack<4> projection;
+  CapabilitySet enabled;
+  Vector current_color{1, 1, 1, 1};
+  Vector clear_color{0, 0, 0, 0};
+  // Eye coordinates; every light starts at (0, 0, 1, 0), shining along -Z.
+  std::array<Vector, kLightCount> light_positions = [] {
+    std::array<Vector, kLightCount> positions{};
+    positions.fill({0, 0, 1, 0});
+    return positions;
+  }();
+  bool inside_begin = false;
+  int begin_end_pairs = 0;
+  int vertices = 0;
+};
+
+GLState& State();
+// The top of the stack that glMatrixMode selected.
+Matrix& CurrentMatrix();
+void PushCurrentMatrix();
+void PopCurrentMatrix();
+
+}  // namespace plat::testing::recording
