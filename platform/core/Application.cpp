@@ -78,9 +78,9 @@ void TApplication::Notification(TComponent* component, TOperation operation) {
   if (operation == TOperation::opRemove && component == mainForm_) mainForm_ = nullptr;
 }
 
-int RunApplication(void (*body)()) {
+int RunApplicationWith(std::unique_ptr<Backend> (*createBackend)(), void (*body)()) {
   try {
-    if (!BackendInstalled()) InstallBackend(CreateSystemBackend());
+    if (!BackendInstalled()) InstallBackend(createBackend());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

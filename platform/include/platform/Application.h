@@ -3,7 +3,9 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 
+#include "platform/Backend.h"
 #include "platform/Component.h"
 
 namespace plat {
@@ -61,10 +63,15 @@ class TApplication : public TComponent {
 // The application object; it exists while RunApplication runs.
 extern TApplication* Application;
 
-// Runs a program: installs the system backend unless one is installed, creates the
-// application object, runs `body`, reports an error that escapes it, destroys the
-// application with its forms and returns the exit status: 0, or 1 after an unhandled error.
-int RunApplication(void (*body)());
+// Runs a program: installs the backend that `createBackend` makes unless one is installed,
+// creates the application object, runs `body`, reports an error that escapes it, destroys
+// the application with its forms and returns the exit status: 0, or 1 after an unhandled
+// error. A backend that cannot start (no display) ends it with status 1 and a message.
+int RunApplicationWith(std::unique_ptr<Backend> (*createBackend)(), void (*body)());
+
+// RunApplicationWith the window system's own backend. Inline, so that the reference to the
+// backend library comes from the program and not from the class library.
+inline int RunApplication(void (*body)()) { return RunApplicationWith(&CreateSystemBackend, body); }
 
 // Calls `handler` and sends whatever it raises to the error report. Every entry from the
 // window system into a handler goes through here.
