@@ -1,6 +1,12 @@
 # Installs the libraries and their headers and exports them as the CMake package OGLScene:
 #   find_package(OGLScene) ... target_link_libraries(app OGLScene::components OGLScene::x11)
 set(ogl_export_targets platform_core)
+if(TARGET platform_x11)
+  set_target_properties(platform_x11 PROPERTIES EXPORT_NAME x11)
+endif()
+if(TARGET platform_win32)
+  set_target_properties(platform_win32 PROPERTIES EXPORT_NAME win32)
+endif()
 install(DIRECTORY platform/include/platform DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 foreach(backend platform_x11 platform_win32)
   if(TARGET ${backend})
@@ -9,8 +15,10 @@ foreach(backend platform_x11 platform_win32)
 endforeach()
 if(TARGET ogl_components)
   list(APPEND ogl_export_targets ogl_components)
-  install(FILES components/OGLClass.h components/OGLCam.h components/OGLView.h
-          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} OPTIONAL)
+  # In the build tree each program brings its own OpenGL (tests bring a recording one);
+  # installed, the components ask for the system's.
+  target_link_libraries(ogl_components INTERFACE "$<INSTALL_INTERFACE:OpenGL::GL>" "$<INSTALL_INTERFACE:OpenGL::GLU>")
+  install(FILES components/OGLClass.h components/OGLCam.h components/OGLView.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 endif()
 
 install(TARGETS ${ogl_export_targets} ogl_warnings EXPORT OGLSceneTargets
