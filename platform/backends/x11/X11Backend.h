@@ -16,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <string>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -32,7 +31,6 @@ struct X11Window {
   HWND handle = 0;  // the X window id
   HWND parent = 0;
   WindowSink* sink = nullptr;
-  std::string caption;
   std::uint32_t style = 0;
   std::uint32_t exStyle = 0;
   // The logical bounds that GetClientRect reports, and the size that X was given (X has
@@ -120,7 +118,7 @@ class X11Backend final : public Backend {
   [[nodiscard]] int GLAttribute(const XVisualInfo& visual, int attribute);
 
   void ReadPendingEvents();
-  void HandleEvent(XEvent& event);
+  void HandleEvent(const XEvent& event);
   void HandleConfigure(X11Window& window, const XConfigureEvent& event);
   bool DeliverQueuedClose();
   bool DeliverPaint();

@@ -1,0 +1,132 @@
+// Device contexts, the pixel format and OpenGL on a real X server with Mesa: a frame cleared
+// to green and swapped shows green pixels.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+#include "BackendFixture.h"
+
+namespace x11check {
+namespace {
+
+class X11ContextTest : public X11BackendTest {
+ protected:
+  void SetUp() override {
+    X11BackendTest::SetUp();
+    top_ = CreateTopLevel(form_);
+    view_ = CreateChild(top_, gl_, {8, 8, 305, 257}, plat::CS_OWNDC);
+    dc_ = backend_->GetDC(view_);
+    WaitUntilOnServer(top_);
+    WaitUntilOnServer(view_, top_);
+  }
+
+  RecordingSink form_{*backend_, "Form1", journal_};
+  RecordingSink gl_{*backend_, "GL1", journal_};
+  HWND top_ = 0;
+  HWND view_ = 0;
+  HDC dc_ = 0;
+};
+
+TEST_F(X11ContextTest, EachWindowHasOneDeviceContextOfItsOwn) {
+  EXPECT_NE(dc_, 0U);
+  EXPECT_EQ(backend_->GetDC(view_), dc_);
+  EXPECT_NE(backend_->GetDC(top_), 0U);
+  EXPECT_NE(backend_->GetDC(top_), dc_);
+  EXPECT_EQ(backend_->ReleaseDC(view_, dc_), 1);
+  EXPECT_EQ(backend_->GetDC(view_), dc_) << "a window's own device context outlives ReleaseDC";
+}
+
+TEST_F(X11ContextTest, PixelFormatOneDescribesTheWindowsVisual) {
+  plat::PixelFormatDescriptor pfd;
+  ASSERT_EQ(backend_->DescribePixelFormat(dc_, 1, sizeof pfd, &pfd), 1);
+  EXPECT_EQ(pfd.nSize, 40);
+  EXPECT_EQ(pfd.nVersion, 1);
+  EXPECT_EQ(pfd.dwFlags, plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER);
+  EXPECT_EQ(pfd.iPixelType, plat::PFD_TYPE_RGBA);
+  EXPECT_EQ(pfd.cColorBits, 24);
+  EXPECT_EQ(pfd.cRedBits, 8);
+  EXPECT_EQ(pfd.cGreenBits, 8);
+  EXPECT_EQ(pfd.cBlueBits, 8);
+  // Xvfb at depth 24 lays pixels out 0xRRGGBB.
+  EXPECT_EQ(pfd.cRedShift, 16);
+  EXPECT_EQ(pfd.cGreenShift, 8);
+  EXPECT_EQ(pfd.cBlueShift, 0);
+  EXPECT_EQ(pfd.cDepthBits, GLConfigOf(observer_, view_, GLX_DEPTH_SIZE));
+  EXPECT_EQ(pfd.cDepthBits, 32) << "Mesa's deepest depth buffer";
+
+  EXPECT_EQ(backend_->DescribePixelFormat(dc_, 2, sizeof pfd, &pfd), 0);
+  EXPECT_EQ(backend_->DescribePixelFormat(dc_, 1, 0, nullptr), 1) << "the number of formats";
+  EXPECT_EQ(backend_->DescribePixelFormat(0, 1, sizeof pfd, &pfd), 0);
+}
+
+TEST_F(X11ContextTest, PixelFormatIsSetOncePerWindow) {
+  plat::PixelFormatDescriptor wanted;
+  EXPECT_EQ(backend_->ChoosePixelFormat(dc_, &wanted), 1);
+  EXPECT_TRUE(backend_->SetPixelFormat(dc_, 1, &wanted));
+  EXPECT_FALSE(backend_->SetPixelFormat(dc_, 1, &wanted));
+  EXPECT_TRUE(backend_->SetPixelFormat(backend_->GetDC(top_), 1, &wanted)) << "another window has its own format";
+}
+
+TEST_F(X11ContextTest, PalettesAreOnlyBookkeeping) {
+  plat::LogPalette block;
+  block.palVersion = 0x300;
+  block.palNumEntries = 256;
+  const plat::HPALETTE palette = backend_->CreatePalette(&block);
+  ASSERT_NE(palette, 0U);
+  EXPECT_EQ(backend_->SelectPalette(dc_, palette, true), 0U);
+  EXPECT_EQ(backend_->SelectPalette(dc_, palette, true), palette);
+  EXPECT_EQ(backend_->RealizePalette(dc_), 0U);
+  EXPECT_TRUE(backend_->DeleteObject(palette));
+  EXPECT_FALSE(backend_->DeleteObject(palette));
+}
+
+TEST_F(X11ContextTest, FrameClearedToGreenShowsGreenAfterTheSwap) {
+  ShowAndWaitForPaint(form_);
+  ASSERT_TRUE(RunUntil([&] { return gl_.paints > 0; }));
+  plat::PixelFormatDescriptor pfd;
+  backend_->DescribePixelFormat(dc_, 1, sizeof pfd, &pfd);
+  backend_->SetPixelFormat(dc_, backend_->ChoosePixelFormat(dc_, &pfd), &pfd);
+
+  const plat::HGLRC rc = backend_->wglCreateContext(dc_);
+  ASSERT_NE(rc, 0U);
+  ASSERT_TRUE(backend_->wglMakeCurrent(dc_, rc));
+  ASSERT_NE(glXGetCurrentContext(), nullptr);
+  EXPECT_EQ(backend_->wglGetCurrentContext(), rc);
+  std::printf("GLX context is %s, renderer %s\n",
+              glXIsDirect(glXGetCurrentDisplay(), glXGetCurrentContext()) ? "direct" : "indirect",
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+  glViewport(0, 0, 297, 249);
+  glClearColor(0.0F, 128.0F / 255.0F, 0.0F, 1.0F);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  std::uint8_t back[4] = {};
+  glReadBuffer(GL_BACK);
+  glReadPixels(148, 124, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, back);
+  EXPECT_EQ((Rgb{back[0], back[1], back[2]}), (Rgb{0, 128, 0}));
+  EXPECT_TRUE(backend_->SwapBuffers(dc_));
+
+  // What a person sees: the window's pixels, read by another client.
+  EXPECT_TRUE(RunUntil([&] {
+    return PixelAt(observer_, view_, 148, 124) == Rgb{0, 128, 0};
+  })) << "window pixel "
+      << ::testing::PrintToString(PixelAt(observer_, view_, 148, 124));
+
+  EXPECT_TRUE(backend_->wglMakeCurrent(0, 0));
+  EXPECT_EQ(glXGetCurrentContext(), nullptr);
+  EXPECT_EQ(backend_->wglGetCurrentContext(), 0U);
+  EXPECT_TRUE(backend_->wglDeleteContext(rc));
+  EXPECT_FALSE(backend_->wglDeleteContext(rc));
+}
+
+TEST_F(X11ContextTest, DeletingTheCurrentContextLeavesNoneCurrent) {
+  const plat::HGLRC rc = backend_->wglCreateContext(dc_);
+  ASSERT_NE(rc, 0U);
+  ASSERT_TRUE(backend_->wglMakeCurrent(dc_, rc));
+  EXPECT_TRUE(backend_->wglDeleteContext(rc));
+  EXPECT_EQ(glXGetCurrentContext(), nullptr);
+  EXPECT_EQ(backend_->wglGetCurrentContext(), 0U);
+  EXPECT_FALSE(backend_->wglMakeCurrent(dc_, rc)) << "a deleted context cannot be made current";
+}
+
+}  // namespace
+}  // namespace x11check

@@ -1,0 +1,208 @@
+// Native windows on a real X server: place, title and window-manager properties, the GL
+// visual of a window with its own device context, mapping, style words, zero sizes, moves
+// by the window system and the order of destruction.
+#include <gmock/gmock.h>
+
+#include "BackendFixture.h"
+
+namespace x11check {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Geometry {
+  int x = 0;
+  int y = 0;
+  unsigned width = 0;
+  unsigned height = 0;
+  friend bool operator==(const Geometry&, const Geometry&) = default;
+};
+
+Geometry GeometryOf(Display* display, Window window) {
+  Window root = None;
+  int x = 0;
+  int y = 0;
+  unsigned width = 0;
+  unsigned height = 0;
+  unsigned border = 0;
+  unsigned depth = 0;
+  XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth);
+  return Geometry{x, y, width, height};
+}
+
+int MapState(Display* display, Window window) {
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, window, &attributes);
+  return attributes.map_state;
+}
+
+std::string Utf8Title(Display* display, Window window) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
+                     XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after, &data);
+  std::string title = data != nullptr ? std::string(reinterpret_cast<char*>(data), count) : "";
+  if (data != nullptr) XFree(data);
+  return title;
+}
+
+TEST_F(X11BackendTest, FormAndViewAppearAtTheirPlacesWithTheirProperties) {
+  RecordingSink form(*backend_, "Form1", journal_);
+  RecordingSink view(*backend_, "GL1", journal_);
+  const HWND top = CreateTopLevel(form);
+  const HWND child = CreateChild(top, view, {8, 8, 305, 257}, plat::CS_OWNDC);
+  ASSERT_NE(top, 0U);
+  ASSERT_NE(child, 0U);
+  EXPECT_EQ(form.handle, top) << "Created arrives before CreateNativeWindow returns";
+  EXPECT_EQ(view.handle, child);
+  ShowAndWaitForPaint(form);
+  ASSERT_TRUE(RunUntil([&] { return view.paints > 0; }));
+
+  EXPECT_EQ(GeometryOf(observer_, top), (Geometry{239, 122, 435, 300}));
+  EXPECT_EQ(GeometryOf(observer_, child), (Geometry{8, 8, 297, 249}));
+  EXPECT_EQ(ParentOf(observer_, child), top);
+  EXPECT_EQ(backend_->GetClientRect(top), (plat::TRect{0, 0, 435, 300}));
+  EXPECT_EQ(backend_->GetClientRect(child), (plat::TRect{0, 0, 297, 249}));
+
+  char* name = nullptr;
+  ASSERT_NE(XFetchName(observer_, top, &name), 0);
+  EXPECT_STREQ(name, "Form1");
+  XFree(name);
+  EXPECT_EQ(Utf8Title(observer_, top), "Form1");
+
+  XSizeHints hints{};
+  long supplied = 0;
+  ASSERT_NE(XGetWMNormalHints(observer_, top, &hints, &supplied), 0);
+  EXPECT_EQ(hints.flags & (USPosition | USSize), USPosition | USSize);
+
+  Atom* protocols = nullptr;
+  int count = 0;
+  ASSERT_NE(XGetWMProtocols(observer_, top, &protocols, &count), 0);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(protocols[0], XInternAtom(observer_, "WM_DELETE_WINDOW", False));
+  XFree(protocols);
+
+  // The view's window got a double-buffered RGBA visual with 8-bit channels and depth.
+  EXPECT_EQ(GLConfigOf(observer_, child, GLX_USE_GL), 1);
+  EXPECT_EQ(GLConfigOf(observer_, child, GLX_RGBA), 1);
+  EXPECT_EQ(GLConfigOf(observer_, child, GLX_DOUBLEBUFFER), 1);
+  EXPECT_EQ(GLConfigOf(observer_, child, GLX_RED_SIZE), 8);
+  EXPECT_EQ(GLConfigOf(observer_, child, GLX_GREEN_SIZE), 8);
+  EXPECT_EQ(GLConfigOf(observer_, child, GLX_BLUE_SIZE), 8);
+  EXPECT_GE(GLConfigOf(observer_, child, GLX_DEPTH_SIZE), 16);
+}
+
+TEST_F(X11BackendTest, ChildrenAreMappedByTheirVisibleStyleAndTopLevelsWhenShown) {
+  RecordingSink form(*backend_, "Form1", journal_);
+  RecordingSink shown(*backend_, "shown", journal_);
+  RecordingSink hidden(*backend_, "hidden", journal_);
+  const HWND top = CreateTopLevel(form);
+  const HWND visibleChild = CreateChild(top, shown, {0, 0, 50, 50}, 0, true);
+  const HWND hiddenChild = CreateChild(top, hidden, {60, 0, 110, 50}, 0, false);
+  WaitUntilOnServer(hiddenChild, top);
+  ASSERT_TRUE(RunUntil([&] { return MapState(observer_, visibleChild) == IsUnviewable; }));
+  EXPECT_EQ(MapState(observer_, top), IsUnmapped);
+  EXPECT_EQ(MapState(observer_, hiddenChild), IsUnmapped);
+
+  ShowAndWaitForPaint(form);
+  EXPECT_TRUE(RunUntil([&] { return MapState(observer_, visibleChild) == IsViewable; }));
+  EXPECT_EQ(MapState(observer_, hiddenChild), IsUnmapped);
+  EXPECT_EQ(hidden.paints, 0) << "an unmapped window is not painted";
+
+  backend_->ShowNativeWindow(hiddenChild, true);
+  EXPECT_TRUE(RunUntil([&] { return hidden.paints > 0; }));
+  EXPECT_NE(backend_->GetWindowLongA(hiddenChild, plat::GWL_STYLE) & plat::WS_VISIBLE, 0U);
+  backend_->ShowNativeWindow(top, false);
+  EXPECT_TRUE(RunUntil([&] { return MapState(observer_, top) == IsUnmapped; }));
+}
+
+TEST_F(X11BackendTest, TitleFollowsTheWindowText) {
+  RecordingSink form(*backend_, "Form1", journal_);
+  const HWND top = CreateTopLevel(form);
+  backend_->SetNativeWindowText(top, "Würfel");
+  EXPECT_TRUE(RunUntil([&] { return Utf8Title(observer_, top) == "Würfel"; }));
+}
+
+TEST_F(X11BackendTest, StyleWordsAreStoredPerWindow) {
+  RecordingSink form(*backend_, "Form1", journal_);
+  const HWND top = CreateTopLevel(form);
+  const std::uint32_t created = plat::WS_OVERLAPPEDWINDOW | plat::WS_CLIPCHILDREN;
+  EXPECT_EQ(backend_->GetWindowLongA(top, plat::GWL_STYLE), created);
+  EXPECT_EQ(backend_->SetWindowLongA(top, plat::GWL_STYLE, created | plat::WS_DISABLED), created);
+  EXPECT_EQ(backend_->GetWindowLongA(top, plat::GWL_STYLE), created | plat::WS_DISABLED);
+  EXPECT_EQ(backend_->SetWindowLongA(top, plat::GWL_EXSTYLE, 0x100), 0U);
+  EXPECT_EQ(backend_->GetWindowLongA(top, plat::GWL_EXSTYLE), 0x100U);
+  EXPECT_EQ(backend_->GetWindowLongA(top, plat::GWL_STYLE), created | plat::WS_DISABLED);
+}
+
+struct ZeroSizeCase {
+  int width;
+  int height;
+  unsigned xWidth;
+  unsigned xHeight;
+};
+
+class ZeroSizeTest : public X11BackendTest, public ::testing::WithParamInterface<ZeroSizeCase> {};
+
+TEST_P(ZeroSizeTest, KeepsTheLogicalSizeAndGivesXAtLeastOnePixel) {
+  const ZeroSizeCase c = GetParam();
+  RecordingSink form(*backend_, "Form1", journal_);
+  RecordingSink view(*backend_, "GL1", journal_);
+  const HWND top = CreateTopLevel(form);
+  const HWND child = CreateChild(top, view, {8, 8, 305, 257}, plat::CS_OWNDC);
+  WaitUntilOnServer(child, top);
+  backend_->MoveNativeWindow(child, 8, 8, c.width, c.height);
+  EXPECT_EQ(backend_->GetClientRect(child), (plat::TRect{0, 0, c.width, c.height}));
+  EXPECT_TRUE(RunUntil([&] { return GeometryOf(observer_, child) == Geometry{8, 8, c.xWidth, c.xHeight}; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ZeroSizeTest,
+                         ::testing::Values(ZeroSizeCase{0, 249, 1, 249}, ZeroSizeCase{297, 0, 297, 1},
+                                           ZeroSizeCase{0, 0, 1, 1}));
+
+TEST_F(X11BackendTest, WindowSystemMovesReachTheSinkButOwnMovesDoNot) {
+  RecordingSink form(*backend_, "Form1", journal_);
+  const HWND top = CreateTopLevel(form);
+  ShowAndWaitForPaint(form);
+  backend_->MoveNativeWindow(top, 100, 80, 400, 280);
+  ASSERT_TRUE(RunUntil([&] { return GeometryOf(observer_, top) == Geometry{100, 80, 400, 280}; }));
+  // Let the backend read the configure event of its own move.
+  RunUntil([] { return false; }, 100ms);
+  EXPECT_TRUE(form.bounds.empty()) << "the backend's own move came back as a move by the window system";
+
+  XMoveResizeWindow(observer_, top, 300, 200, 500, 400);
+  XFlush(observer_);
+  ASSERT_TRUE(RunUntil([&] { return !form.bounds.empty(); }));
+  EXPECT_THAT(form.bounds, ElementsAre(plat::TRect{300, 200, 800, 600}));
+  EXPECT_EQ(backend_->GetClientRect(top), (plat::TRect{0, 0, 500, 400}));
+}
+
+TEST_F(X11BackendTest, DestroyingTellsTheWholeSubtreeParentsFirstThenChildrenFirst) {
+  RecordingSink form(*backend_, "form", journal_);
+  RecordingSink a(*backend_, "a", journal_);
+  RecordingSink a1(*backend_, "a1", journal_);
+  RecordingSink b(*backend_, "b", journal_);
+  const HWND top = CreateTopLevel(form);
+  const HWND childA = CreateChild(top, a, {0, 0, 100, 100}, plat::CS_OWNDC);
+  CreateChild(childA, a1, {10, 10, 50, 50}, 0);
+  CreateChild(top, b, {120, 0, 200, 100}, 0);
+  const HDC dcOfA = backend_->GetDC(childA);
+  WaitUntilOnServer(top);
+  journal_.clear();
+
+  backend_->DestroyNativeWindow(top);
+
+  EXPECT_THAT(journal_, ElementsAre("form.Destroying", "a.Destroying", "a1.Destroying", "b.Destroying", "b.Destroyed",
+                                    "a1.Destroyed", "a.Destroyed", "form.Destroyed"));
+  EXPECT_EQ(a.dcWhileDestroying, dcOfA) << "the device context lives until Destroying has run";
+  EXPECT_EQ(backend_->GetDC(childA), 0U);
+  EXPECT_EQ(backend_->GetClientRect(top), plat::TRect{});
+  EXPECT_FALSE(backend_->InvalidateRect(top, nullptr, true));
+  EXPECT_TRUE(RunUntil([&] { return !IsChildOf(observer_, top, DefaultRootWindow(observer_)); }));
+}
+
+}  // namespace
+}  // namespace x11check
