@@ -1,0 +1,125 @@
+// TOGLView: construction and destruction, the rendering settings with their setters, the
+// camera link, and the table of persisted properties.
+#include "OGLView.h"
+
+namespace ogl {
+
+const plat::ClassInfo& TOGLView::StaticClass() {
+  static constexpr plat::PropertyInfo kProperties[] = {
+      plat::ObjectProperty<&TOGLView::ColorAmbient>("ColorAmbient"),
+      plat::BooleanProperty<&TOGLView::Antialiasing, &TOGLView::SetAntialiasing>("Antialiasing", false),
+      plat::ColorProperty<&TOGLView::BackgroundColor, &TOGLView::SetBackgroundColor>("BackgroundColor"),
+      plat::ObjectProperty<&TOGLView::Coordinates>("Coordinates"),
+      plat::ReferenceProperty<&TOGLView::Camera, &TOGLView::SetCamera>("Camera"),
+      plat::EnumProperty<&TOGLView::CullFace, &TOGLView::SetCullFace>("CullFace", kCullFaceType, cfNone),
+      plat::BooleanProperty<&TOGLView::Dithering, &TOGLView::SetDithering>("Dithering", true),
+      plat::ObjectProperty<&TOGLView::Fog>("Fog"),
+      plat::BooleanProperty<&TOGLView::Lighting, &TOGLView::SetLighting>("Lighting"),
+      plat::EnumProperty<&TOGLView::PerspectiveCorrection, &TOGLView::SetPerspectiveCorrection>(
+          "PerspectiveCorrection", kQualityType, quDontCare),
+      plat::EnumProperty<&TOGLView::PolygonMode, &TOGLView::SetPolygonMode>("PolygonMode", kPolygonModeType, pmFill),
+      plat::EnumProperty<&TOGLView::ShadeModel, &TOGLView::SetShadeModel>("ShadeModel", kShadeModelType, smSmooth),
+      plat::EventProperty<&TOGLView::OnPaint, &TOGLView::SetOnPaint>("OnPaint"),
+      // Settings of the base that a view carries too, with the base's own behaviour.
+      plat::EnumProperty<&plat::TControl::Align, &plat::TControl::SetAlign>("Align", plat::kAlignType, plat::alNone),
+      plat::ColorProperty<&plat::TControl::Color, &plat::TControl::SetColor>("Color", plat::clWindow),
+      plat::BooleanProperty<&plat::TWinControl::TabStop, &plat::TWinControl::SetTabStop>("TabStop", false),
+      plat::IntegerProperty<&plat::TWinControl::TabOrder, &plat::TWinControl::SetTabOrder>("TabOrder", -1),
+      plat::BooleanProperty<&plat::TControl::Visible, &plat::TControl::SetVisible>("Visible", true),
+      plat::EventProperty<&plat::TControl::OnClick, &plat::TControl::SetOnClick>("OnClick"),
+      plat::EventProperty<&plat::TWinControl::OnEnter, &plat::TWinControl::SetOnEnter>("OnEnter"),
+      plat::EventProperty<&plat::TWinControl::OnExit, &plat::TWinControl::SetOnExit>("OnExit"),
+      plat::EventProperty<&plat::TControl::OnMouseDown, &plat::TControl::SetOnMouseDown>("OnMouseDown"),
+      plat::EventProperty<&plat::TControl::OnMouseMove, &plat::TControl::SetOnMouseMove>("OnMouseMove"),
+      plat::EventProperty<&plat::TControl::OnMouseUp, &plat::TControl::SetOnMouseUp>("OnMouseUp"),
+  };
+  static const plat::ClassInfo info = plat::DescribeClass<TOGLView>("TOGLView", kProperties);
+  return info;
+}
+
+// The members are written directly, not through the setters, so that building a view asks
+// for no frame.
+TOGLView::TOGLView(plat::TComponent* owner) : TCustomControl(owner) {
+  SetBounds(Left(), Top(), 400, 250);
+  deviceContext_ = 0;
+  renderContext_ = 0;
+  const auto propertyChanged = plat::TNotifyEvent::Bind<&TOGLView::PropertyChanged>(this);
+  colorAmbient_ = std::make_unique<TOGLColor>();
+  colorAmbient_->SetColor(static_cast<plat::TColor>(0x333333));
+  colorAmbient_->SetOnChange(propertyChanged);
+  antialiasing_ = false;
+  backgroundColor_ = plat::clBlack;
+  coordinates_ = std::make_unique<TOGLCoordinates>();
+  coordinates_->SetOnChange(propertyChanged);
+  camera_ = nullptr;
+  cullFace_ = cfNone;
+  dithering_ = true;
+  lighting_ = false;
+  fog_ = std::make_unique<TOGLFog>();
+  fog_->SetOnChange(propertyChanged);
+  perspectiveCorrection_ = quDontCare;
+  polygonMode_ = pmFill;
+  shadeModel_ = smSmooth;
+  onPaint_ = {};
+}
+
+TOGLView::~TOGLView() {
+  colorAmbient_.reset();
+  coordinates_.reset();
+  fog_.reset();
+  // Once this destructor has returned, the window's destroy message would reach the base's
+  // handler instead of this class's, and the contexts would leak.
+  DestroyHandle();
+}
+
+template <class T>
+void TOGLView::Update(T& field, T value) {
+  if (field == value) return;
+  field = value;
+  if (HasRenderContext()) Redraw();
+}
+
+void TOGLView::SetColorAmbient(const plat::TPersistent* value) { colorAmbient_->CopyFrom(value); }
+
+void TOGLView::SetAntialiasing(bool value) { Update(antialiasing_, value); }
+
+void TOGLView::SetBackgroundColor(plat::TColor value) { Update(backgroundColor_, value); }
+
+void TOGLView::SetCoordinates(const plat::TPersistent* value) { coordinates_->CopyFrom(value); }
+
+void TOGLView::SetCamera(TOGLCamera* camera) {
+  camera_ = camera;
+  if (camera != nullptr) {
+    camera->SetOnChange(plat::TNotifyEvent::Bind<&TOGLView::PropertyChanged>(this));
+    // Both ends hear of the other's destruction: this view drops the camera, the camera
+    // drops a listener that is gone.
+    camera->FreeNotification(this);
+  }
+  PropertyChanged(this);
+}
+
+void TOGLView::SetCullFace(TCullFace value) { Update(cullFace_, value); }
+
+void TOGLView::SetDithering(bool value) { Update(dithering_, value); }
+
+void TOGLView::SetFog(const plat::TPersistent* value) { fog_->CopyFrom(value); }
+
+void TOGLView::SetLighting(bool value) { Update(lighting_, value); }
+
+void TOGLView::SetPerspectiveCorrection(TQuality value) { Update(perspectiveCorrection_, value); }
+
+void TOGLView::SetPolygonMode(TPolygonMode value) { Update(polygonMode_, value); }
+
+void TOGLView::SetShadeModel(TShadeModel value) { Update(shadeModel_, value); }
+
+void TOGLView::PropertyChanged(plat::TObject* /*sender*/) { Redraw(); }
+
+void TOGLView::Notification(plat::TComponent* component, plat::TOperation operation) {
+  Inherited::Notification(component, operation);
+  if (operation != plat::TOperation::opRemove || component != camera_) return;
+  camera_ = nullptr;
+  // The next frame shows the background only instead of reading a camera that is gone.
+  if (HasRenderContext()) Redraw();
+}
+
+}  // namespace ogl
