@@ -22,7 +22,8 @@ const plat::ClassInfo& TOGLView::StaticClass() {
       plat::EventProperty<&TOGLView::OnPaint, &TOGLView::SetOnPaint>("OnPaint"),
       // Settings of the base that a view carries too, with the base's own behaviour.
       plat::EnumProperty<&plat::TControl::Align, &plat::TControl::SetAlign>("Align", plat::kAlignType, plat::alNone),
-      plat::ColorProperty<&plat::TControl::Color, &plat::TControl::SetColor>("Color", plat::clWindow),
+      plat::StoredWhen<&plat::TControl::ColorStored>(
+          plat::ColorProperty<&plat::TControl::Color, &plat::TControl::SetColor>("Color", plat::clWindow)),
       plat::BooleanProperty<&plat::TWinControl::TabStop, &plat::TWinControl::SetTabStop>("TabStop", false),
       plat::IntegerProperty<&plat::TWinControl::TabOrder, &plat::TWinControl::SetTabOrder>("TabOrder", -1),
       plat::BooleanProperty<&plat::TControl::Visible, &plat::TControl::SetVisible>("Visible", true),

@@ -23,7 +23,11 @@ int HexDigit(char c) {
 
 std::string Describe(char c) {
   const auto u = static_cast<unsigned char>(c);
-  if (u >= 0x20 && u < 0x7F) return std::string("'") + c + "'";
+  if (u >= 0x20 && u < 0x7F) {
+    std::string quoted(3, '\'');
+    quoted[1] = c;
+    return quoted;
+  }
   return "#" + std::to_string(u);
 }
 

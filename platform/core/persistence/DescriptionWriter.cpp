@@ -72,6 +72,7 @@ class DescriptionWriter {
   void WriteValues(const TPersistent& object, const std::string& prefix, int depth);
 
   void WriteProperty(const TPersistent& object, const PropertyInfo& property, const std::string& prefix, int depth) {
+    if (property.isStored != nullptr && !property.isStored(object)) return;
     if (property.kind == PropertyKind::Object) {
       if (const TPersistent* nested = property.getObject(object)) {
         WriteValues(*nested, prefix + std::string(property.name) + ".", depth);

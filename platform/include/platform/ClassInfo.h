@@ -53,6 +53,9 @@ struct PropertyInfo {
   std::int64_t maxValue = 0;
   const ClassInfo& (*referenceClass)() = nullptr;  // Reference: the class a referent must have
   const void* eventSignature = nullptr;            // Event: identifies the TEvent type
+  // When set, the property is written only while this answers true (as well as the
+  // storage-default rule); reading is not affected.
+  bool (*isStored)(const TPersistent&) = nullptr;
 
   std::int64_t (*getOrdinal)(const TPersistent&) = nullptr;
   void (*setOrdinal)(TPersistent&, std::int64_t) = nullptr;
@@ -284,6 +287,14 @@ struct HandlerClass<void (C::*)(A...)> {
   using Class = C;
 };
 }  // namespace detail
+
+// `property` written only while `Stored` of its class answers true.
+template <auto Stored>
+constexpr PropertyInfo StoredWhen(PropertyInfo property) {
+  using C = detail::ClassOf<Stored>;
+  property.isStored = [](const TPersistent& o) { return (static_cast<const C&>(o).*Stored)(); };
+  return property;
+}
 
 // A form's component field `Member` (a pointer to a component class) under `name`.
 template <auto Member>

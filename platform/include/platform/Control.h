@@ -45,6 +45,8 @@ class TControl : public TComponent {
   [[nodiscard]] TColor Color() const { return color_; }
   void SetColor(TColor color);
   [[nodiscard]] bool ParentColor() const { return parentColor_; }
+  // Color is stored only while the control does not take its colour from its parent.
+  [[nodiscard]] bool ColorStored() const { return !parentColor_; }
   void SetParentColor(bool value);
   [[nodiscard]] bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);

@@ -184,6 +184,20 @@ TEST_F(OGLViewPropertiesTest, ADescriptionCarriesTheSettingsInTableOrderAndReads
   EXPECT_EQ(written.substr(written.find("  object View1")), kEntries);
 }
 
+TEST_F(OGLViewPropertiesTest, ColorIsNotStoredWhileTakenFromTheParent) {
+  auto* form = new TViewForm(&application());
+  form->SetName("Form1");
+  form->SetColor(plat::clRed);
+  auto* view = new TOGLView(form);
+  view->SetName("View1");
+  view->SetParent(form);
+  view->SetParentColor(true);
+  ASSERT_EQ(view->Color(), plat::clRed);
+  EXPECT_EQ(plat::WriteDescription(*form).find("    Color ="), std::string::npos);
+  view->SetColor(plat::clBlue);
+  EXPECT_NE(plat::WriteDescription(*form).find("    Color = clBlue\n"), std::string::npos);
+}
+
 // The eight settings that compare, store and redraw, each given a value it does not hold.
 struct Change {
   const char* name;
