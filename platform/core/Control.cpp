@@ -1,7 +1,7 @@
 // TControl and TCustomControl: bounds, colour, visibility, the parent link and self-painting.
-#include <string>
-
 #include "platform/Control.h"
+
+#include <string>
 
 namespace plat {
 

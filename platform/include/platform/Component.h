@@ -78,7 +78,7 @@ class TComponent : public TPersistent {
   void DestroyComponents();
 
   TComponent* owner_ = nullptr;
-  std::vector<TComponent*> components_;      // in creation order
+  std::vector<TComponent*> components_;  // in creation order
   std::vector<TComponent*> freeNotifies_;
   std::string name_;
   int tag_ = 0;

@@ -7,8 +7,10 @@
 #ifndef APIENTRY
 #define APIENTRY __stdcall
 #endif
+// Without dllimport, so that the same objects link against opengl32's import library and
+// against the recording OpenGL of the unit tests.
 #ifndef WINGDIAPI
-#define WINGDIAPI __declspec(dllimport)
+#define WINGDIAPI
 #endif
 #ifndef CALLBACK
 #define CALLBACK __stdcall

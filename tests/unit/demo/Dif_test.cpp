@@ -1,12 +1,13 @@
 // The demo window on the testing backend and the recording OpenGL: its description's effects,
 // the frame that GL1Paint adds, and the angle under ticks.
+#include "Dif.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "Dif.h"
 #include "TestingEnvironment.h"
 #include "platform/Description.h"
 #include "recording_gl/RecordingGL.h"
@@ -52,7 +53,8 @@ TEST_F(DifTest, TheDescriptionCreatesTheContextAtTheFirstChangeAndBindsTheCamera
   // ColorAmbient.Color reaches Redraw, which asks for the view's window: the form's comes
   // first, then the view's, and with it the rendering context.
   ASSERT_LT(at("CreateWindow(TForm1, 239, 122, 435, 300, 0) -> 1"), end);
-  EXPECT_LT(at("CreateWindow(TForm1, 239, 122, 435, 300, 0) -> 1"), at("CreateWindow(TOGLView, 8, 8, 297, 249, 1) -> 2"));
+  EXPECT_LT(at("CreateWindow(TForm1, 239, 122, 435, 300, 0) -> 1"),
+            at("CreateWindow(TOGLView, 8, 8, 297, 249, 1) -> 2"));
   EXPECT_LT(at("CreateWindow(TOGLView, 8, 8, 297, 249, 1) -> 2"), at("wglCreateContext(1002) -> 2001"));
   // Three redraws while reading (ColorAmbient.Color, BackgroundColor, Coordinates.Length),
   // the timer when OnTimer is bound, then the camera's redraw after all entries.
@@ -107,18 +109,48 @@ TEST_F(DifTest, TheFirstFrameDrawsTheLightTheSegmentAndTheCubeAtFortyFiveDegrees
       "glEnd()",
       "glRotatef(45, 0, 1, 0)",
       "glColor3f(0.9, 0.6, 0)",
-      "glBegin(GL_POLYGON)", "glNormal3f(0, 0, 1)", "glVertex3f(10, 10, 10)", "glVertex3f(-10, 10, 10)",
-      "glVertex3f(-10, -10, 10)", "glVertex3f(10, -10, 10)", "glEnd()",
-      "glBegin(GL_POLYGON)", "glNormal3f(0, 0, -1)", "glVertex3f(10, 10, -10)", "glVertex3f(10, -10, -10)",
-      "glVertex3f(-10, -10, -10)", "glVertex3f(-10, 10, -10)", "glEnd()",
-      "glBegin(GL_POLYGON)", "glNormal3f(-1, 0, 0)", "glVertex3f(-10, 10, 10)", "glVertex3f(-10, 10, -10)",
-      "glVertex3f(-10, -10, -10)", "glVertex3f(-10, -10, 10)", "glEnd()",
-      "glBegin(GL_POLYGON)", "glNormal3f(1, 0, 0)", "glVertex3f(10, 10, 10)", "glVertex3f(10, -10, 10)",
-      "glVertex3f(10, -10, -10)", "glVertex3f(10, 10, -10)", "glEnd()",
-      "glBegin(GL_POLYGON)", "glNormal3f(0, 1, 0)", "glVertex3f(-10, 10, -10)", "glVertex3f(-10, 10, 10)",
-      "glVertex3f(10, 10, 10)", "glVertex3f(10, 10, -10)", "glEnd()",
-      "glBegin(GL_POLYGON)", "glNormal3f(0, -1, 0)", "glVertex3f(-10, -10, -10)", "glVertex3f(10, -10, -10)",
-      "glVertex3f(10, -10, 10)", "glVertex3f(-10, -10, 10)", "glEnd()",
+      "glBegin(GL_POLYGON)",
+      "glNormal3f(0, 0, 1)",
+      "glVertex3f(10, 10, 10)",
+      "glVertex3f(-10, 10, 10)",
+      "glVertex3f(-10, -10, 10)",
+      "glVertex3f(10, -10, 10)",
+      "glEnd()",
+      "glBegin(GL_POLYGON)",
+      "glNormal3f(0, 0, -1)",
+      "glVertex3f(10, 10, -10)",
+      "glVertex3f(10, -10, -10)",
+      "glVertex3f(-10, -10, -10)",
+      "glVertex3f(-10, 10, -10)",
+      "glEnd()",
+      "glBegin(GL_POLYGON)",
+      "glNormal3f(-1, 0, 0)",
+      "glVertex3f(-10, 10, 10)",
+      "glVertex3f(-10, 10, -10)",
+      "glVertex3f(-10, -10, -10)",
+      "glVertex3f(-10, -10, 10)",
+      "glEnd()",
+      "glBegin(GL_POLYGON)",
+      "glNormal3f(1, 0, 0)",
+      "glVertex3f(10, 10, 10)",
+      "glVertex3f(10, -10, 10)",
+      "glVertex3f(10, -10, -10)",
+      "glVertex3f(10, 10, -10)",
+      "glEnd()",
+      "glBegin(GL_POLYGON)",
+      "glNormal3f(0, 1, 0)",
+      "glVertex3f(-10, 10, -10)",
+      "glVertex3f(-10, 10, 10)",
+      "glVertex3f(10, 10, 10)",
+      "glVertex3f(10, 10, -10)",
+      "glEnd()",
+      "glBegin(GL_POLYGON)",
+      "glNormal3f(0, -1, 0)",
+      "glVertex3f(-10, -10, -10)",
+      "glVertex3f(10, -10, -10)",
+      "glVertex3f(10, -10, 10)",
+      "glVertex3f(-10, -10, 10)",
+      "glEnd()",
   };
   EXPECT_EQ(LastPaintCallback(), expected);
 }
@@ -171,7 +203,8 @@ TEST_F(DifTest, TheLightStaysAtTheSameEyePositionWhateverTheAngle) {
 TEST_F(DifTest, ACameraChangeAtRunTimeAsksForAFrameAtOnce) {
   ClearLog();
   Form1->Camera1->Position()->PutX(1.0F);
-  EXPECT_EQ(CallLog::Instance().Matching("InvalidateRect(2"), (std::vector<std::string>{"InvalidateRect(2, NULL, false)"}));
+  EXPECT_EQ(CallLog::Instance().Matching("InvalidateRect(2"),
+            (std::vector<std::string>{"InvalidateRect(2, NULL, false)"}));
 }
 
 TEST_F(DifTest, WithoutACameraOnlyTheBackgroundIsDrawnAndGL1PaintIsNotCalled) {
@@ -180,7 +213,8 @@ TEST_F(DifTest, WithoutACameraOnlyTheBackgroundIsDrawnAndGL1PaintIsNotCalled) {
   ClearLog();
   RunFrames(1);
   EXPECT_TRUE(CallLog::Instance().Matching("glRotatef").empty());
-  EXPECT_EQ(CallLog::Instance().Matching("glClearColor"), (std::vector<std::string>{"glClearColor(0, 0.5019608, 0, 1)"}));
+  EXPECT_EQ(CallLog::Instance().Matching("glClearColor"),
+            (std::vector<std::string>{"glClearColor(0, 0.5019608, 0, 1)"}));
 }
 
 }  // namespace

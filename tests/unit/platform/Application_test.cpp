@@ -223,14 +223,12 @@ TEST_P(ExitStatusTest, AnErrorWhileBuildingTheMainWindowEndsWithStatusOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, ExitStatusTest,
-    ::testing::Values(ExitCase{"UnknownProperty",
-                               "object ProbeForm: TProbeForm\n  object First: TProbe\n    Valu = 1\n  end\nend\n",
-                               "line 3"},
-                      ExitCase{"UnknownClass", "object ProbeForm: TProbeForm\n  object First: TNothing\n  end\nend\n",
-                               "TNothing"},
-                      ExitCase{"WrongValueType",
-                               "object ProbeForm: TProbeForm\n  object First: TProbe\n    Value = 'x'\n  end\nend\n",
-                               "line 3"}),
+    ::testing::Values(
+        ExitCase{"UnknownProperty", "object ProbeForm: TProbeForm\n  object First: TProbe\n    Valu = 1\n  end\nend\n",
+                 "line 3"},
+        ExitCase{"UnknownClass", "object ProbeForm: TProbeForm\n  object First: TNothing\n  end\nend\n", "TNothing"},
+        ExitCase{"WrongValueType",
+                 "object ProbeForm: TProbeForm\n  object First: TProbe\n    Value = 'x'\n  end\nend\n", "line 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExitStatus, AMissingDescriptionEndsWithStatusOne) {

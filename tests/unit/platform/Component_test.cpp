@@ -1,10 +1,11 @@
 // Ownership, names and removal notifications of TComponent.
+#include "platform/Component.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/Exceptions.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The start-up floating-point state: all exceptions masked, so faults give IEEE results.
+#include "platform/Fpu.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "platform/Fpu.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 // TTimer's rules and the loop's handling of ticks: a fixed grid, merged ticks, paints first.
+#include "platform/Timer.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -6,7 +8,6 @@
 #include "TestingEnvironment.h"
 #include "platform/Exceptions.h"
 #include "platform/Form.h"
-#include "platform/Timer.h"
 
 namespace {
 

@@ -68,8 +68,8 @@ Display Display::TrueColor() {
   return d;
 }
 
-Display Display::Palette8(std::uint8_t redBits, std::uint8_t redShift, std::uint8_t greenBits,
-                          std::uint8_t greenShift, std::uint8_t blueBits, std::uint8_t blueShift) {
+Display Display::Palette8(std::uint8_t redBits, std::uint8_t redShift, std::uint8_t greenBits, std::uint8_t greenShift,
+                          std::uint8_t blueBits, std::uint8_t blueShift) {
   Display d;
   d.format.nSize = sizeof(PixelFormatDescriptor);
   d.format.nVersion = 1;
@@ -180,8 +180,10 @@ HWND TestingBackend::CreateNativeWindow(const WindowParams& params, WindowSink& 
   w.sink = &sink;
   windows_[handle] = w;
   order_.push_back(handle);
-  Log([&] { return "CreateWindow(" + params.className + ", " + Int(params.x) + ", " + Int(params.y) + ", " + Int(params.width) +
-      ", " + Int(params.height) + ", " + Num(params.parent) + ") -> " + Num(handle); });
+  Log([&] {
+    return "CreateWindow(" + params.className + ", " + Int(params.x) + ", " + Int(params.y) + ", " + Int(params.width) +
+           ", " + Int(params.height) + ", " + Num(params.parent) + ") -> " + Num(handle);
+  });
   if (Viewable(windows_[handle])) InvalidateTree(handle);
   sink.Created(handle);
   return handle;
@@ -212,7 +214,9 @@ void TestingBackend::ShowNativeWindow(HWND window, bool visible) {
 void TestingBackend::MoveNativeWindow(HWND window, int x, int y, int width, int height) {
   NativeWindow* w = Find(window);
   if (w == nullptr) return;
-  Log([&] { return "MoveWindow(" + Num(window) + ", " + Int(x) + ", " + Int(y) + ", " + Int(width) + ", " + Int(height) + ")"; });
+  Log([&] {
+    return "MoveWindow(" + Num(window) + ", " + Int(x) + ", " + Int(y) + ", " + Int(width) + ", " + Int(height) + ")";
+  });
   const bool resized = width != w->bounds.Right - w->bounds.Left || height != w->bounds.Bottom - w->bounds.Top;
   w->bounds = {x, y, x + width, y + height};
   if (resized && (w->params.classStyle & (CS_HREDRAW | CS_VREDRAW)) != 0) InvalidateRect(window, nullptr, true);

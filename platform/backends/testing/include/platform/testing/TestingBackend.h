@@ -18,8 +18,8 @@ struct Display {
   PixelFormatDescriptor format;
   static Display TrueColor();
   // An 8-bit palette-managed display with the given bit counts and shifts.
-  static Display Palette8(std::uint8_t redBits, std::uint8_t redShift, std::uint8_t greenBits,
-                          std::uint8_t greenShift, std::uint8_t blueBits, std::uint8_t blueShift);
+  static Display Palette8(std::uint8_t redBits, std::uint8_t redShift, std::uint8_t greenBits, std::uint8_t greenShift,
+                          std::uint8_t blueBits, std::uint8_t blueShift);
   static Display Palette332() { return Palette8(3, 0, 3, 3, 2, 6); }
 };
 
