@@ -1,0 +1,60 @@
+// One run of the demo for a test: started with the swap counter preloaded, in a scratch
+// folder that holds its swap log, its frame captures and its output, removed afterwards.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "Image.h"
+
+namespace demotest {
+
+// The programs under test, from the environment that CTest sets for this test program.
+std::string DemoExecutable();
+std::string CullBackDemoExecutable();
+std::string SwapCounterLibrary();
+
+struct Swap {
+  std::uint64_t number = 0;
+  std::int64_t nanoseconds = 0;  // CLOCK_MONOTONIC, just after the swap
+};
+
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  [[nodiscard]] std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class DemoRun {
+ public:
+  // `captureFrames` lists the swaps whose frames are saved, as in "1,11"; `environment`
+  // adds or replaces variables ("DISPLAY=:5").
+  explicit DemoRun(const std::string& executable, const std::string& captureFrames = "",
+                   const std::vector<std::string>& environment = {});
+
+  [[nodiscard]] std::vector<Swap> Swaps() const;
+  // Waits until `count` swaps have been logged; false at the deadline or when the demo ends.
+  bool WaitForSwaps(std::size_t count, std::chrono::milliseconds timeout);
+  // The frame captured before swap `number`; complete once that swap is logged.
+  [[nodiscard]] std::optional<Image> Capture(std::uint64_t number) const;
+  // What the demo wrote to standard output and standard error.
+  [[nodiscard]] std::string Output() const;
+  ChildProcess& process() { return process_; }
+
+ private:
+  ScratchFolder folder_;
+  ChildProcess process_;
+};
+
+}  // namespace demotest

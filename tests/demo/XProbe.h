@@ -1,0 +1,68 @@
+// Looks at the windows of a running program from outside, through a connection of its own:
+// finds a top-level window by title, reads geometry and screen pixels, asks a window to
+// close the way a window manager's close box does.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Xlib's own declarations of the two types, repeated so that users of the probe stay clear
+// of Xlib's macros (None, Bool, Status), which collide with GoogleTest's names.
+typedef struct _XDisplay Display;
+typedef unsigned long Window;
+
+namespace xprobe {
+
+struct Geometry {
+  int x = 0;  // for a top-level window: on the screen; for a child: in its parent
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Geometry&, const Geometry&) = default;
+};
+
+struct Rgb {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// A display connection, closed when it goes. Raises std::runtime_error when the display
+// cannot be opened.
+class Connection {
+ public:
+  explicit Connection(const char* displayName = nullptr);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  [[nodiscard]] Display* display() const { return display_; }
+
+ private:
+  Display* display_;
+};
+
+Window RootWindowOf(Display* display);
+
+// The first viewable window with this title (WM_NAME), searched from the root down so that
+// a window-manager frame around it does not hide it.
+std::optional<Window> FindWindowByTitle(Display* display, const std::string& title);
+std::optional<Window> WaitForWindowByTitle(Display* display, const std::string& title,
+                                           std::chrono::milliseconds timeout);
+
+// Position on the screen and size.
+Geometry ScreenGeometry(Display* display, Window window);
+// Position in the parent window and size.
+Geometry GeometryInParent(Display* display, Window window);
+std::vector<Window> Children(Display* display, Window window);
+
+// The colour the screen shows at (x, y) of the window, children and all.
+Rgb ScreenPixel(Display* display, Window window, int x, int y);
+
+// Sends WM_PROTOCOLS/WM_DELETE_WINDOW, as a window manager does for its close box.
+void SendDeleteWindow(Display* display, Window window);
+
+}  // namespace xprobe

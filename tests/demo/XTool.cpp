@@ -1,0 +1,81 @@
+// ogl_xtool: the window probes of XProbe.h on the command line, for scripts.
+//   ogl_xtool wait TITLE [SECONDS]   waits for a viewable top-level window, prints its id
+//   ogl_xtool geometry TITLE         prints "window X Y W H" on the screen, then
+//                                    "child X Y W H" in the window for each child
+//   ogl_xtool close TITLE            sends WM_DELETE_WINDOW to the window
+//   ogl_xtool pixel TITLE X Y        prints "R G B" of the screen at X, Y of the window
+// Exit status 0 on success, 1 when the window is not there or the display cannot be
+// opened, 2 for a wrong command line.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "XProbe.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: ogl_xtool wait TITLE [SECONDS] | geometry TITLE | close TITLE | pixel TITLE X Y\n");
+  return 2;
+}
+
+void PrintGeometry(const char* what, const xprobe::Geometry& g) {
+  std::printf("%s %d %d %d %d\n", what, g.x, g.y, g.width, g.height);
+}
+
+int Run(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  const std::string command = argv[1];
+  const std::string title = argv[2];
+  xprobe::Connection connection;
+  Display* display = connection.display();
+
+  if (command == "wait") {
+    if (argc > 4) return Usage();
+    const double seconds = argc == 4 ? std::atof(argv[3]) : 10.0;
+    const auto timeout = std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+    const auto window = xprobe::WaitForWindowByTitle(display, title, timeout);
+    if (!window) {
+      std::fprintf(stderr, "ogl_xtool: no window \"%s\" after %g s\n", title.c_str(), seconds);
+      return 1;
+    }
+    std::printf("0x%lx\n", *window);
+    return 0;
+  }
+
+  const auto window = xprobe::FindWindowByTitle(display, title);
+  if (!window) {
+    std::fprintf(stderr, "ogl_xtool: no window \"%s\"\n", title.c_str());
+    return 1;
+  }
+  if (command == "geometry" && argc == 3) {
+    PrintGeometry("window", xprobe::ScreenGeometry(display, *window));
+    for (const Window child : xprobe::Children(display, *window)) {
+      PrintGeometry("child", xprobe::GeometryInParent(display, child));
+    }
+    return 0;
+  }
+  if (command == "close" && argc == 3) {
+    xprobe::SendDeleteWindow(display, *window);
+    return 0;
+  }
+  if (command == "pixel" && argc == 5) {
+    const xprobe::Rgb rgb = xprobe::ScreenPixel(display, *window, std::atoi(argv[3]), std::atoi(argv[4]));
+    std::printf("%d %d %d\n", rgb.red, rgb.green, rgb.blue);
+    return 0;
+  }
+  return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "ogl_xtool: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,28 @@
+// Frame captures: the back buffer of chosen swaps, read just before the swap presents it,
+// saved as binary PPM files (top row first) named frame-N.ppm.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace swapcounter {
+
+// Swap numbers from a comma-separated list such as "1,11"; entries that are not positive
+// whole numbers are skipped.
+std::set<std::uint64_t> ParseSwapNumbers(const std::string& list);
+
+class FrameCapture {
+ public:
+  // Reads OGL_CAPTURE_FRAMES and OGL_CAPTURE_DIR (default: the working directory).
+  FrameCapture();
+
+  // Saves the back buffer of the current context when `swap` is one of the chosen swaps.
+  void BeforeSwap(std::uint64_t swap) const;
+
+ private:
+  std::set<std::uint64_t> swaps_;
+  std::string directory_;
+};
+
+}  // namespace swapcounter
