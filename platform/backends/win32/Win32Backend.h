@@ -1,0 +1,116 @@
+// The Win32/WGL backend of the window-system seam: real Win32 windows whose window procedure
+// hands every message to the sink of the control that owns the window, the thread's own
+// message queue (Win32 delivers paints before timer ticks by itself), timers on a hidden
+// message-only window, GDI device contexts, pixel formats and palettes, and WGL contexts.
+//
+// Our handles are the Win32 handles, cast to integers. Everything runs on the thread that
+// created the backend, as Win32 windows and WGL contexts require.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Backend.h"
+// After the platform headers; see Win32Api.h.
+#include "Win32Api.h"
+
+namespace plat::win32 {
+
+class Win32Backend;
+
+// What the backend keeps for one of its windows; the window's user data points at it.
+struct Win32Window {
+  Win32Backend* backend = nullptr;
+  WindowSink* sink = nullptr;
+  ::HWND handle = nullptr;
+  bool topLevel = false;
+  std::uint64_t paintsBegun = 0;  // BeginPaint calls so far
+};
+
+// Conversions between our integer handles and the Win32 handle types.
+template <class Win32Handle>
+Win32Handle ToWin32(std::uintptr_t handle) {
+  return reinterpret_cast<Win32Handle>(handle);
+}
+template <class Win32Handle>
+std::uintptr_t FromWin32(Win32Handle handle) {
+  return reinterpret_cast<std::uintptr_t>(handle);
+}
+
+// The system's text for a Win32 error code, for the messages of raised errors.
+std::string SystemErrorText(DWORD error);
+
+class Win32Backend final : public Backend {
+ public:
+  // Registers the timer window's class and creates that window; raises Exception with the
+  // system's error text when either fails.
+  Win32Backend();
+  ~Win32Backend() override;
+
+  HWND CreateNativeWindow(const WindowParams& params, WindowSink& sink) override;
+  void DestroyNativeWindow(HWND window) override;
+  void ShowNativeWindow(HWND window, bool visible) override;
+  void MoveNativeWindow(HWND window, int x, int y, int width, int height) override;
+  void SetNativeWindowText(HWND window, std::string_view text) override;
+  TRect GetClientRect(HWND window) override;
+  std::uint32_t GetWindowLongA(HWND window, int index) override;
+  std::uint32_t SetWindowLongA(HWND window, int index, std::uint32_t value) override;
+
+  bool InvalidateRect(HWND window, const TRect* rect, bool erase) override;
+  HDC BeginPaint(HWND window) override;
+  void EndPaint(HWND window) override;
+  void FillRect(HDC dc, const TRect& rect, TColor rgb) override;
+
+  bool ProcessNextMessage() override;
+  void PostQuitMessage(int exitCode) override;
+  TimerId SetTimer(TimerSink& sink, unsigned interval) override;
+  void KillTimer(TimerId timer) override;
+
+  void ShowMessageBox(std::string_view text, std::string_view caption) override;
+
+  HDC GetDC(HWND window) override;
+  int ReleaseDC(HWND window, HDC dc) override;
+  int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) override;
+  int ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) override;
+  bool SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* descriptor) override;
+  HPALETTE CreatePalette(const LogPalette* palette) override;
+  HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool forceBackground) override;
+  unsigned RealizePalette(HDC dc) override;
+  bool DeleteObject(HPALETTE object) override;
+
+  HGLRC wglCreateContext(HDC dc) override;
+  bool wglDeleteContext(HGLRC context) override;
+  bool wglMakeCurrent(HDC dc, HGLRC context) override;
+  HGLRC wglGetCurrentContext() override;
+  bool SwapBuffers(HDC dc) override;
+
+ private:
+  static LRESULT CALLBACK WindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK TimerWindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam);
+  void HandlePaint(Win32Window& window);
+  void ReportBounds(Win32Window& window, const WINDOWPOS& position);
+  void HandleTimer(WPARAM timer);
+
+  // The registered name of the window class for `className` with `classStyle`.
+  std::string WindowClass(const std::string& className, std::uint32_t classStyle);
+  // One of our windows, or nullptr. (Not FindWindow: <windows.h> makes that a macro.)
+  Win32Window* Record(::HWND handle);
+  // The window goes from the books once Win32 has sent its last message.
+  void ForgetWindow(const Win32Window& window);
+
+  HINSTANCE instance_ = nullptr;
+  ::HWND timerWindow_ = nullptr;
+  std::map<std::pair<std::string, std::uint32_t>, std::string> classes_;
+  std::vector<std::unique_ptr<Win32Window>> windows_;
+  // The open paint brackets, innermost last.
+  std::vector<std::pair<::HWND, PAINTSTRUCT>> paints_;
+  std::map<TimerId, TimerSink*> timers_;
+  TimerId nextTimer_ = 1;
+};
+
+}  // namespace plat::win32

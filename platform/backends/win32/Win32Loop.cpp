@@ -1,0 +1,44 @@
+// The Win32 backend's message loop, timers and error report. The thread's queue gives
+// posted messages first, then paints, then timer ticks, and merges ticks by itself.
+#include <algorithm>
+#include <cstdio>
+
+#include "Win32Backend.h"
+#include "platform/Exceptions.h"
+
+namespace plat::win32 {
+
+bool Win32Backend::ProcessNextMessage() {
+  MSG message{};
+  const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+  if (got == -1) throw Exception("GetMessageA failed: " + SystemErrorText(GetLastError()));
+  if (got == 0) return false;
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+  return true;
+}
+
+void Win32Backend::PostQuitMessage(int exitCode) { ::PostQuitMessage(exitCode); }
+
+TimerId Win32Backend::SetTimer(TimerSink& sink, unsigned interval) {
+  const TimerId id = nextTimer_++;
+  if (::SetTimer(timerWindow_, id, interval, nullptr) == 0) return 0;
+  timers_[id] = &sink;
+  return id;
+}
+
+// KillTimer also takes a tick of this timer out of the queue if one is waiting there.
+void Win32Backend::KillTimer(TimerId timer) {
+  if (timers_.erase(timer) != 0) ::KillTimer(timerWindow_, timer);
+}
+
+// The box runs its own loop, which goes on dispatching paints and ticks to our windows.
+void Win32Backend::ShowMessageBox(std::string_view text, std::string_view caption) {
+  std::string line(text);
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+  MessageBoxA(nullptr, std::string(text).c_str(), std::string(caption).c_str(), MB_OK);
+}
+
+}  // namespace plat::win32
