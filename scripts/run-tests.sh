@@ -11,3 +11,4 @@ bash "$root/scripts/build.sh" build
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build =="
 bash "$root/scripts/build.sh" build-sanitize -DCMAKE_BUILD_TYPE=Debug -DOGL_SANITIZE=ON
 (cd "$root/build-sanitize" && ctest --output-on-failure -j"$(nproc)" --timeout 600)
+bash "$root/scripts/run-windows-tests.sh"
