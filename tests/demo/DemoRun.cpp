@@ -18,19 +18,26 @@ std::string Required(const char* variable) {
 }
 
 // For a sanitizer build of the demo, which ignores these options otherwise: AddressSanitizer
-// refuses to start behind a preloaded library unless told to, and Mesa unloads its driver
-// before LeakSanitizer scans memory, so that the driver's live allocations would show as
-// leaks from an unknown module. The unit tests look for leaks of our own code.
+// refuses to start behind a preloaded library unless told to. The options of the run (leak
+// checking among them) are kept.
 std::string SanitizerOptions() {
   const char* given = std::getenv("ASAN_OPTIONS");
   const std::string prefix = given != nullptr && *given != '\0' ? std::string(given) + ":" : "";
-  return prefix + "verify_asan_link_order=0:detect_leaks=0";
+  return prefix + "verify_asan_link_order=0";
+}
+
+// The swap counter joins whatever the run preloads already (the sanitizer run keeps Mesa's
+// driver loaded that way, so that LeakSanitizer can read its blocks).
+std::string Preload() {
+  const char* given = std::getenv("LD_PRELOAD");
+  const std::string prefix = given != nullptr && *given != '\0' ? std::string(given) + ":" : "";
+  return prefix + SwapCounterLibrary();
 }
 
 std::vector<std::string> DemoEnvironment(const ScratchFolder& folder, const std::string& captureFrames,
                                          const std::vector<std::string>& extra) {
   std::vector<std::string> environment{
-      "ASAN_OPTIONS=" + SanitizerOptions(),       "LD_PRELOAD=" + SwapCounterLibrary(),
+      "ASAN_OPTIONS=" + SanitizerOptions(),       "LD_PRELOAD=" + Preload(),
       "OGL_SWAP_LOG=" + folder.File("swaps.log"), "OGL_CAPTURE_FRAMES=" + captureFrames,
       "OGL_CAPTURE_DIR=" + folder.File(""),
   };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/testing/CallLog.h"
@@ -43,6 +44,13 @@ std::string LongIndex(int index) {
   if (index == GWL_STYLE) return "GWL_STYLE";
   if (index == GWL_EXSTYLE) return "GWL_EXSTYLE";
   return Int(index);
+}
+
+// The far edge of a window, kept within int: descriptions may place windows anywhere.
+int FarEdge(int origin, int extent) {
+  const long long edge = static_cast<long long>(origin) + extent;
+  return static_cast<int>(
+      std::clamp<long long>(edge, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 TRect Union(const TRect& a, const TRect& b) {
@@ -175,7 +183,7 @@ HWND TestingBackend::CreateNativeWindow(const WindowParams& params, WindowSink& 
   w.params = params;
   w.style = params.style;
   w.exStyle = params.exStyle;
-  w.bounds = {params.x, params.y, params.x + params.width, params.y + params.height};
+  w.bounds = {params.x, params.y, FarEdge(params.x, params.width), FarEdge(params.y, params.height)};
   w.visible = (params.style & WS_VISIBLE) != 0;
   w.sink = &sink;
   windows_[handle] = w;
@@ -218,7 +226,7 @@ void TestingBackend::MoveNativeWindow(HWND window, int x, int y, int width, int 
     return "MoveWindow(" + Num(window) + ", " + Int(x) + ", " + Int(y) + ", " + Int(width) + ", " + Int(height) + ")";
   });
   const bool resized = width != w->bounds.Right - w->bounds.Left || height != w->bounds.Bottom - w->bounds.Top;
-  w->bounds = {x, y, x + width, y + height};
+  w->bounds = {x, y, FarEdge(x, width), FarEdge(y, height)};
   if (resized && (w->params.classStyle & (CS_HREDRAW | CS_VREDRAW)) != 0) InvalidateRect(window, nullptr, true);
 }
 
@@ -326,7 +334,8 @@ bool TestingBackend::DispatchTimer() {
     // The next tick stays on the grid; grid points already passed are merged into this one.
     const std::uint64_t missed = (now_ - timer.due) / timer.interval;
     timer.due += (missed + 1) * timer.interval;
-    Log([&] { return "Tick(" + Num(id) + ")"; });
+    // The id by value: clang 14 cannot capture a structured binding.
+    Log([&, id = id] { return "Tick(" + Num(id) + ")"; });
     TimerSink* sink = timer.sink;
     sink->Tick();
     return true;

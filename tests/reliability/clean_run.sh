@@ -1,0 +1,38 @@
+#!/bin/sh
+# A few seconds of the real demo, closed the way a window manager's close box does it. It
+# has to end with exit status 0 and print nothing: in the sanitizer build any report of
+# AddressSanitizer, UndefinedBehaviorSanitizer or LeakSanitizer lands on standard error.
+#   usage: clean_run.sh DEMO XTOOL [SECONDS]
+set -u
+demo=$1
+xtool=$2
+seconds=${3:-3}
+work=$(mktemp -d)
+client=
+trap '[ -n "$client" ] && kill -KILL "$client" 2>/dev/null; rm -rf "$work"' EXIT
+fail() {
+  echo "clean_run: FAILED: $*" >&2
+  [ -s "$work/err" ] && cat "$work/err" >&2
+  exit 1
+}
+
+"$demo" >"$work/out" 2>"$work/err" &
+client=$!
+"$xtool" wait Form1 30 >/dev/null || fail "the demo's window did not show"
+sleep "$seconds"
+kill -0 "$client" 2>/dev/null || fail "the demo ended by itself"
+"$xtool" close Form1 || fail "could not ask the window to close"
+ticks=0
+while kill -0 "$client" 2>/dev/null; do
+  [ "$ticks" -ge 300 ] && fail "the demo still runs 30 s after the close request"
+  sleep 0.1
+  ticks=$((ticks + 1))
+done
+wait "$client"
+status=$?
+client=
+echo "closed after $seconds s: exit status $status, $(wc -c <"$work/err") bytes on standard error"
+[ "$status" -eq 0 ] || fail "exit status $status, not 0"
+[ -s "$work/err" ] && fail "the demo printed on standard error"
+[ -s "$work/out" ] && fail "the demo printed on standard output"
+echo "clean_run: passed"

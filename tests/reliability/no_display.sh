@@ -1,0 +1,35 @@
+#!/bin/sh
+# The demo without a display to open: DISPLAY naming a server that does not exist, and
+# DISPLAY unset. Each time it has to end at once with exit status 1 and one line on standard
+# error that names what it tried.
+#   usage: no_display.sh DEMO
+set -u
+demo=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+# Runs the demo with the environment changes in "$@" and checks its ending.
+check() {
+  expected=$1
+  shift
+  started=$(date +%s%N)
+  env "$@" timeout 20 "$demo" >"$work/out" 2>"$work/err"
+  status=$?
+  took=$((($(date +%s%N) - started) / 1000000))
+  lines=$(wc -l <"$work/err")
+  echo "$*: exit status $status after $took ms, $lines line(s) on standard error:"
+  cat "$work/err"
+  if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -qF "$expected" "$work/err"; then
+    echo "no_display: FAILED: expected exit status 1 and the one line: $expected" >&2
+    failed=1
+  fi
+}
+
+number=4242
+while xdpyinfo -display ":$number" >/dev/null 2>&1; do number=$((number + 1)); done
+
+check "cannot open X display \":$number\"" DISPLAY=":$number"
+check "cannot open X display (unset)" -u DISPLAY
+[ "$failed" -eq 0 ] && echo "no_display: passed"
+exit "$failed"
