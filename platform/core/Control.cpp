@@ -69,11 +69,8 @@ void TControl::SetVisible(bool visible) { visible_ = visible; }
 
 void TControl::SetEnabled(bool enabled) { enabled_ = enabled; }
 
-void TControl::Invalidate() {
-  if (parent_ == nullptr || !parent_->HandleAllocated()) return;
-  const TRect bounds{left_, top_, left_ + width_, top_ + height_};
-  CurrentBackend().InvalidateRect(parent_->WindowHandle(), &bounds, true);
-}
+// Every control of this library has a window of its own (TWinControl), which repaints itself.
+void TControl::Invalidate() {}
 
 const ClassInfo& TCustomControl::StaticClass() {
   static const ClassInfo info = DescribeClass<TCustomControl>("TCustomControl", {});

@@ -36,7 +36,9 @@
 // own values under "Name.", a reference as the referent's name, an event as the name of the
 // form's handler it is bound to. Then the extra values the object defines that have data,
 // in the order it defines them. Text in the writer's form reads back and writes again
-// byte for byte.
+// byte for byte, except where a value the writer leaves out (one equal to its storage
+// default) differs from the construction value, such as a black colour whose owner starts
+// it at another colour: it reads back as the construction value.
 #pragma once
 
 #include <optional>
