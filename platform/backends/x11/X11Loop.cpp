@@ -3,7 +3,6 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <climits>
 
 #include "X11Backend.h"
 #include "X11MessageBox.h"
@@ -128,16 +127,20 @@ bool X11Backend::DeliverDueTimer() {
 void X11Backend::WaitForEvents() {
   XFlush(display_);
   if (XEventsQueued(display_, QueuedAlready) > 0) return;
-  int timeout = -1;
-  if (!timers_.empty()) {
-    const auto next = std::min_element(timers_.begin(), timers_.end(),
-                                       [](const X11Timer& a, const X11Timer& b) { return a.due < b.due; });
-    // Rounded up, so that the wait never ends just before the tick and spins.
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next->due - Clock::now()).count();
-    timeout = static_cast<int>(std::clamp<decltype(wait)>(wait, 0, INT_MAX));
-  }
   pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-  poll(&connection, 1, timeout);
+  if (timers_.empty()) {
+    ppoll(&connection, 1, nullptr, nullptr);
+    return;
+  }
+  const auto next = std::min_element(timers_.begin(), timers_.end(),
+                                     [](const X11Timer& a, const X11Timer& b) { return a.due < b.due; });
+  // To the nanosecond: a wait rounded to whole milliseconds would wake up to 1 ms late and
+  // shift the ticks off the grid; ppoll never ends before the time given, so nothing spins.
+  const auto wait = std::max(std::chrono::duration_cast<std::chrono::nanoseconds>(next->due - Clock::now()),
+                             std::chrono::nanoseconds::zero());
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
+  const timespec timeout{static_cast<time_t>(seconds.count()), static_cast<long>((wait - seconds).count())};
+  ppoll(&connection, 1, &timeout, nullptr);
 }
 
 TimerId X11Backend::SetTimer(TimerSink& sink, unsigned interval) {

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Runs every measurement of the benchmarks under the X server of DISPLAY, the demo and the
+# baseline interleaved round by round (demo, baseline, baseline releasing its context, ...),
+# and appends each run's figures to RESULTS as "program<TAB>figure<TAB>value".
+#
+#   rounds.sh BUILD_DIR WORK_DIR
+#
+# OGL_BENCH_ROUNDS (5) rounds of the whole-process, start-up, idle and probe runs,
+# OGL_BENCH_CALLGRIND_ROUNDS (2) rounds under callgrind, OGL_BENCH_SECONDS (10) per pace run.
+set -euo pipefail
+build=$1
+work=$2
+rounds=${OGL_BENCH_ROUNDS:-5}
+callgrind_rounds=${OGL_BENCH_CALLGRIND_ROUNDS:-2}
+seconds=${OGL_BENCH_SECONDS:-10}
+
+bench="$build/bench"
+results="$work/results.tsv"
+mkdir -p "$work"
+: >"$results"
+
+swapcounter=$(find "$build" -name libogl_swapcounter.so -print -quit)
+[ -n "$swapcounter" ] || { echo "rounds.sh: libogl_swapcounter.so is not built" >&2; exit 1; }
+
+# The programs: name, window title, command.
+declare -A title=([demo]=Form1 [baseline]=ogl_baseline [baseline-release]=ogl_baseline
+                  [demo-idle]=Form1 [baseline-idle]=ogl_baseline)
+declare -A command=([demo]="$build/demo/ogldemo" [baseline]="$bench/ogl_baseline"
+                    [baseline-release]="$bench/ogl_baseline --release-context"
+                    [demo-idle]="$bench/ogldemo_idle" [baseline-idle]="$bench/ogl_baseline --no-timer")
+
+record() { sed "s/^/$1\t/" >>"$results"; }
+
+# Whole process: pace, CPU, wake-ups, start-up, memory, close.
+pace_run() {
+  local name=$1
+  # shellcheck disable=SC2086
+  "$bench/ogl_procrun" --seconds "$seconds" --title "${title[$name]}" --swap-log "$work/$name.swaps" \
+    --env "LD_PRELOAD=$swapcounter" -- ${command[$name]} | record "$name"
+}
+
+# Start-up and close only: exec to first swap varies by tens of ms from run to run, so it
+# takes more samples than the pace runs give.
+startup_run() {
+  local name=$1
+  # shellcheck disable=SC2086
+  "$bench/ogl_procrun" --seconds 0.2 --warmup-ms 0 --title "${title[$name]}" --swap-log "$work/$name.startup-swaps" \
+    --env "LD_PRELOAD=$swapcounter" -- ${command[$name]} | grep -E '^(exec_to_first_swap_ms|close_to_exit_ms)' |
+    record "$name"
+}
+
+# Timer off: the loop must sleep with no timeout once the first frame is shown.
+idle_run() {
+  local name=$1
+  # shellcheck disable=SC2086
+  "$bench/ogl_procrun" --idle --seconds 5 --title "${title[$name]}" --swap-log "$work/$name.swaps" \
+    --env "LD_PRELOAD=$swapcounter" -- ${command[$name]} | record "$name"
+}
+
+# Heap allocations and timer ticks per frame over 500 frames after 100, counted by the
+# preloaded probes.
+probe_run() {
+  local name=$1
+  local allocs="$work/$name.allocs" ticks="$work/$name.ticks"
+  rm -f "$allocs" "$ticks"
+  # shellcheck disable=SC2086
+  "$bench/ogl_procrun" --seconds 7 --title "${title[$name]}" --swap-log "$work/$name.probe-swaps" \
+    --env "LD_PRELOAD=$swapcounter:$bench/libogl_alloc_probe.so:$bench/libogl_tick_probe.so" \
+    --env OGL_BENCH_WARMUP_SWAPS=100 --env OGL_BENCH_SWAPS=500 --env "OGL_BENCH_ALLOC_OUT=$allocs" \
+    --env "OGL_BENCH_TICK_OUT=$ticks" -- ${command[$name]} >/dev/null
+  if [ ! -s "$allocs" ] || [ ! -s "$ticks" ]; then
+    echo "rounds.sh: $name: the probes wrote nothing" >&2
+    return 1
+  fi
+  awk -F'\t' '{ v[$1] = $2 } END {
+      printf "allocations_per_frame\t%g\n", v["allocations"] / v["frames"]
+      printf "main_thread_allocations_per_frame\t%g\n", v["main_thread_allocations"] / v["frames"]
+      printf "program_allocations_per_frame\t%g\n", v["program_allocations"] / v["frames"] }' "$allocs" | record "$name"
+  awk -F'\t' '{ v[$1] = $2 } END {
+      printf "frames_per_tick\t%g\n", v["frames"] / v["ticks"]
+      printf "off_step_frames\t%g\n", v["off_step_frames"] }' "$ticks" | record "$name"
+}
+
+# Instructions over 200 frames after 50, all threads, under callgrind. The probe dumps the
+# counts when the frames are done; the run is then stopped.
+callgrind_run() {
+  local name=$1
+  local dump="$work/$name.callgrind" done="$work/$name.callgrind-done"
+  rm -f "$dump" "$dump".* "$done"
+  # shellcheck disable=SC2086
+  env LD_PRELOAD="$bench/libogl_callgrind_probe.so" OGL_BENCH_WARMUP_SWAPS=50 OGL_BENCH_SWAPS=200 \
+    OGL_BENCH_DONE="$done" valgrind --tool=callgrind --callgrind-out-file="$dump" ${command[$name]} \
+    >"$work/$name.valgrind.log" 2>&1 &
+  local pid=$! waited=0
+  until [ -e "$done" ]; do
+    if ! kill -0 "$pid" 2>/dev/null || [ "$waited" -ge 1800 ]; then
+      echo "rounds.sh: $name: callgrind run ended without its dump (see $work/$name.valgrind.log)" >&2
+      kill "$pid" 2>/dev/null || true
+      return 1
+    fi
+    sleep 1
+    waited=$((waited + 1))
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  local program=${command[$name]%% *}
+  "$bench/ogl_callgrind_share" --program "$(readlink -f "$program")" --frames 200 "$dump.1" \
+    2>"$work/$name.own-functions" | record "$name"
+}
+
+for round in $(seq "$rounds"); do
+  echo "round $round of $rounds: pace, start-up, idle, allocations and ticks" >&2
+  for name in demo baseline baseline-release; do pace_run "$name"; done
+  for _ in 1 2 3; do
+    for name in demo baseline baseline-release; do startup_run "$name"; done
+  done
+  for name in demo-idle baseline-idle; do idle_run "$name"; done
+  for name in demo baseline baseline-release; do probe_run "$name"; done
+done
+for round in $(seq "$callgrind_rounds"); do
+  echo "callgrind round $round of $callgrind_rounds" >&2
+  for name in demo baseline baseline-release; do callgrind_run "$name"; done
+done

@@ -1,0 +1,182 @@
+// ogl_benchreport: turns the figures of all runs into the table of the benchmark command.
+//
+//   ogl_benchreport RESULTS.tsv
+//
+// Each line of RESULTS.tsv is "program<TAB>figure<TAB>value", one per figure of one run;
+// the programs are demo, baseline and baseline-release (the baseline releasing its context
+// after every frame, as the view does), and demo-idle and baseline-idle for the runs with the
+// timer off. A figure is the median over the rounds, shown with its range; the ratio is the
+// demo's median over the baseline's. Exits 1 when a target is missed.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Stats.h"
+
+namespace {
+
+using Samples = std::map<std::pair<std::string, std::string>, std::vector<double>>;  // (program, figure)
+
+enum class Target { None, AtLeast, AtMost, Below, Equal, RatioAtMost, PlusAtMost, WithinNoise };
+
+struct Row {
+  const char* figure;
+  const char* label;
+  const char* demo;      // the program whose figure is judged
+  const char* baseline;  // the program it is compared with
+  Target target;
+  double bound;
+};
+
+constexpr Row kRows[] = {
+    {"fps", "frames per second (pace runs)", "demo", "baseline", Target::AtLeast, 99.5},
+    {"frames_per_grid_point", "frames per 10 ms grid point", "demo", "baseline", Target::None, 0},
+    {"frames_per_tick", "frames per timer tick (probe runs)", "demo", "baseline", Target::Equal, 1},
+    {"off_step_frames", "frames that were not one tick after the last", "demo", "baseline", Target::Equal, 0},
+    {"interval_median_ms", "median interval between swaps, ms", "demo", "baseline", Target::None, 0},
+    {"interval_p99_ms", "99th-percentile interval, ms", "demo", "baseline", Target::AtMost, 10.5},
+    {"interval_max_ms", "longest interval, ms", "demo", "baseline", Target::None, 0},
+    {"cpu_per_frame_us", "CPU time per frame, all threads, us", "demo", "baseline", Target::WithinNoise, 0},
+    {"main_thread_wakeups_per_s", "main thread's voluntary context switches per s", "demo", "baseline", Target::None,
+     0},
+    {"exec_to_first_swap_ms", "exec to first swap, ms", "demo", "baseline", Target::RatioAtMost, 1.1},
+    {"peak_rss_kib", "peak resident memory, KiB", "demo", "baseline", Target::PlusAtMost, 2048},
+    {"close_to_exit_ms", "close request to exit, ms", "demo", "baseline", Target::Below, 20},
+    {"idle_wakeups_per_s", "idle (timer off): main thread's wake-ups per s", "demo-idle", "baseline-idle",
+     Target::Equal, 0},
+    {"idle_poll_timeout_ms", "idle: timeout of the poll it sleeps in, ms (-1 none)", "demo-idle", "baseline-idle",
+     Target::Equal, -1},
+    {"idle_swaps", "idle: swaps while idle", "demo-idle", "baseline-idle", Target::Equal, 0},
+    {"instructions_per_frame", "instructions per frame (callgrind)", "demo", "baseline", Target::RatioAtMost, 1.03},
+    {"program_instructions_per_frame", "instructions per frame in the program's own code", "demo", "baseline",
+     Target::None, 0},
+    {"program_share_pct", "share of the program's own code, %", "demo", "baseline", Target::Below, 1.0},
+    {"opengl_share_pct", "share of the OpenGL implementation, %", "demo", "baseline", Target::None, 0},
+    {"x_share_pct", "share of the X libraries, %", "demo", "baseline", Target::None, 0},
+    {"runtime_share_pct", "share of the C/C++ run-times, %", "demo", "baseline", Target::None, 0},
+    {"allocations_per_frame", "heap allocations per frame, whole process", "demo", "baseline", Target::None, 0},
+    {"main_thread_allocations_per_frame", "heap allocations per frame, main thread", "demo", "baseline", Target::None,
+     0},
+    {"program_allocations_per_frame", "heap allocations per frame by the program's own code", "demo", "baseline",
+     Target::Equal, 0},
+};
+
+Samples ReadResults(const std::string& path) {
+  Samples samples;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string program;
+    std::string figure;
+    double value = 0;
+    if (std::getline(fields, program, '\t') && std::getline(fields, figure, '\t') && fields >> value) {
+      samples[{program, figure}].push_back(value);
+    }
+  }
+  return samples;
+}
+
+struct Summary {
+  bool present = false;
+  double median = 0;
+  double low = 0;
+  double high = 0;
+  std::size_t runs = 0;
+};
+
+Summary Summarise(const Samples& samples, const char* program, const char* figure) {
+  const auto it = samples.find({program, figure});
+  if (it == samples.end() || it->second.empty()) return {};
+  const auto [low, high] = std::minmax_element(it->second.begin(), it->second.end());
+  return Summary{true, bench::Median(it->second), *low, *high, it->second.size()};
+}
+
+std::string Show(const Summary& s) {
+  if (!s.present) return "-";
+  char text[96];
+  if (s.low == s.high) {
+    std::snprintf(text, sizeof text, "%.4g", s.median);
+  } else {
+    std::snprintf(text, sizeof text, "%.4g [%.4g-%.4g]", s.median, s.low, s.high);
+  }
+  return text;
+}
+
+// The verdict, and the target as the table states it.
+std::pair<std::string, std::string> Judge(const Row& row, const Summary& demo, const Summary& base) {
+  char target[64] = "";
+  bool met = true;
+  const double d = demo.median;
+  switch (row.target) {
+    case Target::None:
+      return {"", ""};
+    case Target::AtLeast:
+      std::snprintf(target, sizeof target, ">= %g", row.bound);
+      met = d >= row.bound;
+      break;
+    case Target::AtMost:
+      std::snprintf(target, sizeof target, "<= %g", row.bound);
+      met = d <= row.bound;
+      break;
+    case Target::Below:
+      std::snprintf(target, sizeof target, "< %g", row.bound);
+      met = d < row.bound;
+      break;
+    case Target::Equal:
+      std::snprintf(target, sizeof target, "= %g", row.bound);
+      met = demo.low == row.bound && demo.high == row.bound;
+      break;
+    case Target::RatioAtMost:
+      std::snprintf(target, sizeof target, "<= %gx baseline", row.bound);
+      met = base.present && base.median > 0 && d / base.median <= row.bound;
+      break;
+    case Target::PlusAtMost:
+      std::snprintf(target, sizeof target, "<= baseline + %g", row.bound);
+      met = base.present && d <= base.median + row.bound;
+      break;
+    case Target::WithinNoise: {
+      // The noise is the widest range that either program shows over its rounds.
+      const double noise = std::max(demo.high - demo.low, base.high - base.low);
+      std::snprintf(target, sizeof target, "within noise (+-%.3g)", noise);
+      met = base.present && std::fabs(d - base.median) <= noise;
+      break;
+    }
+  }
+  if (!demo.present) return {target, "no data"};
+  return {target, met ? "met" : "MISSED"};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: ogl_benchreport RESULTS.tsv\n");
+    return 2;
+  }
+  const Samples samples = ReadResults(argv[1]);
+  std::printf("Median [range] over the runs of each program; ratio = demo / baseline.\n\n");
+  std::printf("| figure | runs | demo | baseline | ratio | baseline releasing its context | target | verdict |\n");
+  std::printf("|---|---|---|---|---|---|---|---|\n");
+  bool allMet = true;
+  for (const Row& row : kRows) {
+    const Summary demo = Summarise(samples, row.demo, row.figure);
+    const Summary base = Summarise(samples, row.baseline, row.figure);
+    const Summary release = Summarise(samples, "baseline-release", row.figure);
+    if (!demo.present && !base.present) continue;
+    char ratio[32] = "-";
+    if (demo.present && base.present && base.median != 0)
+      std::snprintf(ratio, sizeof ratio, "%.3f", demo.median / base.median);
+    const bool idleRow = std::string(row.demo) == "demo-idle";
+    const auto [target, verdict] = Judge(row, demo, base);
+    if (verdict == "MISSED" || verdict == "no data") allMet = false;
+    std::printf("| %s | %zu | %s | %s | %s | %s | %s | %s |\n", row.label, demo.runs, Show(demo).c_str(),
+                Show(base).c_str(), ratio, idleRow ? "-" : Show(release).c_str(), target.c_str(), verdict.c_str());
+  }
+  return allMet ? 0 : 1;
+}

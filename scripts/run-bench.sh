@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine for the benchmarks, builds them and runs them: the demo beside a
+# minimal Xlib + GLX baseline under one private Xvfb, in interleaved rounds; then prints the
+# table of figures with the ratios, and the micro-benchmarks. See bench/README.md.
+#
+# OGL_BENCH_ROUNDS, OGL_BENCH_CALLGRIND_ROUNDS and OGL_BENCH_SECONDS change the amount of work;
+# the runs' files go to build-bench/bench/results (or OGL_BENCH_OUT). Exits 1 when a target
+# is missed.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/setup-debian.sh" valgrind
+
+build="$root/build-bench"
+mkdir -p "$build"
+echo "Building into $build (log: $build/bench-build.log)"
+if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOGL_BENCH=ON &&
+  cmake --build "$build" -j"$(nproc)" --target ogldemo ogldemo_idle ogl_baseline ogl_swapcounter \
+    ogl_alloc_probe ogl_tick_probe ogl_callgrind_probe ogl_procrun ogl_callgrind_share ogl_benchreport \
+    ogl_microbench demo_unit_tests; } \
+  >"$build/bench-build.log" 2>&1; then
+  tail -n 40 "$build/bench-build.log" >&2
+  exit 1
+fi
+
+work=${OGL_BENCH_OUT:-$build/bench/results}
+sh "$root/tests/integration/with_xvfb.sh" bash "$root/bench/rounds.sh" "$build" "$work"
+
+echo
+echo "== Micro-benchmarks (testing backend, an OpenGL that does nothing) =="
+"$build/bench/ogl_microbench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+echo
+echo "== Allocations in steady-state frames on the recording OpenGL =="
+"$build/tests/demo_unit_tests" --gtest_filter='SteadyStateAllocation*' --gtest_brief=1
+
+echo
+echo "== Figures =="
+"$build/bench/ogl_benchreport" "$work/results.tsv"
