@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up on a Debian machine and runs every test: the unit and integration tests
-# of the normal build, then the unit tests and a short demo run in the sanitizer build.
+# of the normal build, the same in the sanitizer build (leak checking on), the Windows build's
+# tests under Wine (skipped, and said so, where Wine cannot be installed), and a bounded
+# fuzzing run of the description reader.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup-debian.sh"
