@@ -34,7 +34,7 @@ TControl::~TControl() {
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
   if (parent_ != nullptr) parent_->RemoveControl(this);
-  if (parent != nullptr) parent->InsertControl(this);
+  if (parent != nullptr) parent->InsertControl(*this);
 }
 
 TComponent* TControl::GetParentComponent() const { return parent_; }

@@ -233,15 +233,15 @@ void TWinControl::PaintHandler() {
   PaintWindow(dc);
 }
 
-void TWinControl::InsertControl(TControl* control) {
-  control->parent_ = this;
-  controls_.push_back(control);
-  if (auto* win = dynamic_cast<TWinControl*>(control)) {
+void TWinControl::InsertControl(TControl& control) {
+  control.parent_ = this;
+  controls_.push_back(&control);
+  if (auto* win = dynamic_cast<TWinControl*>(&control)) {
     tabList_.push_back(win);
     // A control added to a window that is on the screen appears at once.
     if (handle_ != 0 && win->Visible()) win->UpdateShowing();
   }
-  if (control->ParentColor()) control->color_ = Color();
+  if (control.ParentColor()) control.color_ = Color();
 }
 
 void TWinControl::RemoveControl(TControl* control) {

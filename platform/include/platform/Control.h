@@ -172,7 +172,7 @@ class TWinControl : public TControl {
  private:
   class Sink;
   void CreateHandle();
-  void InsertControl(TControl* control);
+  void InsertControl(TControl& control);
   void RemoveControl(TControl* control);
   void UpdateShowing();
   void PaintHandler();
