@@ -95,7 +95,7 @@ TEST(ComponentTest, SiblingsHearWhenAComponentLeavesTheirOwner) {
 
 TEST(ComponentTest, BeforeDestructionMarksTheComponentAndWhatItOwns) {
   TComponent owner(nullptr);
-  auto* child = new TComponent(&owner);
+  auto* child = new TComponent(&owner);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): owner frees it
   owner.BeforeDestruction();
   EXPECT_TRUE(owner.IsDestroying());
   EXPECT_TRUE(child->IsDestroying());
