@@ -97,10 +97,10 @@ TEST_F(WriterTest, WritesEveryKindInDeclarationOrderThenExtraValuesThenNestedEnt
 
 TEST_F(WriterTest, SingleIsWrittenOnceWhenZeroAndTwiceOtherwise) {
   const struct {
-    float value;
     const char* text;
+    float value;
     int lines;
-  } kCases[] = {{0.0F, "0.0", 1}, {-0.0F, "-0.0", 1}, {2.5F, "2.5", 2}, {-1e-45F, "-1e-45", 2}};
+  } kCases[] = {{"0.0", 0.0F, 1}, {"-0.0", -0.0F, 1}, {"2.5", 2.5F, 2}, {"-1e-45", -1e-45F, 2}};
   for (const auto& c : kCases) {
     TTestForm owner(nullptr);
     auto* gadget = new TGadget(&owner);
