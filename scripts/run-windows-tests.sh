@@ -12,22 +12,9 @@ skip() {
   exit 0
 }
 
-packages=(g++-mingw-w64-x86-64 wine wine64 googletest cmake make xvfb x11-utils)
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  if ! { "${sudo_cmd[@]}" apt-get update -qq &&
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
-    skip "could not install ${missing[*]}"
-  fi
-fi
+# The same set-up as every command, with the cross compiler and Wine added.
+bash "$root/scripts/setup-debian.sh" g++-mingw-w64-x86-64 wine wine64 ||
+  skip "could not install mingw-w64 and Wine"
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || skip "no mingw-w64 compiler (x86_64-w64-mingw32-g++-posix)"
 command -v wine >/dev/null || skip "no wine"
 [ -f /usr/src/googletest/CMakeLists.txt ] || skip "no googletest sources in /usr/src/googletest"
