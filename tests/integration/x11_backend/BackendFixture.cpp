@@ -134,18 +134,6 @@ Window FindTopLevel(Display* display, const std::string& name) {
   return found;
 }
 
-void SendDeleteRequest(Display* display, Window window) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &event);
-  XFlush(display);
-}
-
 StderrCapture::StderrCapture() {
   int ends[2];
   if (pipe(ends) != 0) return;

@@ -22,6 +22,8 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include "XProbe.h"
+
 namespace x11check {
 
 using namespace std::chrono_literals;
@@ -89,8 +91,6 @@ void PrintTo(const Rgb& rgb, std::ostream* out);
 [[nodiscard]] bool IsChildOf(Display* display, Window child, Window parent);
 // The top-level window with this WM_NAME, or None.
 [[nodiscard]] Window FindTopLevel(Display* display, const std::string& name);
-// Sends WM_DELETE_WINDOW as a window manager does when the close box is clicked.
-void SendDeleteRequest(Display* display, Window window);
 
 // Collects what the process writes to standard error while it lives.
 class StderrCapture {

@@ -24,7 +24,7 @@ std::thread DeleteRequestAfter(Window window, Clock::duration delay) {
     std::this_thread::sleep_for(delay);
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return;
-    SendDeleteRequest(display, window);
+    xprobe::SendDeleteWindow(display, window);
     XCloseDisplay(display);
   });
 }
@@ -52,7 +52,7 @@ TEST_F(X11BackendTest, CloseRequestLeavesTheWindowInPlace) {
   RecordingSink form(*backend_, "Form1", journal_);
   const HWND top = CreateTopLevel(form);
   ShowAndWaitForPaint(form);
-  SendDeleteRequest(observer_, top);
+  xprobe::SendDeleteWindow(observer_, top);
   EXPECT_TRUE(RunUntil([&] { return form.closes > 0; }));
   EXPECT_EQ(form.closes, 1);
   EXPECT_EQ(backend_->GetClientRect(top), (plat::TRect{0, 0, 435, 300})) << "closing is the application's decision";

@@ -81,7 +81,7 @@ std::thread DismissBox(std::string caption, Dismissal how) {
     std::this_thread::sleep_for(150ms);
     switch (how) {
       case Dismissal::DeleteRequest:
-        SendDeleteRequest(display, box);
+        xprobe::SendDeleteWindow(display, box);
         break;
       case Dismissal::ReturnKey:
         SendKey(display, box, XK_Return);
@@ -129,7 +129,7 @@ TEST_F(X11BackendTest, CloseRequestsWaitUntilTheBoxIsGone) {
   RecordingSink form(*backend_, "Form1", journal_);
   const HWND top = CreateTopLevel(form);
   ShowAndWaitForPaint(form);
-  SendDeleteRequest(observer_, top);
+  xprobe::SendDeleteWindow(observer_, top);
   std::thread dismisser = DismissBox("Error", Dismissal::ReturnKey);
   StderrCapture errors;
   backend_->ShowMessageBox("Failed.", "Error");
