@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "AllocationHook.h"
 #include "OGLViewFixture.h"
 
 namespace ogl::testing {
@@ -342,9 +342,9 @@ TEST_F(OGLViewPalette332Test, AFailedCreatePaletteLeavesNoPaletteToSelect) {
 }
 
 TEST_F(OGLViewPalette332Test, RunningOutOfMemoryForThePaletteIsCaughtLikeTheOtherFailures) {
-  FailNextAllocationOfSize(sizeof(plat::LogPalette));
+  plat::testing::FailNextAllocationOf(sizeof(plat::LogPalette));
   view->HandleNeeded();
-  CancelAllocationFailure();
+  plat::testing::Disarm();
   EXPECT_EQ(After(log(), "GetDC(2) -> 1002"), (std::vector<std::string>{"DescribePixelFormat(1002, 1, 40)",
                                                                         "wglMakeCurrent(0, 0)", "ReleaseDC(2, 1002)"}));
   EXPECT_EQ(view->RenderContextError(), std::bad_alloc().what());

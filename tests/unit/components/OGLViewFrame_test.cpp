@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "AllocationHook.h"
 #include "OGLViewFixture.h"
 #include "platform/Fpu.h"
 
@@ -451,14 +451,14 @@ TEST_F(OGLViewFrameTest, AFrameAllocatesNothing) {
   view->Fog()->SetEnabled(true);
   view->SetLighting(true);
   // With the log recording, a frame allocates its entries: the counter sees them.
-  std::size_t before = Allocations();
+  std::size_t before = plat::testing::Allocations();
   view->Render();
-  EXPECT_GT(Allocations(), before);
+  EXPECT_GT(plat::testing::Allocations(), before);
   ASSERT_EQ(painter.paints, 1);
   CallLog::Instance().SetRecording(false);
-  before = Allocations();
+  before = plat::testing::Allocations();
   view->Render();
-  const std::size_t during = Allocations() - before;
+  const std::size_t during = plat::testing::Allocations() - before;
   CallLog::Instance().SetRecording(true);
   EXPECT_EQ(during, 0U);
   EXPECT_EQ(painter.paints, 2);

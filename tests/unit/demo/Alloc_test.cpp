@@ -3,27 +3,10 @@
 // ticks and paints is counted through a replaced global operator new.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "AllocationHook.h"
 #include "Dif.h"
 #include "TestingEnvironment.h"
 #include "recording_gl/RecordingGL.h"
-
-namespace {
-
-std::size_t allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -57,9 +40,9 @@ TEST_F(SteadyStateAllocationTest, TicksAndFramesAllocateNothingOnceRunning) {
   CallLog::Instance().SetRecording(false);
   RunFrames(10);
   const int angle = dif::CubeAngle;
-  const std::size_t before = allocations;
+  const std::size_t before = plat::testing::Allocations();
   RunFrames(400);
-  EXPECT_EQ(allocations - before, 0U);
+  EXPECT_EQ(plat::testing::Allocations() - before, 0U);
   // One tick per frame: the angle went on by one degree for each, across the wrap at 360.
   EXPECT_EQ(dif::CubeAngle, (angle + 400) % 360);
 }
@@ -67,9 +50,9 @@ TEST_F(SteadyStateAllocationTest, TicksAndFramesAllocateNothingOnceRunning) {
 // The same stretch with the log on: its entries are strings, so the counter must see them.
 TEST_F(SteadyStateAllocationTest, TheCounterSeesAllocationsInTheSameLoop) {
   RunFrames(10);
-  const std::size_t before = allocations;
+  const std::size_t before = plat::testing::Allocations();
   RunFrames(10);
-  EXPECT_GT(allocations - before, 0U);
+  EXPECT_GT(plat::testing::Allocations() - before, 0U);
 }
 
 }  // namespace

@@ -97,13 +97,13 @@ void Run(const Fault& fault, Outcome* outcome) {
   owned->Fail() = fault.failures;
   backend = owned.get();
   plat::InstallBackend(std::move(owned));
-  Disarm();
-  if (fault.refusePaletteBlock) FailNextAllocationOf(sizeof(plat::LogPalette));
+  plat::testing::Disarm();
+  if (fault.refusePaletteBlock) plat::testing::FailNextAllocationOf(sizeof(plat::LogPalette));
 
   const int status = plat::RunApplication(fault.program);
 
-  const bool refused = ArmedAllocationRefused();
-  Disarm();
+  const bool refused = plat::testing::ArmedAllocationRefused();
+  plat::testing::Disarm();
   if (outcome != nullptr) {
     outcome->exitStatus = status;
     outcome->messageBoxes = backend->MessageBoxes();
@@ -136,9 +136,9 @@ Outcome RunDemo(const Fault& fault) {
 }
 
 long HeapBlocksLeftBy(const Fault& fault) {
-  const long before = LiveBlocks();
+  const long before = plat::testing::LiveBlocks();
   Run(fault, nullptr);
-  return LiveBlocks() - before;
+  return plat::testing::LiveBlocks() - before;
 }
 
 }  // namespace faults

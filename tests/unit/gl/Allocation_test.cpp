@@ -1,28 +1,11 @@
 // With the call log's recording off, the recorded entry points allocate nothing, so that
 // frame-cost measurements see the system's own allocations only. Global operator new is
-// replaced in this test program by one that counts.
+// replaced in this test program by the counting one of the allocation hook.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "AllocationHook.h"
 #include "RecordingGLTest.h"
-
-namespace {
-
-int allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace plat::testing {
 namespace {
@@ -75,15 +58,15 @@ void CallEveryEntryPoint() {
 
 TEST_F(AllocationTest, NoCallAllocatesWhileRecordingIsOff) {
   CallLog::Instance().SetRecording(false);
-  const int before = allocations;
+  const std::size_t before = plat::testing::Allocations();
   CallEveryEntryPoint();
-  EXPECT_EQ(allocations - before, 0);
+  EXPECT_EQ(plat::testing::Allocations() - before, 0U);
 }
 
 TEST_F(AllocationTest, RecordingCallsDoAllocateSoTheCounterIsLive) {
-  const int before = allocations;
+  const std::size_t before = plat::testing::Allocations();
   CallEveryEntryPoint();
-  EXPECT_GT(allocations - before, 0);
+  EXPECT_GT(plat::testing::Allocations() - before, 0U);
 }
 
 }  // namespace

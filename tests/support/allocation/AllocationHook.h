@@ -1,11 +1,15 @@
-// A replacement for the global operator new and delete of the fault tests: it counts the
-// blocks that are live and can be armed to refuse the next allocation of one size, as a
-// machine out of memory would.
+// A replacement for the global operator new and delete of a test program: it counts the
+// allocations and the blocks that are live, and can be armed to refuse the next allocation
+// of one size, as a machine out of memory would. Linking this library into a test program
+// replaces the operators there.
 #pragma once
 
 #include <cstddef>
 
-namespace faults {
+namespace plat::testing {
+
+// Calls of operator new since the program started.
+[[nodiscard]] std::size_t Allocations();
 
 // Blocks allocated through operator new and not yet deleted.
 [[nodiscard]] long LiveBlocks();
@@ -18,4 +22,4 @@ void Disarm();
 // Whether the armed allocation was refused since the last FailNextAllocationOf.
 [[nodiscard]] bool ArmedAllocationRefused();
 
-}  // namespace faults
+}  // namespace plat::testing
