@@ -43,9 +43,36 @@ class TEvent {
 
 using TNotifyEvent = TEvent<TObject*>;
 
-enum class TMouseButton : unsigned char { mbLeft, mbRight, mbMiddle };
-using TShiftState = unsigned;  // a set of shift keys and mouse buttons, one bit each
+// The mouse buttons; mbExtra1 and mbExtra2 are the side buttons ("back" and "forward").
+enum TMouseButton : unsigned char { mbLeft, mbRight, mbMiddle, mbExtra1, mbExtra2 };
+
+// A set of shift keys and mouse buttons, one bit each, in the class library's order.
+using TShiftState = unsigned;
+enum TShiftStateFlag : TShiftState {
+  ssShift = 1U << 0,
+  ssAlt = 1U << 1,
+  ssCtrl = 1U << 2,
+  ssLeft = 1U << 3,
+  ssRight = 1U << 4,
+  ssMiddle = 1U << 5,
+  ssDouble = 1U << 6,
+};
+
+// A point in client pixels of a control.
+struct TPoint {
+  int X = 0;
+  int Y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
+// WheelDelta is 120 per notch, positive away from the user; a handler sets Handled to stop
+// the wheel going to the parent.
+using TMouseWheelEvent = TEvent<TObject*, TShiftState, int, TPoint, bool&>;
+// Key is a virtual-key code (VirtualKeys.h); a handler may set it to 0 to swallow the key.
+using TKeyEvent = TEvent<TObject*, unsigned short&, TShiftState>;
+// Key is the typed character as a Unicode code point; a handler may set it to 0 to swallow it.
+using TKeyPressEvent = TEvent<TObject*, char32_t&>;
 
 }  // namespace plat
