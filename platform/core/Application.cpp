@@ -2,11 +2,11 @@
 #include "platform/Application.h"
 
 #include <cctype>
-#include <cstdio>
 #include <string>
 
 #include "platform/Backend.h"
 #include "platform/Description.h"
+#include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
 #include "platform/Form.h"
 
@@ -70,6 +70,7 @@ void TApplication::HandleException() {
 }
 
 void TApplication::ShowException(const std::exception& error) {
+  WriteDiagnostic(error.what());
   CurrentBackend().ShowMessageBox(error.what(), "Error");
 }
 
@@ -82,7 +83,7 @@ int RunApplicationWith(std::unique_ptr<Backend> (*createBackend)(), void (*body)
   try {
     if (!BackendInstalled()) InstallBackend(createBackend());
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
+    WriteDiagnostic(error.what());
     return 1;
   }
   int status = 0;

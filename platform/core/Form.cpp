@@ -2,6 +2,7 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
+#include "platform/Backend.h"
 
 namespace plat {
 

@@ -2,6 +2,7 @@
 #include "platform/Timer.h"
 
 #include "platform/Application.h"
+#include "platform/Backend.h"
 #include "platform/Exceptions.h"
 
 namespace plat {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Application.h"
+#include "platform/Backend.h"
 #include "platform/Control.h"
 #include "platform/Exceptions.h"
 
@@ -87,7 +88,9 @@ void TWinControl::CreateParams(TCreateParams& params) {
   params.Height = Height();
   params.WinClassName = ClassType().name;
   params.WindowClassStyle = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-  params.Style = WS_CHILD | WS_CLIPSIBLINGS;
+  // A control without a parent gets a top-level window of its own: the window system has
+  // no child window without a parent.
+  params.Style = (Parent() != nullptr ? WS_CHILD : WS_POPUP) | WS_CLIPSIBLINGS;
   if (Visible()) params.Style |= WS_VISIBLE;
   if (tabStop_) params.Style |= WS_TABSTOP;
   if (!Enabled()) params.Style |= WS_DISABLED;

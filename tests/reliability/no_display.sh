@@ -29,7 +29,7 @@ check() {
 number=4242
 while xdpyinfo -display ":$number" >/dev/null 2>&1; do number=$((number + 1)); done
 
-check "cannot open X display \":$number\"" DISPLAY=":$number"
-check "cannot open X display (unset)" -u DISPLAY
+check "ogl: cannot open X display \":$number\"" DISPLAY=":$number"
+check "ogl: cannot open X display (DISPLAY is not set)" -u DISPLAY
 [ "$failed" -eq 0 ] && echo "no_display: passed"
 exit "$failed"

@@ -7,15 +7,14 @@
 #include "platform/Exceptions.h"
 
 namespace plat {
-
-std::unique_ptr<Backend> CreateSystemBackend() { return std::make_unique<win32::Win32Backend>(); }
-
 namespace win32 {
 namespace {
 
 constexpr char kTimerWindowClass[] = "OGLSceneTimerWindow";
 
 }  // namespace
+
+std::unique_ptr<Backend> Open() { return std::make_unique<Win32Backend>(); }
 
 std::string SystemErrorText(DWORD error) {
   char* buffer = nullptr;

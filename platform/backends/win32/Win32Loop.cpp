@@ -1,8 +1,5 @@
-// The Win32 backend's message loop, timers and error report. The thread's queue gives
+// The Win32 backend's message loop, timers and the error report's box. The thread's queue gives
 // posted messages first, then paints, then timer ticks, and merges ticks by itself.
-#include <algorithm>
-#include <cstdio>
-
 #include "Win32Backend.h"
 #include "platform/Exceptions.h"
 
@@ -34,10 +31,6 @@ void Win32Backend::KillTimer(TimerId timer) {
 
 // The box runs its own loop, which goes on dispatching paints and ticks to our windows.
 void Win32Backend::ShowMessageBox(std::string_view text, std::string_view caption) {
-  std::string line(text);
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  std::fprintf(stderr, "%s\n", line.c_str());
-  std::fflush(stderr);
   MessageBoxA(nullptr, std::string(text).c_str(), std::string(caption).c_str(), MB_OK);
 }
 

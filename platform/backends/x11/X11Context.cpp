@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "X11Backend.h"
+#include "X11ErrorTrap.h"
 
 namespace plat::x11 {
 namespace {
@@ -132,7 +133,12 @@ bool X11Backend::DeleteObject(HPALETTE object) { return palettes_.erase(object) 
 HGLRC X11Backend::wglCreateContext(HDC dc) {
   X11Window* window = FindWindowByDC(dc);
   if (window == nullptr || GLAttribute(window->visual, GLX_USE_GL) == 0) return 0;
+  ErrorTrap trap(display_);
   const GLXContext context = glXCreateContext(display_, &window->visual, nullptr, True);
+  if (trap.Failed()) {
+    if (context != nullptr) glXDestroyContext(display_, context);
+    return 0;
+  }
   if (context == nullptr) return 0;
   const HGLRC handle = nextContext_++;
   contexts_.emplace(handle, context);

@@ -1,12 +1,11 @@
-// The error report on X11: one line on standard error always, then a modal box that keeps
-// the other windows' paints and ticks going until it is dismissed.
+// The error report's box on X11: a modal box that keeps the other windows' paints and ticks
+// going until it is dismissed.
 #include "X11MessageBox.h"
 
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "X11Backend.h"
 #include "X11Properties.h"
@@ -140,11 +139,6 @@ void MessageBoxWindow::Draw(Window window) {
 }
 
 void X11Backend::ShowMessageBox(std::string_view text, std::string_view caption) {
-  std::string line(text);
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  std::fprintf(stderr, "%s\n", line.c_str());
-  std::fflush(stderr);
-
   MessageBoxWindow box(display_, text, caption);
   openBoxes_.push_back(&box);
   // Closes and quits wait for the loop outside; paints and ticks go on in here.
@@ -153,9 +147,9 @@ void X11Backend::ShowMessageBox(std::string_view text, std::string_view caption)
     ~Unregister() { boxes.pop_back(); }
   } unregister{openBoxes_};
   for (;;) {
-    ReadPendingEvents();
+    ReadEvents();
     if (box.Dismissed()) return;
-    if (!DeliverPaint() && !DeliverDueTimer()) WaitForEvents();
+    if (!DeliverPaint() && !DeliverTick()) Wait(Timers().NextDue());
   }
 }
 

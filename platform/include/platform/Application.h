@@ -5,12 +5,13 @@
 #include <exception>
 #include <memory>
 
-#include "platform/Backend.h"
 #include "platform/Component.h"
 
 namespace plat {
 
+class Backend;
 class TForm;
+std::unique_ptr<Backend> CreateSystemBackend();
 
 class TApplication : public TComponent {
   PLAT_CLASS(TApplication, TComponent)
@@ -45,7 +46,8 @@ class TApplication : public TComponent {
   [[nodiscard]] bool ShowMainForm() const { return showMainForm_; }
   void SetShowMainForm(bool value) { showMainForm_ = value; }
 
-  // The error report for the exception being handled: a message box, then the program goes on.
+  // The error report for the exception being handled: its text on standard error (through
+  // WriteDiagnostic) and in a message box, then the program goes on.
   void HandleException();
   void ShowException(const std::exception& error);
 
@@ -66,7 +68,7 @@ extern TApplication* Application;
 // Runs a program: installs the backend that `createBackend` makes unless one is installed,
 // creates the application object, runs `body`, reports an error that escapes it, destroys
 // the application with its forms and returns the exit status: 0, or 1 after an unhandled
-// error. A backend that cannot start (no display) ends it with status 1 and a message.
+// error. A backend that cannot start (no display) ends it with status 1 and a diagnostic.
 int RunApplicationWith(std::unique_ptr<Backend> (*createBackend)(), void (*body)());
 
 // RunApplicationWith the window system's own backend. Inline, so that the reference to the

@@ -1,12 +1,18 @@
-// The window-system seam: one abstract interface that each backend (x11, win32, testing)
-// implements, and the sinks through which a backend reports to the class library.
+// The window-system seam: the one interface that each backend (x11, win32, testing)
+// implements, the sinks through which a backend reports to the class library, and the
+// choice of backend at start-up. tests/contract checks this contract once, against every
+// backend.
 //
 // Operation names follow the Win32 calls that the view's algorithms name, so that code
-// written against them reads the same on every backend (see WindowSystem.h).
+// written against them reads the same on every backend (see WindowSystem.h); where a backend
+// answers an operation, it answers as Win32 does. Every call is made, and every sink call
+// arrives, on the thread that made the backend. A backend never calls a program's handler
+// itself: it reports to a sink, and the class library runs the handler through CallHandler.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,28 +20,30 @@
 
 namespace plat {
 
-// What a native window reports to the control that owns it. Every call arrives on the
-// thread of the message loop; the library catches what its handlers raise.
+// What a native window reports to the control that owns it.
 class WindowSink {
  public:
   virtual ~WindowSink() = default;
-  // The window exists and its handle is known; sent before CreateNativeWindow returns.
+  // The window exists and `window` is its handle; sent once, before CreateNativeWindow returns.
   virtual void Created(HWND window) = 0;
-  // The window is being destroyed; it and its device context still exist.
+  // The window is being destroyed; it and its device context still exist. Sent to a window
+  // before its descendants.
   virtual void Destroying() = 0;
-  // The window is gone; its handle is no longer valid.
+  // The window is gone and its handle is no longer valid. Sent to every window of a
+  // destroyed tree after all of them heard Destroying, to a child before its parent.
   virtual void Destroyed() = 0;
-  // A paint request for the accumulated invalid area: the sink brackets its painting with
-  // BeginPaint and EndPaint.
+  // A paint request for the accumulated update region: the sink brackets its painting with
+  // BeginPaint and EndPaint. A sink that does not paint is not asked again for that region.
   virtual void PaintRequested() = 0;
-  // Sent from inside BeginPaint when the update region asks for an erase.
+  // Sent from inside BeginPaint, before it returns, when the update region asks for an erase.
   virtual void EraseBackground(HDC dc) = 0;
-  // The user asked to close this top-level window.
+  // The user (or a window manager) asked to close this top-level window; nothing is destroyed.
   virtual void CloseRequested() = 0;
   // A palette notification of a top-level window: true for "may realise in the foreground",
   // false for "the system palette has changed". Returns whether a palette was realised.
   virtual bool PaletteChanged(bool foreground) = 0;
-  // The window system moved or resized the window; client coordinates of the parent.
+  // The window system moved or resized a top-level window: its outer bounds on the screen.
+  // Not sent for what MoveNativeWindow asked for.
   virtual void BoundsChanged(int left, int top, int width, int height) = 0;
 };
 
@@ -59,8 +67,6 @@ struct WindowParams {
   std::string className;
 };
 
-using TimerId = std::uintptr_t;
-
 class Backend {
  public:
   Backend() = default;
@@ -68,56 +74,113 @@ class Backend {
   Backend& operator=(const Backend&) = delete;
   virtual ~Backend() = default;
 
-  // Native windows. CreateNativeWindow sends sink.Created before it returns and gives 0 on
-  // failure. DestroyNativeWindow sends Destroying to the window, then to its descendants,
-  // then Destroyed to all of them.
+  // --- Native windows. An unknown handle (0, never made, or destroyed) does nothing and
+  // gives 0, false or an empty rectangle.
+
+  // Makes a window: a child (WS_CHILD) of an existing `parent` at its client coordinates, or
+  // a top-level window (parent 0, no WS_CHILD) on the screen. Sends sink.Created with the
+  // handle before it returns the handle; gives 0, and sends nothing, when the window system
+  // refuses it, when a child has no parent or a parent that does not exist, or when a window
+  // with a parent is not a child. A child with WS_VISIBLE appears with its parent; a
+  // top-level window appears when shown.
   virtual HWND CreateNativeWindow(const WindowParams& params, WindowSink& sink) = 0;
+  // Destroys the window and its descendants: Destroying to the window, then to its
+  // descendants, then Destroyed to each (see WindowSink). Close requests and paints pending
+  // for them are dropped.
   virtual void DestroyNativeWindow(HWND window) = 0;
+  // Shows or hides the window, setting or clearing WS_VISIBLE in its style. A window that
+  // comes on the screen with its ancestors gets a paint request with erase, its children too.
   virtual void ShowNativeWindow(HWND window, bool visible) = 0;
+  // Moves and resizes the window (outer bounds for a top-level window). When the size changes
+  // and the window's class has CS_HREDRAW or CS_VREDRAW, the whole window is invalidated with
+  // erase. Sends no BoundsChanged.
   virtual void MoveNativeWindow(HWND window, int x, int y, int width, int height) = 0;
+  // The caption of a top-level window, UTF-8; a child keeps it without showing it.
   virtual void SetNativeWindowText(HWND window, std::string_view text) = 0;
+  // The client area: {0, 0, width, height} of the window's client size.
   virtual TRect GetClientRect(HWND window) = 0;
+  // The style (GWL_STYLE) or extended style (GWL_EXSTYLE) word; 0 for another index.
   virtual std::uint32_t GetWindowLongA(HWND window, int index) = 0;
+  // Sets a style word and gives its previous value; 0, changing nothing, for another index.
   virtual std::uint32_t SetWindowLongA(HWND window, int index, std::uint32_t value) = 0;
 
-  // Painting. Invalidations merge into one update region per window; the erase flag sticks
-  // until the paint. BeginPaint sends EraseBackground when the flag is set.
+  // --- Painting.
+
+  // Adds `rect` (the whole client area when null), clipped to the client area, to the
+  // window's update region; an erase request sticks until the paint. An area that the
+  // clipping leaves empty adds nothing. True for a window that exists, even then. The loop
+  // turns an update region into one paint request, however many invalidations made it.
   virtual bool InvalidateRect(HWND window, const TRect* rect, bool erase) = 0;
+  // Begins the paint: gives the window's device context, validates the update region (what is
+  // invalidated from here on asks for another paint) and, when the region asked for an erase,
+  // sends EraseBackground before it returns. 0 for an unknown window.
   virtual HDC BeginPaint(HWND window) = 0;
+  // Ends the paint that BeginPaint began; the update region is not touched.
   virtual void EndPaint(HWND window) = 0;
+  // Fills `rect` of a window's device context with an RGB colour (0x00BBGGRR).
   virtual void FillRect(HDC dc, const TRect& rect, TColor rgb) = 0;
 
-  // The message loop. ProcessNextMessage waits, without spinning, until a message is
-  // there and dispatches it; pending paints go before timer ticks. It returns false when
-  // the message was the quit request.
-  virtual bool ProcessNextMessage() = 0;
-  virtual void PostQuitMessage(int exitCode) = 0;
+  // --- The message loop.
 
-  // Timers tick every `interval` ms on a fixed grid; ticks that come due while one waits
-  // are merged into it. SetTimer gives 0 when no timer can be had.
+  // Waits, without spinning, until a message is there and dispatches one: a posted quit
+  // request first (then it returns false), then a close request, then a paint request, then
+  // a due timer tick; true after each of those.
+  virtual bool ProcessNextMessage() = 0;
+  // Posts the quit request that ends the loop; the exit status belongs to the application.
+  virtual void PostQuitMessage(int exitCode) = 0;
+  // Starts a timer that ticks through the loop every `interval` ms (0 counts as the
+  // smallest interval), on a fixed grid from now on: grid points that pass while the program
+  // is busy merge into one tick. Of several timers due at once, the one that came due first
+  // ticks first. Gives a non-zero id, or 0 when no timer can be had.
   virtual TimerId SetTimer(TimerSink& sink, unsigned interval) = 0;
+  // Stops the timer; no tick of it comes after this, even one that was due. Unknown ids do
+  // nothing.
   virtual void KillTimer(TimerId timer) = 0;
 
-  // The error report: a modal box with the text and an OK button; paints and ticks go on
-  // while it is open.
+  // The error report's box: shows `text` with an OK button and returns when it is dismissed;
+  // paints and ticks go on while it is open, closes and quits wait for the loop outside.
   virtual void ShowMessageBox(std::string_view text, std::string_view caption) = 0;
 
-  // Device contexts, pixel formats and palettes.
+  // --- Device contexts, pixel formats and palettes. An unknown device context gives 0,
+  // false or nothing.
+
+  // The window's device context (the same one for every call on a CS_OWNDC window).
   virtual HDC GetDC(HWND window) = 0;
+  // Gives the device context back: 1, or 0 when it is not that window's.
   virtual int ReleaseDC(HWND window, HDC dc) = 0;
+  // The number of pixel formats of the device context, filling `descriptor` with format
+  // `format` when given; 0 for a format that does not exist, a record smaller than `size`
+  // of PixelFormatDescriptor, or an unknown device context.
   virtual int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) = 0;
+  // The number (from 1) of the format nearest to `descriptor`; 0 when none will do.
   virtual int ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) = 0;
+  // Gives the window of the device context its pixel format, once: false for a second call,
+  // a format that does not exist or an unknown device context.
   virtual bool SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* descriptor) = 0;
+  // A logical palette of the block's entries; 0 for a null block or when none can be had.
   virtual HPALETTE CreatePalette(const LogPalette* palette) = 0;
+  // Selects the palette into the device context and gives the one selected before: the
+  // system's default palette (never 0) until the program selects one; 0 for an unknown
+  // device context.
   virtual HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool forceBackground) = 0;
+  // Maps the selected palette into the system palette: the number of entries that changed.
   virtual unsigned RealizePalette(HDC dc) = 0;
+  // Deletes a palette made by CreatePalette; false for any other handle.
   virtual bool DeleteObject(HPALETTE object) = 0;
 
-  // OpenGL rendering contexts and the buffer swap.
+  // --- OpenGL rendering contexts and the buffer swap.
+
+  // A context for the device context's pixel format; 0 when none can be made.
   virtual HGLRC wglCreateContext(HDC dc) = 0;
+  // Deletes the context; when it was current, the thread is left without one. False for an
+  // unknown context.
   virtual bool wglDeleteContext(HGLRC context) = 0;
+  // Makes the context current on the device context; (0, 0) releases the current one and
+  // gives true. A failure gives false and leaves the thread without a current context.
   virtual bool wglMakeCurrent(HDC dc, HGLRC context) = 0;
+  // The current context of the thread, or 0.
   virtual HGLRC wglGetCurrentContext() = 0;
+  // Presents the back buffer of a double-buffered device context.
   virtual bool SwapBuffers(HDC dc) = 0;
 };
 
@@ -126,7 +189,23 @@ Backend& CurrentBackend();
 [[nodiscard]] bool BackendInstalled();
 // Installs `backend`, replacing and destroying the previous one; nullptr uninstalls.
 void InstallBackend(std::unique_ptr<Backend> backend);
-// The window system's own backend, defined by the backend library that the build links.
+
+// A backend compiled into the program: its name (x11, win32, ...) and how to start it.
+// `open` raises Exception, saying why, when the backend cannot run here.
+struct BackendEntry {
+  std::string_view name;
+  std::unique_ptr<Backend> (*open)();
+};
+
+// Starts the backend that `forced` names (compared without regard to case), or, when it is
+// null or empty, the first of `compiledIn` that can run here. Raises Exception naming the
+// backends built in when `forced` is none of them, the reason when the forced one cannot
+// start, and every reason when none can.
+std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> compiledIn, const char* forced);
+
+// The window system's own backend: ChooseBackend over the backends that the build compiled
+// in, forced by the environment variable OGL_PLATFORM. Defined by the library that holds the
+// table of backends (OGLScene::backends); test programs link the testing backend's instead.
 std::unique_ptr<Backend> CreateSystemBackend();
 
 }  // namespace plat

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Backend.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Types.h"

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "platform/Backend.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Types.h"
 
 namespace plat {
 

@@ -11,6 +11,8 @@ using HWND = std::uintptr_t;
 using HDC = std::uintptr_t;
 using HGLRC = std::uintptr_t;
 using HPALETTE = std::uintptr_t;
+// A timer of the message loop; 0 means "none".
+using TimerId = std::uintptr_t;
 
 // A colour laid out 0x00BBGGRR. Values with the top byte 0x80 name system colours.
 enum TColor : std::uint32_t {
@@ -57,6 +59,7 @@ inline constexpr std::uint32_t WS_CLIPCHILDREN = 0x02000000;
 inline constexpr std::uint32_t WS_CLIPSIBLINGS = 0x04000000;
 inline constexpr std::uint32_t WS_VISIBLE = 0x10000000;
 inline constexpr std::uint32_t WS_CHILD = 0x40000000;
+inline constexpr std::uint32_t WS_POPUP = 0x80000000;
 inline constexpr std::uint32_t WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 

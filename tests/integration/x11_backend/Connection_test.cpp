@@ -77,7 +77,7 @@ TEST(X11Connection, NoDisplayRaisesAnExceptionNamingTheDisplay) {
   }
   {
     const DisplayVariable variable(nullptr);
-    EXPECT_EQ(MessageOfCreation(), "cannot open X display (unset)");
+    EXPECT_EQ(MessageOfCreation(), "cannot open X display (DISPLAY is not set)");
   }
 }
 

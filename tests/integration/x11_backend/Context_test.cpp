@@ -73,8 +73,9 @@ TEST_F(X11ContextTest, PalettesAreOnlyBookkeeping) {
   block.palNumEntries = 256;
   const plat::HPALETTE palette = backend_->CreatePalette(&block);
   ASSERT_NE(palette, 0U);
-  EXPECT_EQ(backend_->SelectPalette(dc_, palette, true), 0U);
-  EXPECT_EQ(backend_->SelectPalette(dc_, palette, true), palette);
+  const plat::HPALETTE standard = backend_->SelectPalette(dc_, palette, true);
+  EXPECT_NE(standard, 0U) << "the default palette was selected before";
+  EXPECT_EQ(backend_->SelectPalette(dc_, standard, true), palette);
   EXPECT_EQ(backend_->RealizePalette(dc_), 0U);
   EXPECT_TRUE(backend_->DeleteObject(palette));
   EXPECT_FALSE(backend_->DeleteObject(palette));

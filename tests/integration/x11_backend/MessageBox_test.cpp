@@ -115,7 +115,7 @@ TEST_P(X11MessageBoxTest, BoxKeepsOtherWindowsGoingUntilDismissed) {
   dismisser.join();
   backend_->KillTimer(id);
 
-  EXPECT_EQ(written, "Division by zero. In Timer1Timer.\n");
+  EXPECT_EQ(written, "") << "the application's error report writes the text, not the box";
   EXPECT_EQ(form.paints, 1) << "the pending paint was delivered while the box was open";
   EXPECT_GE(timer.ticks, 5) << "ticks went on while the box was open";
   EXPECT_TRUE(RunUntil([&] { return FindTopLevel(observer_, "Error") == None; })) << "the box is gone";

@@ -44,7 +44,7 @@ class OGLViewTest : public plat::testing::TestingEnvironment {
   // Shows the form and dispatches paint requests until `target` has none left.
   void PaintPending(const TOGLView& target) {
     form->Show();
-    while (backend().Window(target.WindowHandle())->invalid) backend().ProcessNextMessage();
+    while (backend().Window(target.WindowHandle())->update.Pending()) backend().ProcessNextMessage();
   }
   void PaintPending() { PaintPending(*view); }
 

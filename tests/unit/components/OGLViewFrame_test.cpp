@@ -394,16 +394,20 @@ TEST_F(OGLViewFrameTest, TheCallbackFindsTheCameraTransformAndTheResetState) {
   EXPECT_EQ(painter.color, (std::array<float, 4>{1, 1, 1, 1}));
 }
 
+// The window system asks an empty client area for no paint; a program may still render it.
 TEST_F(OGLViewFrameTest, AClientAreaWithoutHeightRendersWithoutATrap) {
   const std::uint16_t saved = plat::Get8087CW();
   plat::Set8087CW(0x133F);
+  ShowView();
   struct Case {
     int width;
     const char* aspect;
   };
   for (const Case c : {Case{400, "inf"}, Case{0, "nan"}}) {
     view->SetBounds(8, 8, c.width, 0);
-    const std::vector<std::string> frame = Frame();
+    ClearLog();
+    view->Render();
+    const std::vector<std::string> frame = log();
     ASSERT_EQ(Containing(frame, "gluPerspective").size(), 1U);
     EXPECT_THAT(Containing(frame, "gluPerspective")[0], ::testing::HasSubstr(c.aspect));
     EXPECT_EQ(Containing(frame, "SwapBuffers").size(), 1U);

@@ -1,5 +1,5 @@
-// A description may put the view anywhere in the coordinate range; its native window then
-// ends at the edge of that range instead of past it (an int overflow, found by fuzzing).
+// A description may put the view anywhere in the coordinate range; its native window keeps
+// those bounds, with no arithmetic on them that could overflow (found by fuzzing).
 #include <gtest/gtest.h>
 
 #include "Dif.h"
@@ -11,7 +11,7 @@ namespace {
 
 class FarCoordinatesTest : public plat::testing::TestingEnvironment {};
 
-TEST_F(FarCoordinatesTest, AViewAtTheFarEndOfTheRangeGetsAWindowThatEndsThere) {
+TEST_F(FarCoordinatesTest, AViewAtTheFarEndOfTheRangeGetsAWindowWithItsBounds) {
   auto* form = new dif::TForm1(&application());
   // Its ambient colour asks for a frame, which makes the native windows and the context.
   plat::ReadDescription(*form,
@@ -27,10 +27,10 @@ TEST_F(FarCoordinatesTest, AViewAtTheFarEndOfTheRangeGetsAWindowThatEndsThere) {
                         "FAR");
   const plat::testing::NativeWindow* view = backend().Window(form->GL1->WindowHandle());
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->bounds.Left, 2147483647);
-  EXPECT_GE(view->bounds.Right, view->bounds.Left);
-  EXPECT_EQ(view->bounds.Top, -2147483648);
-  EXPECT_LE(view->bounds.Bottom, view->bounds.Top);
+  EXPECT_EQ(view->x, 2147483647);
+  EXPECT_EQ(view->width, 297);
+  EXPECT_EQ(view->y, -2147483648);
+  EXPECT_EQ(view->height, -249);
   EXPECT_TRUE(form->GL1->HasRenderContext());
 }
 

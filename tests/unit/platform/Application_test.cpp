@@ -170,7 +170,7 @@ TEST_F(ApplicationTest, CloseEndsTheLoopBeforeTheWindowIsDestroyedThenTearsDownI
   application().Run();
   // The loop has ended and the window is still there.
   EXPECT_NE(backend().Window(window), nullptr);
-  EXPECT_TRUE(backend().Window(window)->visible);
+  EXPECT_TRUE(backend().Window(window)->shown);
   ClearLog();
   plat::Free(ProbeForm);
   const auto& entries = log();

@@ -55,7 +55,7 @@ TEST_F(WinControlTest, CreationParametersOfChildAndTopLevelWindows) {
   const auto* top = backend().Window(form->Handle());
   EXPECT_EQ(top->style & plat::WS_CHILD, 0U);
   EXPECT_EQ(top->style & plat::WS_OVERLAPPEDWINDOW, plat::WS_OVERLAPPEDWINDOW);
-  EXPECT_FALSE(top->visible);
+  EXPECT_FALSE(top->shown);
 }
 
 TEST_F(WinControlTest, ChildrenGetWindowsWhenTheFormIsFirstShown) {
@@ -63,7 +63,7 @@ TEST_F(WinControlTest, ChildrenGetWindowsWhenTheFormIsFirstShown) {
   EXPECT_FALSE(control->HandleAllocated());
   form->Show();
   EXPECT_TRUE(control->HandleAllocated());
-  EXPECT_TRUE(backend().Window(form->WindowHandle())->visible);
+  EXPECT_TRUE(backend().Window(form->WindowHandle())->shown);
 }
 
 TEST_F(WinControlTest, InvalidationsBeforeThePaintMergeIntoOnePaint) {
@@ -116,7 +116,7 @@ TEST_F(WinControlTest, APaintThatRaisesStillEndsThePaintAndReachesTheErrorReport
   ASSERT_GE(entries.size(), 2U);
   EXPECT_EQ(entries[entries.size() - 2], "EndPaint(2)");
   EXPECT_EQ(entries.back(), "MessageBox(paint failed)");
-  EXPECT_EQ(backend().Window(control->WindowHandle())->invalid, false);
+  EXPECT_EQ(backend().Window(control->WindowHandle())->update.Pending(), false);
 }
 
 TEST_F(WinControlTest, DestroyingTheFormsWindowTakesTheChildrensWithIt) {

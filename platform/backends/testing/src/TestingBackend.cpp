@@ -1,6 +1,6 @@
 // The in-memory window system of the unit tests. Every call is logged as it would read in
-// code; the loop is deterministic: posted closes, then paints, then due timers, then a wait
-// that moves the manual clock to the next scheduled moment.
+// code; the loop is the core's, and its wait moves the manual clock to the next tick or
+// scheduled moment.
 #include "platform/testing/TestingBackend.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/testing/CallLog.h"
 
@@ -44,17 +45,6 @@ std::string LongIndex(int index) {
   if (index == GWL_STYLE) return "GWL_STYLE";
   if (index == GWL_EXSTYLE) return "GWL_EXSTYLE";
   return Int(index);
-}
-
-// The far edge of a window, kept within int: descriptions may place windows anywhere.
-int FarEdge(int origin, int extent) {
-  const long long edge = static_cast<long long>(origin) + extent;
-  return static_cast<int>(
-      std::clamp<long long>(edge, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-TRect Union(const TRect& a, const TRect& b) {
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 
 }  // namespace
@@ -94,7 +84,7 @@ Display Display::Palette8(std::uint8_t redBits, std::uint8_t redShift, std::uint
   return d;
 }
 
-TestingBackend::TestingBackend(Display display) : display_(display) {}
+TestingBackend::TestingBackend(Display display) : BookkeepingBackend(4001), display_(display) {}
 
 TestingBackend::~TestingBackend() = default;
 
@@ -102,25 +92,24 @@ void TestingBackend::At(std::uint64_t time, std::function<void()> action) {
   scheduled_.push_back({time, std::move(action)});
 }
 
-void TestingBackend::RequestClose(HWND window) { closeRequests_.push_back(window); }
+void TestingBackend::RequestClose(HWND window) { QueueClose(window); }
 
 void TestingBackend::Expose(HWND window, const TRect& rect) { InvalidateRect(window, &rect, true); }
+
+void TestingBackend::MoveBySystem(HWND window, int x, int y, int width, int height) {
+  if (NativeWindow* w = Find(window)) MovedBySystem(*w, x, y, width, height);
+}
 
 bool TestingBackend::SendPaletteChanged(HWND window, bool foreground) {
   NativeWindow* w = Find(window);
   return w != nullptr && w->sink->PaletteChanged(foreground);
 }
 
-const NativeWindow* TestingBackend::Window(HWND window) const {
-  const auto it = windows_.find(window);
-  return it == windows_.end() || !it->second.alive ? nullptr : &it->second;
-}
+const NativeWindow* TestingBackend::Window(HWND window) const { return Find(window); }
 
 std::vector<HWND> TestingBackend::LiveWindows() const {
   std::vector<HWND> out;
-  for (HWND h : order_) {
-    if (windows_.at(h).alive) out.push_back(h);
-  }
+  for (const core::WindowRecord* w : Windows().InCreationOrder()) out.push_back(w->handle);
   return out;
 }
 
@@ -131,104 +120,73 @@ std::optional<LogPalette> TestingBackend::PaletteContents(HPALETTE palette) cons
 }
 
 int TestingBackend::TakenDCs() const {
-  int taken = 0;
-  for (const auto& [handle, window] : windows_) taken += window.dcTaken;
+  int taken = dcsOfDestroyedWindows_;
+  for (const core::WindowRecord* w : Windows().InCreationOrder()) taken += static_cast<const NativeWindow*>(w)->dcTaken;
   return taken;
 }
 
-NativeWindow* TestingBackend::Find(HWND window) {
-  const auto it = windows_.find(window);
-  return it == windows_.end() || !it->second.alive ? nullptr : &it->second;
-}
+NativeWindow* TestingBackend::Find(HWND window) const { return static_cast<NativeWindow*>(Windows().Find(window)); }
 
-NativeWindow* TestingBackend::FindByDC(HDC dc) { return dc > kDCBase ? Find(dc - kDCBase) : nullptr; }
-
-bool TestingBackend::Viewable(const NativeWindow& window) const {
-  for (const NativeWindow* w = &window; w != nullptr;) {
-    if (!w->visible) return false;
-    if (w->params.parent == 0) return true;
-    const auto it = windows_.find(w->params.parent);
-    w = it == windows_.end() ? nullptr : &it->second;
-  }
-  return false;
-}
-
-void TestingBackend::Subtree(HWND window, std::vector<HWND>& out) const {
-  out.push_back(window);
-  for (HWND h : order_) {
-    const NativeWindow& w = windows_.at(h);
-    if (w.alive && w.params.parent == window) Subtree(h, out);
-  }
-}
-
-void TestingBackend::InvalidateTree(HWND window) {
-  std::vector<HWND> tree;
-  Subtree(window, tree);
-  for (HWND h : tree) {
-    NativeWindow& w = windows_.at(h);
-    w.invalid = true;
-    w.erase = true;
-    w.update = {0, 0, w.bounds.Right - w.bounds.Left, w.bounds.Bottom - w.bounds.Top};
-  }
-}
+NativeWindow* TestingBackend::FindByDC(HDC dc) const { return static_cast<NativeWindow*>(Windows().FindByDC(dc)); }
 
 HWND TestingBackend::CreateNativeWindow(const WindowParams& params, WindowSink& sink) {
-  if (failures_.createWindow) {
+  const HWND handle = failures_.createWindow ? 0 : BookkeepingBackend::CreateNativeWindow(params, sink);
+  if (handle == 0) {
     Log([&] { return "CreateWindow(" + params.className + ") -> 0"; });
     return 0;
   }
-  const HWND handle = nextWindow_++;
-  NativeWindow w;
-  w.handle = handle;
-  w.params = params;
-  w.style = params.style;
-  w.exStyle = params.exStyle;
-  w.bounds = {params.x, params.y, FarEdge(params.x, params.width), FarEdge(params.y, params.height)};
-  w.visible = (params.style & WS_VISIBLE) != 0;
-  w.sink = &sink;
-  windows_[handle] = w;
-  order_.push_back(handle);
-  Log([&] {
-    return "CreateWindow(" + params.className + ", " + Int(params.x) + ", " + Int(params.y) + ", " + Int(params.width) +
-           ", " + Int(params.height) + ", " + Num(params.parent) + ") -> " + Num(handle);
-  });
-  if (Viewable(windows_[handle])) InvalidateTree(handle);
-  sink.Created(handle);
+  // A window that appears on the screen asks for its first paint, with its children.
+  if (NativeWindow* w = Find(handle); w != nullptr && Windows().Viewable(*w)) InvalidateTree(handle);
   return handle;
 }
 
+std::unique_ptr<core::WindowRecord> TestingBackend::MakeWindow(const WindowParams& params) {
+  auto w = std::make_unique<NativeWindow>();
+  w->handle = nextWindow_++;
+  w->dc = kDCBase + w->handle;
+  w->params = params;
+  w->shown = (params.style & WS_VISIBLE) != 0;
+  w->selectedPalette = kDefaultPalette;
+  Log([&] {
+    return "CreateWindow(" + params.className + ", " + Int(params.x) + ", " + Int(params.y) + ", " + Int(params.width) +
+           ", " + Int(params.height) + ", " + Num(params.parent) + ") -> " + Num(w->handle);
+  });
+  return w;
+}
+
 void TestingBackend::DestroyNativeWindow(HWND window) {
-  if (Find(window) == nullptr) return;
-  Log([&] { return "DestroyWindow(" + Num(window) + ")"; });
-  std::vector<HWND> tree;
-  Subtree(window, tree);
-  for (HWND h : tree) windows_.at(h).sink->Destroying();
-  for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-    NativeWindow& w = windows_.at(*it);
-    w.alive = false;
-    w.sink->Destroyed();
-  }
+  if (Find(window) != nullptr) Log([&] { return "DestroyWindow(" + Num(window) + ")"; });
+  BookkeepingBackend::DestroyNativeWindow(window);
+}
+
+void TestingBackend::DestroyWindowTree(core::WindowRecord& /*root*/) {}
+
+// A device context never given back stays counted after its window is gone.
+void TestingBackend::ReleaseWindow(core::WindowRecord& window) {
+  dcsOfDestroyedWindows_ += static_cast<NativeWindow&>(window).dcTaken;
 }
 
 void TestingBackend::ShowNativeWindow(HWND window, bool visible) {
-  NativeWindow* w = Find(window);
-  if (w == nullptr) return;
-  Log([&] { return "ShowWindow(" + Num(window) + ", " + Bool(visible) + ")"; });
-  const bool was = w->visible;
-  w->visible = visible;
-  if (visible && !was && Viewable(*w)) InvalidateTree(window);
+  if (Find(window) != nullptr) Log([&] { return "ShowWindow(" + Num(window) + ", " + Bool(visible) + ")"; });
+  BookkeepingBackend::ShowNativeWindow(window, visible);
+}
+
+void TestingBackend::ShowWindow(core::WindowRecord& window, bool visible) {
+  const bool was = window.shown;
+  window.shown = visible;
+  if (visible && !was && Windows().Viewable(window)) InvalidateTree(window.handle);
 }
 
 void TestingBackend::MoveNativeWindow(HWND window, int x, int y, int width, int height) {
-  NativeWindow* w = Find(window);
-  if (w == nullptr) return;
-  Log([&] {
-    return "MoveWindow(" + Num(window) + ", " + Int(x) + ", " + Int(y) + ", " + Int(width) + ", " + Int(height) + ")";
-  });
-  const bool resized = width != w->bounds.Right - w->bounds.Left || height != w->bounds.Bottom - w->bounds.Top;
-  w->bounds = {x, y, FarEdge(x, width), FarEdge(y, height)};
-  if (resized && (w->params.classStyle & (CS_HREDRAW | CS_VREDRAW)) != 0) InvalidateRect(window, nullptr, true);
+  if (Find(window) != nullptr) {
+    Log([&] {
+      return "MoveWindow(" + Num(window) + ", " + Int(x) + ", " + Int(y) + ", " + Int(width) + ", " + Int(height) + ")";
+    });
+  }
+  BookkeepingBackend::MoveNativeWindow(window, x, y, width, height);
 }
+
+void TestingBackend::MoveWindow(core::WindowRecord& /*window*/) {}
 
 void TestingBackend::SetNativeWindowText(HWND window, std::string_view text) {
   NativeWindow* w = Find(window);
@@ -237,115 +195,56 @@ void TestingBackend::SetNativeWindowText(HWND window, std::string_view text) {
   w->params.caption = text;
 }
 
-TRect TestingBackend::GetClientRect(HWND window) {
-  const NativeWindow* w = Find(window);
-  if (w == nullptr) return {};
-  return {0, 0, w->bounds.Right - w->bounds.Left, w->bounds.Bottom - w->bounds.Top};
-}
-
 std::uint32_t TestingBackend::GetWindowLongA(HWND window, int index) {
-  NativeWindow* w = Find(window);
-  const std::uint32_t value = w == nullptr ? 0 : index == GWL_STYLE ? w->style : index == GWL_EXSTYLE ? w->exStyle : 0;
+  const std::uint32_t value = BookkeepingBackend::GetWindowLongA(window, index);
   Log([&] { return "GetWindowLongA(" + Num(window) + ", " + LongIndex(index) + ") -> " + Hex(value); });
   return value;
 }
 
 std::uint32_t TestingBackend::SetWindowLongA(HWND window, int index, std::uint32_t value) {
   Log([&] { return "SetWindowLongA(" + Num(window) + ", " + LongIndex(index) + ", " + Hex(value) + ")"; });
-  NativeWindow* w = Find(window);
-  if (w == nullptr) return 0;
-  std::uint32_t* slot = index == GWL_STYLE ? &w->style : index == GWL_EXSTYLE ? &w->exStyle : nullptr;
-  if (slot == nullptr) return 0;
-  const std::uint32_t previous = *slot;
-  *slot = value;
-  return previous;
+  return BookkeepingBackend::SetWindowLongA(window, index, value);
 }
 
 bool TestingBackend::InvalidateRect(HWND window, const TRect* rect, bool erase) {
   Log([&] { return "InvalidateRect(" + Num(window) + ", " + Rect(rect) + ", " + Bool(erase) + ")"; });
-  NativeWindow* w = Find(window);
-  if (w == nullptr) return false;
-  const TRect whole{0, 0, w->bounds.Right - w->bounds.Left, w->bounds.Bottom - w->bounds.Top};
-  const TRect area = rect == nullptr ? whole : *rect;
-  w->update = w->invalid ? Union(w->update, area) : area;
-  w->invalid = true;
-  w->erase = w->erase || erase;
-  return true;
+  return BookkeepingBackend::InvalidateRect(window, rect, erase);
 }
 
 HDC TestingBackend::BeginPaint(HWND window) {
-  NativeWindow* w = Find(window);
-  if (w == nullptr) return 0;
-  const HDC dc = kDCBase + window;
-  Log([&] { return "BeginPaint(" + Num(window) + ") -> " + Num(dc); });
-  if (w->erase) {
-    w->erase = false;
-    w->sink->EraseBackground(dc);
-  }
-  return dc;
+  if (Find(window) != nullptr) Log([&] { return "BeginPaint(" + Num(window) + ") -> " + Num(kDCBase + window); });
+  return BookkeepingBackend::BeginPaint(window);
 }
 
 void TestingBackend::EndPaint(HWND window) {
   Log([&] { return "EndPaint(" + Num(window) + ")"; });
-  if (NativeWindow* w = Find(window)) w->invalid = false;
+  BookkeepingBackend::EndPaint(window);
 }
 
 void TestingBackend::FillRect(HDC dc, const TRect& rect, TColor rgb) {
   Log([&] { return "FillRect(" + Num(dc) + ", " + Rect(&rect) + ", " + Hex(rgb) + ")"; });
 }
 
-bool TestingBackend::ProcessNextMessage() {
-  for (;;) {
-    if (quitPosted_) {
-      quitPosted_ = false;
-      Log([&] { return "Quit"; });
-      return false;
-    }
-    if (!closeRequests_.empty()) {
-      const HWND window = closeRequests_.front();
-      closeRequests_.erase(closeRequests_.begin());
-      if (NativeWindow* w = Find(window)) {
-        Log([&] { return "Close(" + Num(window) + ")"; });
-        w->sink->CloseRequested();
-      }
-      return true;
-    }
-    if (DispatchPaint() || DispatchTimer()) return true;
-    Wait();
+void TestingBackend::Dispatching(Dispatch what, std::uintptr_t id) {
+  switch (what) {
+    case Dispatch::Quit:
+      Log([] { return std::string("Quit"); });
+      break;
+    case Dispatch::Close:
+      Log([&] { return "Close(" + Num(id) + ")"; });
+      break;
+    case Dispatch::Paint:
+      Log([&] { return "Paint(" + Num(id) + ")"; });
+      break;
+    case Dispatch::Tick:
+      Log([&] { return "Tick(" + Num(id) + ")"; });
+      break;
   }
 }
 
-bool TestingBackend::DispatchPaint() {
-  for (HWND h : order_) {
-    NativeWindow& w = windows_.at(h);
-    if (!w.alive || !w.invalid || !Viewable(w)) continue;
-    Log([&] { return "Paint(" + Num(h) + ")"; });
-    w.sink->PaintRequested();
-    // A handler that did not paint leaves nothing behind that would make the loop spin.
-    if (NativeWindow* still = Find(h)) still->invalid = false;
-    return true;
-  }
-  return false;
-}
-
-bool TestingBackend::DispatchTimer() {
-  for (auto& [id, timer] : timers_) {
-    if (timer.due > now_) continue;
-    // The next tick stays on the grid; grid points already passed are merged into this one.
-    const std::uint64_t missed = (now_ - timer.due) / timer.interval;
-    timer.due += (missed + 1) * timer.interval;
-    // The id by value: clang 14 cannot capture a structured binding.
-    Log([&, id = id] { return "Tick(" + Num(id) + ")"; });
-    TimerSink* sink = timer.sink;
-    sink->Tick();
-    return true;
-  }
-  return false;
-}
-
-void TestingBackend::Wait() {
+void TestingBackend::Wait(std::optional<Time> until) {
   std::optional<std::uint64_t> next;
-  for (const auto& [id, timer] : timers_) next = std::min(next.value_or(timer.due), timer.due);
+  if (until) next = static_cast<std::uint64_t>(std::chrono::ceil<std::chrono::milliseconds>(*until).count());
   for (const auto& s : scheduled_) next = std::min(next.value_or(s.time), s.time);
   if (!next) throw std::logic_error("the message loop would wait for ever: no timer runs and nothing is scheduled");
   ++waits_;
@@ -360,9 +259,11 @@ void TestingBackend::Wait() {
   for (auto& s : due) s.action();
 }
 
+TestingBackend::Time TestingBackend::TimeNow() { return std::chrono::milliseconds(now_); }
+
 void TestingBackend::PostQuitMessage(int exitCode) {
   Log([&] { return "PostQuitMessage(" + Int(exitCode) + ")"; });
-  quitPosted_ = true;
+  BookkeepingBackend::PostQuitMessage(exitCode);
 }
 
 TimerId TestingBackend::SetTimer(TimerSink& sink, unsigned interval) {
@@ -370,15 +271,14 @@ TimerId TestingBackend::SetTimer(TimerSink& sink, unsigned interval) {
     Log([&] { return "SetTimer(" + Num(interval) + ") -> 0"; });
     return 0;
   }
-  const TimerId id = nextTimer_++;
-  timers_[id] = Timer{&sink, std::max(interval, 1U), now_ + std::max(interval, 1U)};
+  const TimerId id = BookkeepingBackend::SetTimer(sink, interval);
   Log([&] { return "SetTimer(" + Num(interval) + ") -> " + Num(id); });
   return id;
 }
 
 void TestingBackend::KillTimer(TimerId timer) {
   Log([&] { return "KillTimer(" + Num(timer) + ")"; });
-  timers_.erase(timer);
+  BookkeepingBackend::KillTimer(timer);
 }
 
 void TestingBackend::ShowMessageBox(std::string_view text, std::string_view /*caption*/) {
@@ -408,7 +308,10 @@ int TestingBackend::ReleaseDC(HWND window, HDC dc) {
 
 int TestingBackend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
   Log([&] { return "DescribePixelFormat(" + Num(dc) + ", " + Int(format) + ", " + Num(size) + ")"; });
-  if (descriptor != nullptr && format == 1 && size >= sizeof(PixelFormatDescriptor)) *descriptor = display_.format;
+  if (FindByDC(dc) == nullptr) return 0;
+  if (descriptor == nullptr) return 1;
+  if (format != 1 || size < sizeof(PixelFormatDescriptor)) return 0;
+  *descriptor = display_.format;
   return 1;
 }
 
@@ -441,7 +344,8 @@ HPALETTE TestingBackend::CreatePalette(const LogPalette* palette) {
 
 HPALETTE TestingBackend::SelectPalette(HDC dc, HPALETTE palette, bool forceBackground) {
   Log([&] { return "SelectPalette(" + Num(dc) + ", " + Num(palette) + ", " + Bool(forceBackground) + ")"; });
-  return 0;
+  NativeWindow* w = FindByDC(dc);
+  return w == nullptr ? 0 : std::exchange(w->selectedPalette, palette);
 }
 
 unsigned TestingBackend::RealizePalette(HDC dc) {

@@ -1,5 +1,10 @@
 // The testing backend: the whole window-system seam in memory, deterministic, with a manual
-// clock, a log of every call (CallLog), injectable failures and a configurable display.
+// clock, a log of every call (CallLog), injectable failures and input, and a configurable
+// display. Its windows, paints, timers and loop are the core's books; what it adds is the
+// log, the clock and a display without a screen.
+//
+// Emulated: a display has exactly one pixel format (number 1), which ChoosePixelFormat
+// always gives; palettes are kept in memory and realise nothing.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bookkeeping/BookkeepingBackend.h"
 #include "platform/Backend.h"
 
 namespace plat::testing {
@@ -35,24 +41,19 @@ struct Failures {
   bool setTimer = false;
 };
 
-struct NativeWindow {
-  HWND handle = 0;
+// A window of the testing backend: the core's record and what the test can look at.
+struct NativeWindow : core::WindowRecord {
   WindowParams params;
-  std::uint32_t style = 0;
-  std::uint32_t exStyle = 0;
-  TRect bounds;
-  bool visible = false;
-  bool invalid = false;
-  bool erase = false;
-  TRect update;
   int pixelFormat = 0;
   int dcTaken = 0;  // GetDC calls not yet matched by ReleaseDC
-  WindowSink* sink = nullptr;
-  bool alive = true;
+  HPALETTE selectedPalette = 0;
 };
 
-class TestingBackend : public Backend {
+class TestingBackend : public core::BookkeepingBackend {
  public:
+  // The palette that a device context holds before the program selects one.
+  static constexpr HPALETTE kDefaultPalette = 3000;
+
   explicit TestingBackend(Display display = Display::TrueColor());
   ~TestingBackend() override;
 
@@ -68,6 +69,8 @@ class TestingBackend : public Backend {
   // What the user or the window system does.
   void RequestClose(HWND window);
   void Expose(HWND window, const TRect& rect);
+  // The window system (a window manager, the user dragging the frame) moved or resized a window.
+  void MoveBySystem(HWND window, int x, int y, int width, int height);
   bool SendPaletteChanged(HWND window, bool foreground);
 
   Failures& Fail() { return failures_; }
@@ -77,7 +80,8 @@ class TestingBackend : public Backend {
   [[nodiscard]] const PixelFormatDescriptor& LastChosenFormat() const { return lastChosen_; }
   [[nodiscard]] int LiveContexts() const { return static_cast<int>(contexts_.size()); }
   [[nodiscard]] int LivePalettes() const { return static_cast<int>(palettes_.size()); }
-  [[nodiscard]] int LiveTimers() const { return static_cast<int>(timers_.size()); }
+  [[nodiscard]] int LiveTimers() const { return static_cast<int>(Timers().Count()); }
+  // Device contexts taken and not given back, those of destroyed windows included.
   [[nodiscard]] int TakenDCs() const;
   [[nodiscard]] HGLRC CurrentContext() const { return current_; }
   [[nodiscard]] const std::vector<std::string>& MessageBoxes() const { return messageBoxes_; }
@@ -87,14 +91,12 @@ class TestingBackend : public Backend {
   void ShowNativeWindow(HWND window, bool visible) override;
   void MoveNativeWindow(HWND window, int x, int y, int width, int height) override;
   void SetNativeWindowText(HWND window, std::string_view text) override;
-  TRect GetClientRect(HWND window) override;
   std::uint32_t GetWindowLongA(HWND window, int index) override;
   std::uint32_t SetWindowLongA(HWND window, int index, std::uint32_t value) override;
   bool InvalidateRect(HWND window, const TRect* rect, bool erase) override;
   HDC BeginPaint(HWND window) override;
   void EndPaint(HWND window) override;
   void FillRect(HDC dc, const TRect& rect, TColor rgb) override;
-  bool ProcessNextMessage() override;
   void PostQuitMessage(int exitCode) override;
   TimerId SetTimer(TimerSink& sink, unsigned interval) override;
   void KillTimer(TimerId timer) override;
@@ -114,45 +116,40 @@ class TestingBackend : public Backend {
   HGLRC wglGetCurrentContext() override;
   bool SwapBuffers(HDC dc) override;
 
+ protected:
+  void Dispatching(Dispatch what, std::uintptr_t id) override;
+  std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
+  void DestroyWindowTree(core::WindowRecord& root) override;
+  void ReleaseWindow(core::WindowRecord& window) override;
+  void ShowWindow(core::WindowRecord& window, bool visible) override;
+  void MoveWindow(core::WindowRecord& window) override;
+  void ReadEvents() override {}
+  void Wait(std::optional<Time> until) override;
+  [[nodiscard]] Time TimeNow() override;
+
  private:
-  struct Timer {
-    TimerSink* sink = nullptr;
-    unsigned interval = 0;
-    std::uint64_t due = 0;
-  };
   struct Scheduled {
     std::uint64_t time = 0;
     std::function<void()> action;
   };
 
-  NativeWindow* Find(HWND window);
-  NativeWindow* FindByDC(HDC dc);
-  [[nodiscard]] bool Viewable(const NativeWindow& window) const;
-  void InvalidateTree(HWND window);
-  void Subtree(HWND window, std::vector<HWND>& out) const;
-  bool DispatchPaint();
-  bool DispatchTimer();
-  void Wait();
+  NativeWindow* Find(HWND window) const;
+  NativeWindow* FindByDC(HDC dc) const;
 
   Display display_;
   Failures failures_;
-  std::map<HWND, NativeWindow> windows_;
-  std::vector<HWND> order_;  // creation order
-  std::vector<HWND> closeRequests_;
   std::map<HGLRC, HDC> contexts_;
   std::map<HPALETTE, LogPalette> palettes_;
-  std::map<TimerId, Timer> timers_;
   std::vector<Scheduled> scheduled_;
   std::vector<std::string> messageBoxes_;
   PixelFormatDescriptor lastChosen_;
   HWND nextWindow_ = 1;
   HGLRC nextContext_ = 2001;
-  HPALETTE nextPalette_ = 3001;
-  TimerId nextTimer_ = 4001;
+  HPALETTE nextPalette_ = kDefaultPalette + 1;
   HGLRC current_ = 0;
   std::uint64_t now_ = 0;
   int waits_ = 0;
-  bool quitPosted_ = false;
+  int dcsOfDestroyedWindows_ = 0;
 };
 
 }  // namespace plat::testing

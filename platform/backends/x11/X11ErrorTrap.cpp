@@ -1,0 +1,53 @@
+// Protocol errors: trapped around requests that make things, reported otherwise.
+#include "X11ErrorTrap.h"
+
+#include <array>
+#include <cstdio>
+
+#include "platform/Diagnostics.h"
+
+namespace plat::x11 {
+namespace {
+
+// The backend runs on one thread, so the innermost trap is one pointer.
+ErrorTrap* innermost = nullptr;
+
+std::string Describe(Display* display, const XErrorEvent& error) {
+  std::array<char, 256> text{};
+  XGetErrorText(display, error.error_code, text.data(), static_cast<int>(text.size()));
+  std::array<char, 64> where{};
+  std::snprintf(where.data(), where.size(), " (request %d.%d, resource 0x%lx)", error.request_code, error.minor_code,
+                error.resourceid);
+  return std::string(text.data()) + where.data();
+}
+
+}  // namespace
+
+ErrorTrap::ErrorTrap(Display* display) : display_(display), outer_(innermost) {
+  // Errors of requests made before the trap belong to whoever made them.
+  XSync(display_, False);
+  innermost = this;
+}
+
+ErrorTrap::~ErrorTrap() {
+  XSync(display_, False);
+  innermost = outer_;
+}
+
+bool ErrorTrap::Failed() {
+  XSync(display_, False);
+  return failed_;
+}
+
+int ErrorTrap::Handle(Display* display, XErrorEvent* error) {
+  if (innermost != nullptr) {
+    if (!innermost->failed_) innermost->text_ = Describe(display, *error);
+    innermost->failed_ = true;
+    return 0;
+  }
+  // A failed request that nobody waits for is not worth a crash: the program goes on.
+  WriteDiagnostic("X error: " + Describe(display, *error));
+  return 0;
+}
+
+}  // namespace plat::x11

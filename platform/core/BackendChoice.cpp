@@ -1,0 +1,45 @@
+// Choosing the window system at start-up: the one OGL_PLATFORM names, else the first backend
+// compiled in that can start here.
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/ClassInfo.h"
+#include "platform/Exceptions.h"
+
+namespace plat {
+namespace {
+
+std::string Names(std::span<const BackendEntry> backends) {
+  std::string names;
+  for (const BackendEntry& entry : backends) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+  return names.empty() ? "none" : names;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> compiledIn, const char* forced) {
+  if (forced != nullptr && *forced != '\0') {
+    for (const BackendEntry& entry : compiledIn) {
+      if (!SameName(entry.name, forced)) continue;
+      try {
+        return entry.open();
+      } catch (const std::exception& error) {
+        throw Exception("OGL_PLATFORM=" + std::string(forced) + ": " + error.what());
+      }
+    }
+    throw Exception("OGL_PLATFORM=" + std::string(forced) +
+                    " is not a window system of this program; built in: " + Names(compiledIn));
+  }
+  std::string reasons;
+  for (const BackendEntry& entry : compiledIn) {
+    try {
+      return entry.open();
+    } catch (const std::exception& error) {
+      reasons +=
+          (reasons.empty() ? "" : "; ") + (compiledIn.size() > 1 ? std::string(entry.name) + ": " : "") + error.what();
+    }
+  }
+  throw Exception(reasons.empty() ? "no window system is built into this program" : reasons);
+}
+
+}  // namespace plat

@@ -1,0 +1,69 @@
+// The message loop of the backends that keep their books in the core: the quit request,
+// then close requests, then paints in creation order, then due ticks, else a wait until the
+// window system has news or the next tick is due.
+#include "BookkeepingBackend.h"
+
+namespace plat::core {
+
+bool BookkeepingBackend::ProcessNextMessage() {
+  for (;;) {
+    if (quitPosted_) {
+      quitPosted_ = false;
+      Dispatching(Dispatch::Quit, 0);
+      return false;
+    }
+    ReadEvents();
+    if (DeliverClose() || DeliverPaint() || DeliverTick()) return true;
+    Wait(timers_.NextDue());
+  }
+}
+
+// The exit status belongs to the application; here the quit only ends the loop.
+void BookkeepingBackend::PostQuitMessage(int /*exitCode*/) { quitPosted_ = true; }
+
+void BookkeepingBackend::QueueClose(HWND window) { closeRequests_.push_back(window); }
+
+bool BookkeepingBackend::DeliverClose() {
+  while (!closeRequests_.empty()) {
+    const HWND handle = closeRequests_.front();
+    closeRequests_.pop_front();
+    if (WindowRecord* w = windows_.Find(handle)) {
+      Dispatching(Dispatch::Close, handle);
+      w->sink->CloseRequested();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool BookkeepingBackend::DeliverPaint() {
+  for (WindowRecord* w : windows_.InCreationOrder()) {
+    if (!w->update.Pending() || !windows_.Viewable(*w)) continue;
+    const HWND handle = w->handle;
+    const std::uint64_t begun = w->paintsBegun;
+    Dispatching(Dispatch::Paint, handle);
+    w->sink->PaintRequested();
+    // A sink that did not paint would be asked again at once, for ever.
+    if (WindowRecord* still = windows_.Find(handle); still != nullptr && still->paintsBegun == begun) {
+      still->update.Clear();
+    }
+    return true;
+  }
+  return false;
+}
+
+bool BookkeepingBackend::DeliverTick() {
+  const auto due = timers_.TakeDue(TimeNow());
+  if (!due) return false;
+  Dispatching(Dispatch::Tick, due->id);
+  due->sink->Tick();
+  return true;
+}
+
+TimerId BookkeepingBackend::SetTimer(TimerSink& sink, unsigned interval) {
+  return timers_.Add(sink, interval, TimeNow());
+}
+
+void BookkeepingBackend::KillTimer(TimerId timer) { timers_.Remove(timer); }
+
+}  // namespace plat::core

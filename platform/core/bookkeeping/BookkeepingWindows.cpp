@@ -1,0 +1,132 @@
+// Windows in the books: creation with the checks the window system makes, destruction in
+// its order, showing, moving, style words, update regions and the paint bracket.
+#include <utility>
+
+#include "BookkeepingBackend.h"
+
+namespace plat::core {
+
+HWND BookkeepingBackend::CreateNativeWindow(const WindowParams& params, WindowSink& sink) {
+  // As Win32: a child needs a parent that exists, and a window with a parent is a child.
+  const bool child = (params.style & WS_CHILD) != 0;
+  if (child != (params.parent != 0)) return 0;
+  if (params.parent != 0 && windows_.Find(params.parent) == nullptr) return 0;
+  std::unique_ptr<WindowRecord> made = MakeWindow(params);
+  if (made == nullptr) return 0;
+  made->parent = params.parent;
+  made->sink = &sink;
+  made->style = params.style;
+  made->exStyle = params.exStyle;
+  made->classStyle = params.classStyle;
+  made->x = params.x;
+  made->y = params.y;
+  made->width = params.width;
+  made->height = params.height;
+  const HWND handle = windows_.Add(std::move(made)).handle;
+  sink.Created(handle);
+  return handle;
+}
+
+void BookkeepingBackend::DestroyNativeWindow(HWND window) { ForgetTree(window, true); }
+
+void BookkeepingBackend::DestroyedBySystem(HWND window) { ForgetTree(window, false); }
+
+void BookkeepingBackend::ForgetTree(HWND window, bool destroyNative) {
+  if (windows_.Find(window) == nullptr) return;
+  const std::vector<HWND> doomed = windows_.Subtree(window);
+  for (const HWND each : doomed) {
+    if (WindowRecord* w = windows_.Find(each)) w->sink->Destroying();
+  }
+  // A Destroying handler may have destroyed the window already.
+  WindowRecord* root = windows_.Find(window);
+  if (root == nullptr) return;
+  if (destroyNative) DestroyWindowTree(*root);
+  std::vector<WindowSink*> sinks;
+  for (const HWND each : doomed) {
+    WindowRecord* w = windows_.Find(each);
+    if (w == nullptr) continue;
+    sinks.push_back(w->sink);
+    ReleaseWindow(*w);
+    std::erase(closeRequests_, each);
+    windows_.Remove(each);
+  }
+  for (auto it = sinks.rbegin(); it != sinks.rend(); ++it) (*it)->Destroyed();
+}
+
+void BookkeepingBackend::ShowNativeWindow(HWND window, bool visible) {
+  WindowRecord* w = windows_.Find(window);
+  if (w == nullptr) return;
+  w->style = visible ? w->style | WS_VISIBLE : w->style & ~WS_VISIBLE;
+  ShowWindow(*w, visible);
+}
+
+void BookkeepingBackend::MoveNativeWindow(HWND window, int x, int y, int width, int height) {
+  WindowRecord* w = windows_.Find(window);
+  if (w == nullptr) return;
+  const bool resized = width != w->width || height != w->height;
+  w->x = x;
+  w->y = y;
+  w->width = width;
+  w->height = height;
+  MoveWindow(*w);
+  if (resized && (w->classStyle & (CS_HREDRAW | CS_VREDRAW)) != 0) InvalidateWhole(*w, true);
+}
+
+void BookkeepingBackend::MovedBySystem(WindowRecord& window, int x, int y, int width, int height) {
+  const bool resized = width != window.width || height != window.height;
+  if (!resized && x == window.x && y == window.y) return;
+  window.x = x;
+  window.y = y;
+  window.width = width;
+  window.height = height;
+  if (resized && (window.classStyle & (CS_HREDRAW | CS_VREDRAW)) != 0) InvalidateWhole(window, true);
+  window.sink->BoundsChanged(x, y, width, height);
+}
+
+TRect BookkeepingBackend::GetClientRect(HWND window) {
+  const WindowRecord* w = windows_.Find(window);
+  return w == nullptr ? TRect{} : TRect{0, 0, w->width, w->height};
+}
+
+std::uint32_t BookkeepingBackend::GetWindowLongA(HWND window, int index) {
+  const WindowRecord* w = windows_.Find(window);
+  if (w == nullptr) return 0;
+  return index == GWL_STYLE ? w->style : index == GWL_EXSTYLE ? w->exStyle : 0;
+}
+
+std::uint32_t BookkeepingBackend::SetWindowLongA(HWND window, int index, std::uint32_t value) {
+  WindowRecord* w = windows_.Find(window);
+  if (w == nullptr) return 0;
+  std::uint32_t* word = index == GWL_STYLE ? &w->style : index == GWL_EXSTYLE ? &w->exStyle : nullptr;
+  return word == nullptr ? 0 : std::exchange(*word, value);
+}
+
+bool BookkeepingBackend::InvalidateRect(HWND window, const TRect* rect, bool erase) {
+  WindowRecord* w = windows_.Find(window);
+  if (w == nullptr) return false;
+  w->update.Add(rect != nullptr ? *rect : TRect{0, 0, w->width, w->height}, w->width, w->height, erase);
+  return true;
+}
+
+void BookkeepingBackend::InvalidateWhole(WindowRecord& window, bool erase) {
+  window.update.Add(TRect{0, 0, window.width, window.height}, window.width, window.height, erase);
+}
+
+void BookkeepingBackend::InvalidateTree(HWND root) {
+  for (const HWND each : windows_.Subtree(root)) {
+    if (WindowRecord* w = windows_.Find(each)) InvalidateWhole(*w, true);
+  }
+}
+
+HDC BookkeepingBackend::BeginPaint(HWND window) {
+  WindowRecord* w = windows_.Find(window);
+  if (w == nullptr) return 0;
+  ++w->paintsBegun;
+  if (w->update.Take()) w->sink->EraseBackground(w->dc);
+  return w->dc;
+}
+
+// The region was validated when the paint began; what was invalidated since stays.
+void BookkeepingBackend::EndPaint(HWND /*window*/) {}
+
+}  // namespace plat::core

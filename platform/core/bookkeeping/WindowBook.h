@@ -1,0 +1,65 @@
+// The native windows of a backend, as the core keeps them for every window system that does
+// not keep them itself: one record per window, in creation order, with its parent, its
+// sink, its style words, bounds and update region.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "UpdateRegion.h"
+#include "platform/Types.h"
+
+namespace plat {
+class WindowSink;
+}
+
+namespace plat::core {
+
+// What the core keeps of one window; a backend derives its own record from it.
+struct WindowRecord {
+  WindowRecord() = default;
+  WindowRecord(const WindowRecord&) = delete;
+  WindowRecord& operator=(const WindowRecord&) = delete;
+  virtual ~WindowRecord() = default;
+
+  HWND handle = 0;
+  HWND parent = 0;  // 0 for a top-level window
+  WindowSink* sink = nullptr;
+  HDC dc = 0;  // the window's own device context
+  std::uint32_t style = 0;
+  std::uint32_t exStyle = 0;
+  std::uint32_t classStyle = 0;
+  // In the parent's client coordinates (on the screen for a top-level window); the client
+  // area is width by height.
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool shown = false;  // the window system shows it; it is viewable when its ancestors are too
+  UpdateRegion update;
+  std::uint64_t paintsBegun = 0;
+};
+
+class WindowBook {
+ public:
+  WindowRecord& Add(std::unique_ptr<WindowRecord> record);
+  // Takes the record out of the book; nothing when there is none.
+  std::unique_ptr<WindowRecord> Remove(HWND handle);
+
+  [[nodiscard]] WindowRecord* Find(HWND handle) const;
+  [[nodiscard]] WindowRecord* FindByDC(HDC dc) const;
+  // `root` and its descendants, depth first, children in creation order.
+  [[nodiscard]] std::vector<HWND> Subtree(HWND root) const;
+  // Shown, and so are all its ancestors.
+  [[nodiscard]] bool Viewable(const WindowRecord& window) const;
+  [[nodiscard]] const std::vector<WindowRecord*>& InCreationOrder() const { return order_; }
+
+ private:
+  std::unordered_map<HWND, std::unique_ptr<WindowRecord>> byHandle_;
+  std::unordered_map<HDC, WindowRecord*> byDC_;
+  std::vector<WindowRecord*> order_;
+};
+
+}  // namespace plat::core
