@@ -109,6 +109,8 @@ class Win32Backend final : public Backend {
   std::vector<std::unique_ptr<Win32Window>> windows_;
   // The open paint brackets, innermost last.
   std::vector<std::pair<::HWND, PAINTSTRUCT>> paints_;
+  // The window that MoveNativeWindow is moving, whose report of the move is not passed on.
+  ::HWND movedByProgram_ = nullptr;
   std::map<TimerId, TimerSink*> timers_;
   TimerId nextTimer_ = 1;
 };

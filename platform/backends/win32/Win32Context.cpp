@@ -25,7 +25,11 @@ constexpr std::size_t kMaxPaletteEntries = sizeof(LogPalette::palPalEntry) / siz
 
 }  // namespace
 
-HDC Win32Backend::GetDC(HWND window) { return FromWin32(::GetDC(ToWin32<::HWND>(window))); }
+// Only our windows' device contexts: for 0 Win32 would give the screen's.
+HDC Win32Backend::GetDC(HWND window) {
+  if (Record(ToWin32<::HWND>(window)) == nullptr) return 0;
+  return FromWin32(::GetDC(ToWin32<::HWND>(window)));
+}
 
 int Win32Backend::ReleaseDC(HWND window, HDC dc) { return ::ReleaseDC(ToWin32<::HWND>(window), ToWin32<::HDC>(dc)); }
 

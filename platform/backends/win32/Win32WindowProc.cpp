@@ -75,6 +75,7 @@ void Win32Backend::HandlePaint(Win32Window& window) {
 
 void Win32Backend::ReportBounds(Win32Window& window, const WINDOWPOS& position) {
   if ((position.flags & SWP_NOMOVE) != 0 && (position.flags & SWP_NOSIZE) != 0) return;
+  if (window.handle == movedByProgram_) return;
   // A minimised window sits far off the screen; its bounds are those it will come back to.
   if (IsIconic(window.handle) != FALSE) return;
   RECT outer{};

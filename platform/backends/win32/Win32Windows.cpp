@@ -1,6 +1,7 @@
 // Native windows of the Win32 backend: window classes, creation with the control's style and
 // class style, destruction, showing, moving, titles, style words and the paint bracket.
 #include <algorithm>
+#include <utility>
 
 #include "Win32Backend.h"
 
@@ -28,6 +29,9 @@ std::string Win32Backend::WindowClass(const std::string& className, std::uint32_
 }
 
 HWND Win32Backend::CreateNativeWindow(const WindowParams& params, WindowSink& sink) {
+  // A window with a parent is a child: Win32 would make an owned top-level window of it,
+  // which the other window systems have no such thing as.
+  if (params.parent != 0 && (params.style & WS_CHILD) == 0) return 0;
   const std::string windowClass = WindowClass(params.className, params.classStyle);
   if (windowClass.empty()) return 0;
   windows_.push_back(std::make_unique<Win32Window>(Win32Window{this, &sink, nullptr, params.parent == 0}));
@@ -58,7 +62,11 @@ void Win32Backend::ShowNativeWindow(HWND window, bool visible) {
 }
 
 void Win32Backend::MoveNativeWindow(HWND window, int x, int y, int width, int height) {
+  // Win32 reports the move back at once (WM_WINDOWPOSCHANGED); the program asked for it, so
+  // it is not a move by the system.
+  const ::HWND outer = std::exchange(movedByProgram_, ToWin32<::HWND>(window));
   MoveWindow(ToWin32<::HWND>(window), x, y, width, height, TRUE);
+  movedByProgram_ = outer;
 }
 
 void Win32Backend::SetNativeWindowText(HWND window, std::string_view text) {
@@ -80,6 +88,8 @@ std::uint32_t Win32Backend::SetWindowLongA(HWND window, int index, std::uint32_t
 }
 
 bool Win32Backend::InvalidateRect(HWND window, const TRect* rect, bool erase) {
+  // Not for a window of another program, nor for 0, which Win32 takes as "every window".
+  if (Record(ToWin32<::HWND>(window)) == nullptr) return false;
   RECT area{};
   if (rect != nullptr) area = RECT{rect->Left, rect->Top, rect->Right, rect->Bottom};
   return ::InvalidateRect(ToWin32<::HWND>(window), rect != nullptr ? &area : nullptr, erase ? TRUE : FALSE) != FALSE;

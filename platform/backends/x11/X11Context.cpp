@@ -106,8 +106,9 @@ int X11Backend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* /*descrip
 
 bool X11Backend::SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* /*descriptor*/) {
   X11Window* window = FindWindowByDC(dc);
-  // Like Win32, a window takes its pixel format once.
-  if (window == nullptr || format != 1 || window->pixelFormat != 0) return false;
+  if (window == nullptr || format != 1) return false;
+  // Like Win32, a window takes its pixel format once; the same one again changes nothing.
+  if (window->pixelFormat != 0) return window->pixelFormat == format;
   window->pixelFormat = format;
   return true;
 }

@@ -1,5 +1,6 @@
 // The backend's connection: no display names the display it tried, a protocol error is
-// reported and the program goes on, a lost connection ends the process with status 1.
+// reported and the program goes on, a window the server refuses gives the failure value,
+// a lost connection ends the process with status 1.
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <spawn.h>
@@ -15,6 +16,7 @@
 #include "BackendFixture.h"
 #include "LosingClient.h"
 #include "platform/Exceptions.h"
+#include "platform/Form.h"
 
 extern char** environ;
 
@@ -97,6 +99,45 @@ TEST_F(X11BackendTest, ProtocolErrorIsReportedAndTheLoopGoesOn) {
   EXPECT_TRUE(backend_->ProcessNextMessage());
   EXPECT_EQ(timer.ticks, 1);
   backend_->KillTimer(id);
+}
+
+TEST_F(X11BackendTest, AWindowTheServerRefusesGivesZeroAndNoDiagnostic) {
+  RecordingSink form(*backend_, "Form1", journal_);
+  RecordingSink view(*backend_, "GL1", journal_);
+  const HWND top = CreateTopLevel(form);
+  WaitUntilOnServer(top);
+  // Another client destroys the parent before the backend has heard: the server refuses
+  // the child that the backend still believes it can make.
+  XDestroyWindow(observer_, top);
+  XSync(observer_, False);
+  StderrCapture errors;
+  journal_.clear();
+  EXPECT_EQ(CreateChild(top, view, {8, 8, 305, 257}, plat::CS_OWNDC), 0U);
+  EXPECT_TRUE(journal_.empty()) << "nothing was created";
+  EXPECT_EQ(errors.Text(), "") << "the refusal is the failure value, not a diagnostic";
+}
+
+TEST(X11Refusal, AControlWhoseWindowIsRefusedRaisesWhereItAskedForIt) {
+  plat::InstallBackend(plat::CreateSystemBackend());
+  auto* form = new plat::TForm(nullptr);
+  auto* control = new plat::TWinControl(form);
+  control->SetName("Child");
+  control->SetParent(form);
+  const HWND top = form->Handle();
+  {
+    const xprobe::Connection other;
+    XDestroyWindow(other.display(), top);
+    XSync(other.display(), False);
+  }
+  try {
+    control->HandleNeeded();
+    ADD_FAILURE() << "no error";
+  } catch (const plat::EOutOfResources& error) {
+    EXPECT_STREQ(error.what(), "Error creating window for Child");
+  }
+  EXPECT_FALSE(control->HandleAllocated());
+  plat::Free(form);
+  plat::InstallBackend(nullptr);
 }
 
 // Starts this program as the losing client; its standard error goes into `errors`.

@@ -27,15 +27,6 @@ class X11ContextTest : public X11BackendTest {
   HDC dc_ = 0;
 };
 
-TEST_F(X11ContextTest, EachWindowHasOneDeviceContextOfItsOwn) {
-  EXPECT_NE(dc_, 0U);
-  EXPECT_EQ(backend_->GetDC(view_), dc_);
-  EXPECT_NE(backend_->GetDC(top_), 0U);
-  EXPECT_NE(backend_->GetDC(top_), dc_);
-  EXPECT_EQ(backend_->ReleaseDC(view_, dc_), 1);
-  EXPECT_EQ(backend_->GetDC(view_), dc_) << "a window's own device context outlives ReleaseDC";
-}
-
 TEST_F(X11ContextTest, PixelFormatOneDescribesTheWindowsVisual) {
   plat::PixelFormatDescriptor pfd;
   ASSERT_EQ(backend_->DescribePixelFormat(dc_, 1, sizeof pfd, &pfd), 1);
@@ -57,14 +48,6 @@ TEST_F(X11ContextTest, PixelFormatOneDescribesTheWindowsVisual) {
   EXPECT_EQ(backend_->DescribePixelFormat(dc_, 2, sizeof pfd, &pfd), 0);
   EXPECT_EQ(backend_->DescribePixelFormat(dc_, 1, 0, nullptr), 1) << "the number of formats";
   EXPECT_EQ(backend_->DescribePixelFormat(0, 1, sizeof pfd, &pfd), 0);
-}
-
-TEST_F(X11ContextTest, PixelFormatIsSetOncePerWindow) {
-  plat::PixelFormatDescriptor wanted;
-  EXPECT_EQ(backend_->ChoosePixelFormat(dc_, &wanted), 1);
-  EXPECT_TRUE(backend_->SetPixelFormat(dc_, 1, &wanted));
-  EXPECT_FALSE(backend_->SetPixelFormat(dc_, 1, &wanted));
-  EXPECT_TRUE(backend_->SetPixelFormat(backend_->GetDC(top_), 1, &wanted)) << "another window has its own format";
 }
 
 TEST_F(X11ContextTest, PalettesAreOnlyBookkeeping) {

@@ -1,6 +1,6 @@
-// Native windows on a real X server: place, title and window-manager properties, the GL
-// visual of a window with its own device context, mapping, style words, zero sizes, moves
-// by the window system and the order of destruction.
+// Native windows on a real X server, beyond the contract: place, title and window-manager
+// properties, the GL visual of a window with its own device context, mapping, zero sizes,
+// and destroyed windows gone from the server.
 #include <gmock/gmock.h>
 
 #include "BackendFixture.h"
@@ -126,18 +126,6 @@ TEST_F(X11BackendTest, TitleFollowsTheWindowText) {
   EXPECT_TRUE(RunUntil([&] { return Utf8Title(observer_, top) == "Würfel"; }));
 }
 
-TEST_F(X11BackendTest, StyleWordsAreStoredPerWindow) {
-  RecordingSink form(*backend_, "Form1", journal_);
-  const HWND top = CreateTopLevel(form);
-  const std::uint32_t created = plat::WS_OVERLAPPEDWINDOW | plat::WS_CLIPCHILDREN;
-  EXPECT_EQ(backend_->GetWindowLongA(top, plat::GWL_STYLE), created);
-  EXPECT_EQ(backend_->SetWindowLongA(top, plat::GWL_STYLE, created | plat::WS_DISABLED), created);
-  EXPECT_EQ(backend_->GetWindowLongA(top, plat::GWL_STYLE), created | plat::WS_DISABLED);
-  EXPECT_EQ(backend_->SetWindowLongA(top, plat::GWL_EXSTYLE, 0x100), 0U);
-  EXPECT_EQ(backend_->GetWindowLongA(top, plat::GWL_EXSTYLE), 0x100U);
-  EXPECT_EQ(backend_->GetWindowLongA(top, plat::GWL_STYLE), created | plat::WS_DISABLED);
-}
-
 struct ZeroSizeCase {
   int width;
   int height;
@@ -163,44 +151,13 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ZeroSizeTest,
                          ::testing::Values(ZeroSizeCase{0, 249, 1, 249}, ZeroSizeCase{297, 0, 297, 1},
                                            ZeroSizeCase{0, 0, 1, 1}));
 
-TEST_F(X11BackendTest, WindowSystemMovesReachTheSinkButOwnMovesDoNot) {
-  RecordingSink form(*backend_, "Form1", journal_);
-  const HWND top = CreateTopLevel(form);
-  ShowAndWaitForPaint(form);
-  backend_->MoveNativeWindow(top, 100, 80, 400, 280);
-  ASSERT_TRUE(RunUntil([&] { return GeometryOf(observer_, top) == Geometry{100, 80, 400, 280}; }));
-  // Let the backend read the configure event of its own move.
-  RunUntil([] { return false; }, 100ms);
-  EXPECT_TRUE(form.bounds.empty()) << "the backend's own move came back as a move by the window system";
-
-  XMoveResizeWindow(observer_, top, 300, 200, 500, 400);
-  XFlush(observer_);
-  ASSERT_TRUE(RunUntil([&] { return !form.bounds.empty(); }));
-  EXPECT_THAT(form.bounds, ElementsAre(plat::TRect{300, 200, 800, 600}));
-  EXPECT_EQ(backend_->GetClientRect(top), (plat::TRect{0, 0, 500, 400}));
-}
-
-TEST_F(X11BackendTest, DestroyingTellsTheWholeSubtreeParentsFirstThenChildrenFirst) {
+TEST_F(X11BackendTest, DestroyedWindowsLeaveTheServer) {
   RecordingSink form(*backend_, "form", journal_);
-  RecordingSink a(*backend_, "a", journal_);
-  RecordingSink a1(*backend_, "a1", journal_);
-  RecordingSink b(*backend_, "b", journal_);
+  RecordingSink view(*backend_, "view", journal_);
   const HWND top = CreateTopLevel(form);
-  const HWND childA = CreateChild(top, a, {0, 0, 100, 100}, plat::CS_OWNDC);
-  CreateChild(childA, a1, {10, 10, 50, 50}, 0);
-  CreateChild(top, b, {120, 0, 200, 100}, 0);
-  const HDC dcOfA = backend_->GetDC(childA);
-  WaitUntilOnServer(top);
-  journal_.clear();
-
+  const HWND child = CreateChild(top, view, {0, 0, 100, 100}, plat::CS_OWNDC);
+  WaitUntilOnServer(child, top);
   backend_->DestroyNativeWindow(top);
-
-  EXPECT_THAT(journal_, ElementsAre("form.Destroying", "a.Destroying", "a1.Destroying", "b.Destroying", "b.Destroyed",
-                                    "a1.Destroyed", "a.Destroyed", "form.Destroyed"));
-  EXPECT_EQ(a.dcWhileDestroying, dcOfA) << "the device context lives until Destroying has run";
-  EXPECT_EQ(backend_->GetDC(childA), 0U);
-  EXPECT_EQ(backend_->GetClientRect(top), plat::TRect{});
-  EXPECT_FALSE(backend_->InvalidateRect(top, nullptr, true));
   EXPECT_TRUE(RunUntil([&] { return !IsChildOf(observer_, top, DefaultRootWindow(observer_)); }));
 }
 

@@ -117,4 +117,16 @@ void SendDeleteWindow(Display* display, Window window) {
   XFlush(display);
 }
 
+void ExposeArea(Display* display, Window window, const Geometry& area) {
+  XClearArea(display, window, area.x, area.y, static_cast<unsigned>(area.width), static_cast<unsigned>(area.height),
+             True);
+  XFlush(display);
+}
+
+void MoveResize(Display* display, Window window, const Geometry& bounds) {
+  XMoveResizeWindow(display, window, bounds.x, bounds.y, static_cast<unsigned>(bounds.width),
+                    static_cast<unsigned>(bounds.height));
+  XFlush(display);
+}
+
 }  // namespace xprobe

@@ -1,6 +1,6 @@
 // Looks at the windows of a running program from outside, through a connection of its own:
 // finds a top-level window by title, reads geometry and screen pixels, asks a window to
-// close the way a window manager's close box does.
+// close the way a window manager's close box does, exposes and moves it as the system would.
 #pragma once
 
 #include <chrono>
@@ -64,5 +64,10 @@ Rgb ScreenPixel(Display* display, Window window, int x, int y);
 
 // Sends WM_PROTOCOLS/WM_DELETE_WINDOW, as a window manager does for its close box.
 void SendDeleteWindow(Display* display, Window window);
+
+// Makes the server expose an area of the window, as uncovering it does.
+void ExposeArea(Display* display, Window window, const Geometry& area);
+// Moves and resizes a window from outside, as a window manager does.
+void MoveResize(Display* display, Window window, const Geometry& bounds);
 
 }  // namespace xprobe

@@ -1,9 +1,6 @@
-// The Win32 backend against the real window system: what each window reports and when, the
-// paint bracket with its erase, the order of paints and ticks, closes, style words, and the
-// device-context, palette and WGL calls.
+// The Win32 backend against the real window system, beyond the contract: outer bounds of
+// top-level windows, the parent of a child, and palette notifications.
 #include <gmock/gmock.h>
-
-#include <algorithm>
 
 #include "BackendFixture.h"
 // After the platform headers: <windows.h> makes the style names macros (with the same values).
@@ -16,7 +13,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-TEST_F(BackendTest, CreatedArrivesWithTheHandleBeforeCreateReturns) {
+TEST_F(BackendTest, TopLevelWindowsHaveTheirOuterBoundsAndChildrenTheirParent) {
   RecordingWindow& form = TopLevel("form", 100, 80, 300, 200);
   RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90);
   ASSERT_NE(form.handle, 0U);
@@ -34,120 +31,6 @@ TEST_F(BackendTest, CreatedArrivesWithTheHandleBeforeCreateReturns) {
   EXPECT_EQ(GetParent(Win(view.handle)), Win(form.handle));
 }
 
-TEST_F(BackendTest, DestroyingAWindowTellsItThenItsChildrenThenAllAreGone) {
-  RecordingWindow& form = TopLevel("form", 100, 80, 300, 200);
-  RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90);
-  log_.clear();
-  const plat::HWND formHandle = form.handle;
-  backend_->DestroyNativeWindow(formHandle);
-  ASSERT_EQ(log_.size(), 4U);
-  EXPECT_EQ(log_[0], "form:Destroying");
-  EXPECT_EQ(log_[1], "view:Destroying");
-  EXPECT_TRUE(std::is_permutation(log_.begin() + 2, log_.end(), Log{"form:Destroyed", "view:Destroyed"}.begin()));
-  EXPECT_EQ(IsWindow(Win(formHandle)), FALSE);
-  form.handle = view.handle = 0;
-}
-
-TEST_F(BackendTest, AnEraseRequestIsAnsweredFromInsideBeginPaint) {
-  RecordingWindow& form = TopLevel("form", 100, 80, 300, 200);
-  RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90);
-  backend_->ShowNativeWindow(form.handle, true);
-  ASSERT_TRUE(PumpUntil([&] { return !Entries("view:Painting").empty(); }));
-  PumpFor(100);
-
-  struct Case {
-    bool erase;
-    Log expected;
-  };
-  for (const Case& c :
-       {Case{true, {"view:Paint", "view:Erase", "view:Painting"}}, Case{false, {"view:Paint", "view:Painting"}}}) {
-    log_.clear();
-    backend_->InvalidateRect(view.handle, nullptr, c.erase);
-    ASSERT_TRUE(PumpUntil([&] { return !Entries("view:Painting").empty(); }));
-    EXPECT_EQ(Entries("view:"), c.expected) << "erase " << c.erase;
-  }
-}
-
-TEST_F(BackendTest, InvalidationsBeforeThePaintMergeIntoOne) {
-  RecordingWindow& form = TopLevel("form", 100, 80, 300, 200);
-  RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90);
-  backend_->ShowNativeWindow(form.handle, true);
-  ASSERT_TRUE(PumpUntil([&] { return !Entries("view:Painting").empty(); }));
-  PumpFor(100);
-  log_.clear();
-  const plat::TRect corner{0, 0, 10, 10};
-  backend_->InvalidateRect(view.handle, nullptr, false);
-  backend_->InvalidateRect(view.handle, &corner, false);
-  backend_->InvalidateRect(view.handle, nullptr, false);
-  PumpFor(200);
-  EXPECT_EQ(Entries("view:Paint").size(), 2U);  // one "Paint" and one "Painting"
-}
-
-TEST_F(BackendTest, APendingPaintGoesBeforeADueTick) {
-  RecordingWindow& form = TopLevel("form", 100, 80, 300, 200);
-  RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90);
-  backend_->ShowNativeWindow(form.handle, true);
-  ASSERT_TRUE(PumpUntil([&] { return !Entries("view:Painting").empty(); }));
-  PumpFor(100);
-  CountingTimer timer(&log_);
-  const plat::TimerId id = backend_->SetTimer(timer, 10);
-  ASSERT_NE(id, 0U);
-  Sleep(50);  // the tick is due
-  log_.clear();
-  backend_->InvalidateRect(view.handle, nullptr, false);
-  ASSERT_TRUE(PumpUntil([&] { return timer.ticks > 0; }));
-  const auto paint = std::find(log_.begin(), log_.end(), "view:Paint");
-  const auto tick = std::find(log_.begin(), log_.end(), "Tick");
-  EXPECT_LT(paint, tick);
-  backend_->KillTimer(id);
-}
-
-TEST_F(BackendTest, TimersTickThroughTheLoopUntilKilled) {
-  CountingTimer timer;
-  const plat::TimerId id = backend_->SetTimer(timer, 10);
-  ASSERT_NE(id, 0U);
-  ASSERT_TRUE(PumpUntil([&] { return timer.ticks >= 3; }));
-  backend_->KillTimer(id);
-  const int ticks = timer.ticks;
-  PumpFor(100);
-  EXPECT_EQ(timer.ticks, ticks);
-}
-
-TEST_F(BackendTest, ACloseRequestLeavesTheWindowToItsOwner) {
-  RecordingWindow& form = TopLevel("form", 100, 80, 300, 200);
-  PostMessageA(Win(form.handle), WM_CLOSE, 0, 0);
-  ASSERT_TRUE(PumpUntil([&] { return !Entries("form:Close").empty(); }));
-  EXPECT_NE(IsWindow(Win(form.handle)), FALSE);
-  EXPECT_TRUE(Entries("form:Destroying").empty());
-}
-
-TEST_F(BackendTest, TheQuitRequestEndsTheLoop) {
-  backend_->PostQuitMessage(0);
-  bool more = true;
-  for (int i = 0; i < 100 && more; ++i) more = backend_->ProcessNextMessage();
-  EXPECT_FALSE(more);
-}
-
-TEST_F(BackendTest, StyleWordsAreTheWindowsOwn) {
-  RecordingWindow& form = TopLevel("form", 100, 80, 300, 200);
-  RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90);
-  const std::uint32_t style = backend_->GetWindowLongA(form.handle, GWL_STYLE);
-  EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, static_cast<std::uint32_t>(WS_OVERLAPPEDWINDOW));
-  EXPECT_NE(backend_->GetWindowLongA(view.handle, GWL_STYLE) & WS_CHILD, 0U);
-  backend_->SetWindowLongA(view.handle, GWL_STYLE, backend_->GetWindowLongA(view.handle, GWL_STYLE) | WS_CLIPCHILDREN);
-  EXPECT_EQ(static_cast<std::uint32_t>(GetWindowLongA(Win(view.handle), GWL_STYLE)) & WS_CLIPCHILDREN,
-            static_cast<std::uint32_t>(WS_CLIPCHILDREN));
-}
-
-TEST_F(BackendTest, TopLevelMovesByTheSystemAreReported) {
-  RecordingWindow& form = TopLevel("form", 100, 80, 300, 200);
-  backend_->ShowNativeWindow(form.handle, true);
-  PumpFor(100);
-  log_.clear();
-  SetWindowPos(Win(form.handle), nullptr, 150, 90, 320, 210, SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_EQ(Entries("form:Bounds"), Log{"form:Bounds(150, 90, 320, 210)"});
-}
-
 TEST_F(BackendTest, PaletteNotificationsReachTopLevelWindowsOnly) {
   RecordingWindow& form = TopLevel("form", 100, 80, 300, 200);
   RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90);
@@ -159,55 +42,6 @@ TEST_F(BackendTest, PaletteNotificationsReachTopLevelWindowsOnly) {
   SendMessageA(Win(form.handle), WM_PALETTECHANGED, reinterpret_cast<WPARAM>(Win(view.handle)), 0);
   SendMessageA(Win(view.handle), WM_QUERYNEWPALETTE, 0, 0);
   EXPECT_EQ(log_, (Log{"form:Palette(true)", "form:Palette(false)"}));
-}
-
-TEST_F(BackendTest, TheViewsContextCallsWorkOnItsOwnDeviceContext) {
-  RecordingWindow& form = TopLevel("form", 100, 80, 300, 200);
-  RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90, CS_OWNDC);
-  const plat::HDC dc = backend_->GetDC(view.handle);
-  ASSERT_NE(dc, 0U);
-  plat::PixelFormatDescriptor first;
-  EXPECT_GT(backend_->DescribePixelFormat(dc, 1, sizeof first, &first), 0);
-  EXPECT_EQ(first.nSize, sizeof first);
-  plat::PixelFormatDescriptor wanted;
-  wanted.nSize = sizeof wanted;
-  wanted.nVersion = 1;
-  wanted.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-  wanted.cColorBits = 24;
-  wanted.cDepthBits = 32;
-  const int format = backend_->ChoosePixelFormat(dc, &wanted);
-  ASSERT_GT(format, 0);
-  EXPECT_TRUE(backend_->SetPixelFormat(dc, format, &wanted));
-  plat::PixelFormatDescriptor chosen;
-  backend_->DescribePixelFormat(dc, format, sizeof chosen, &chosen);
-  EXPECT_EQ(chosen.dwFlags & wanted.dwFlags, wanted.dwFlags);
-
-  const plat::HGLRC context = backend_->wglCreateContext(dc);
-  ASSERT_NE(context, 0U);
-  EXPECT_TRUE(backend_->wglMakeCurrent(dc, context));
-  EXPECT_EQ(backend_->wglGetCurrentContext(), context);
-  EXPECT_TRUE(backend_->SwapBuffers(dc));
-  EXPECT_TRUE(backend_->wglMakeCurrent(0, 0));
-  EXPECT_EQ(backend_->wglGetCurrentContext(), 0U);
-  EXPECT_TRUE(backend_->wglDeleteContext(context));
-  EXPECT_EQ(backend_->ReleaseDC(view.handle, dc), 1);
-}
-
-TEST_F(BackendTest, PalettesAreMadeSelectedAndDeleted) {
-  RecordingWindow& form = TopLevel("form", 100, 80, 300, 200);
-  const plat::HDC dc = backend_->GetDC(form.handle);
-  plat::LogPalette block;
-  block.palVersion = 0x300;
-  block.palNumEntries = 256;
-  for (int i = 0; i < 256; ++i) block.palPalEntry[i] = plat::PaletteEntry{static_cast<std::uint8_t>(i), 0, 0, 0};
-  const plat::HPALETTE palette = backend_->CreatePalette(&block);
-  ASSERT_NE(palette, 0U);
-  const plat::HPALETTE previous = backend_->SelectPalette(dc, palette, true);
-  EXPECT_NE(previous, 0U);  // the stock palette
-  backend_->RealizePalette(dc);
-  EXPECT_EQ(backend_->SelectPalette(dc, previous, true), palette);
-  EXPECT_TRUE(backend_->DeleteObject(palette));
-  backend_->ReleaseDC(form.handle, dc);
 }
 
 }  // namespace

@@ -301,8 +301,9 @@ HDC TestingBackend::GetDC(HWND window) {
 int TestingBackend::ReleaseDC(HWND window, HDC dc) {
   Log([&] { return "ReleaseDC(" + Num(window) + ", " + Num(dc) + ")"; });
   NativeWindow* w = Find(window);
-  if (w == nullptr || dc != kDCBase + window || w->dcTaken == 0) return 0;
-  --w->dcTaken;
+  if (w == nullptr || dc != kDCBase + window) return 0;
+  // A window's own device context is always "released"; the count shows what was not.
+  if (w->dcTaken > 0) --w->dcTaken;
   return 1;
 }
 
@@ -325,8 +326,9 @@ int TestingBackend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descr
 bool TestingBackend::SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* /*descriptor*/) {
   Log([&] { return "SetPixelFormat(" + Num(dc) + ", " + Int(format) + ")"; });
   NativeWindow* w = FindByDC(dc);
-  // A window's pixel format can be set once only.
-  if (failures_.setPixelFormat || w == nullptr || w->pixelFormat != 0 || format <= 0) return false;
+  if (failures_.setPixelFormat || w == nullptr || format != 1) return false;
+  // A window's pixel format can be set once only; the same one again changes nothing.
+  if (w->pixelFormat != 0) return w->pixelFormat == format;
   w->pixelFormat = format;
   return true;
 }

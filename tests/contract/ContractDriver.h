@@ -1,0 +1,46 @@
+// What the contract suite needs from a window system beyond the seam itself: a backend to
+// test, and the user's or the window system's own actions (a close box, an uncovered
+// window, a frame dragged) done through that system where it has them. Each backend's
+// program links the suite and one driver, which defines TheDriver().
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Backend.h"
+
+namespace contract {
+
+using Milliseconds = std::chrono::milliseconds;
+
+class Driver {
+ public:
+  virtual ~Driver() = default;
+
+  [[nodiscard]] virtual std::string Name() const = 0;
+  [[nodiscard]] virtual std::unique_ptr<plat::Backend> MakeBackend() = 0;
+
+  // The user asks to close a top-level window, now or after `delay` (from another thread
+  // where the system has threads, so that the loop is asleep when it comes).
+  virtual void RequestClose(plat::Backend& backend, plat::HWND window) = 0;
+  virtual void RequestCloseAfter(plat::Backend& backend, plat::HWND window, Milliseconds delay) = 0;
+  // The window system asks for `area` of a shown window to be drawn again, as uncovering it does.
+  virtual void Expose(plat::Backend& backend, plat::HWND window, const plat::TRect& area) = 0;
+  // The window system (a window manager, the user) moves and resizes a top-level window.
+  virtual void MoveBySystem(plat::Backend& backend, plat::HWND window, int x, int y, int width, int height) = 0;
+
+  // The program is busy for `duration` outside the loop, as inside a long handler.
+  virtual void Busy(plat::Backend& backend, Milliseconds duration) = 0;
+  // Time as the loop of `backend` counts it.
+  [[nodiscard]] virtual Milliseconds Now(plat::Backend& backend) = 0;
+  // The processor time the process has used, where the system tells it.
+  [[nodiscard]] virtual std::optional<Milliseconds> ProcessorTime() = 0;
+  // Whether the backend answers from the books alone: then every count is exact.
+  [[nodiscard]] virtual bool Deterministic() const { return false; }
+};
+
+Driver& TheDriver();
+
+}  // namespace contract

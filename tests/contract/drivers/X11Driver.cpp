@@ -1,0 +1,57 @@
+// The contract suite's driver for the X11 backend on a private X server: a second client
+// does what a window manager or the user would (WM_DELETE_WINDOW, exposing, moving), and
+// time is the real clock.
+#include <ctime>
+#include <thread>
+
+#include "ContractDriver.h"
+#include "XProbe.h"
+
+namespace contract {
+namespace {
+
+class X11Driver final : public Driver {
+ public:
+  [[nodiscard]] std::string Name() const override { return "x11"; }
+  [[nodiscard]] std::unique_ptr<plat::Backend> MakeBackend() override { return plat::CreateSystemBackend(); }
+
+  void RequestClose(plat::Backend& /*backend*/, plat::HWND window) override {
+    xprobe::SendDeleteWindow(observer_.display(), window);
+  }
+  void RequestCloseAfter(plat::Backend& /*backend*/, plat::HWND window, Milliseconds delay) override {
+    std::thread([window, delay] {
+      std::this_thread::sleep_for(delay);
+      const xprobe::Connection connection;
+      xprobe::SendDeleteWindow(connection.display(), window);
+    }).detach();
+  }
+  void Expose(plat::Backend& /*backend*/, plat::HWND window, const plat::TRect& area) override {
+    xprobe::ExposeArea(observer_.display(), window,
+                       {area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top});
+  }
+  void MoveBySystem(plat::Backend& /*backend*/, plat::HWND window, int x, int y, int width, int height) override {
+    xprobe::MoveResize(observer_.display(), window, {x, y, width, height});
+  }
+  void Busy(plat::Backend& /*backend*/, Milliseconds duration) override { std::this_thread::sleep_for(duration); }
+  [[nodiscard]] Milliseconds Now(plat::Backend& /*backend*/) override {
+    return std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+  }
+  [[nodiscard]] std::optional<Milliseconds> ProcessorTime() override {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::duration_cast<Milliseconds>(std::chrono::seconds(now.tv_sec) +
+                                                    std::chrono::nanoseconds(now.tv_nsec));
+  }
+
+ private:
+  xprobe::Connection observer_;
+};
+
+}  // namespace
+
+Driver& TheDriver() {
+  static X11Driver driver;
+  return driver;
+}
+
+}  // namespace contract
