@@ -1,6 +1,8 @@
 // TApplication and the program frame around it: building forms, the loop, the error report.
 #include "platform/Application.h"
 
+#include "Interruption.h"
+
 #include <cctype>
 #include <string>
 
@@ -80,6 +82,7 @@ void TApplication::Notification(TComponent* component, TOperation operation) {
 }
 
 int RunApplicationWith(std::unique_ptr<Backend> (*createBackend)(), void (*body)()) {
+  ReportInterruptions();
   try {
     if (!BackendInstalled()) InstallBackend(createBackend());
   } catch (const std::exception& error) {

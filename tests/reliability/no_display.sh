@@ -1,7 +1,7 @@
 #!/bin/sh
-# The demo without a display to open: DISPLAY naming a server that does not exist, and
-# DISPLAY unset. Each time it has to end at once with exit status 1 and one line on standard
-# error that names what it tried.
+# The demo without a window system to use: DISPLAY naming a server that does not exist,
+# DISPLAY unset, and OGL_PLATFORM naming no backend of the program. Each time it has to end at
+# once with exit status 1 and one line on standard error that names what it tried.
 #   usage: no_display.sh DEMO
 set -u
 demo=$1
@@ -31,5 +31,6 @@ while xdpyinfo -display ":$number" >/dev/null 2>&1; do number=$((number + 1)); d
 
 check "ogl: cannot open X display \":$number\"" DISPLAY=":$number"
 check "ogl: cannot open X display (DISPLAY is not set)" -u DISPLAY
+check "ogl: OGL_PLATFORM=nonsense is not a window system of this program; built in: x11" OGL_PLATFORM=nonsense
 [ "$failed" -eq 0 ] && echo "no_display: passed"
 exit "$failed"
