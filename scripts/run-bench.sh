@@ -23,7 +23,7 @@ if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOGL_BENC
 fi
 
 work=${OGL_BENCH_OUT:-$build/bench/results}
-sh "$root/tests/integration/with_xvfb.sh" bash "$root/bench/rounds.sh" "$build" "$work"
+sh "$root/tests/integration/with-xvfb.sh" bash "$root/bench/rounds.sh" "$build" "$work"
 
 echo
 echo "== Micro-benchmarks (testing backend, an OpenGL that does nothing) =="

@@ -13,4 +13,4 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
 fi
 
 png=${OGL_SCREENSHOT:-$root/build/ogldemo.png}
-exec "$root/tests/integration/with_xvfb.sh" "$root/scripts/screenshot-demo.sh" "$demo" "$png" "$root/build/tests/demo/ogl_xtool"
+exec "$root/tests/integration/with-xvfb.sh" "$root/scripts/screenshot-demo.sh" "$demo" "$png" "$root/build/tests/demo/ogl_xtool"

@@ -59,9 +59,9 @@ wineserver -w
 echo "== Backend and demo checks under Wine on Xvfb =="
 (cd "$build" && ctest -L windows_integration --output-on-failure --timeout 300) || failed=1
 wineserver -w
-sh "$root/tests/integration/with_xvfb.sh" sh "$root/tests/windows/check-demo.sh" "$build" || failed=1
+sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-demo.sh" "$build" || failed=1
 wineserver -w
-sh "$root/tests/integration/with_xvfb.sh" sh "$root/tests/windows/measure-frame-rate.sh" "$build" 5 || true
+sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/measure-frame-rate.sh" "$build" 5 || true
 
 if [ "$failed" -ne 0 ]; then
   echo "Windows tests: FAILED"

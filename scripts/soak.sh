@@ -13,5 +13,5 @@ cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j"$(nproc)" --target ogldemo
 
 echo "== The demo for $seconds s under Xvfb, a sample every $interval s =="
-exec sh "$root/tests/integration/with_xvfb.sh" sh "$root/tests/reliability/soak_watch.sh" \
+exec sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/reliability/soak-watch.sh" \
   "$root/build/demo/ogldemo" "$seconds" "$interval"

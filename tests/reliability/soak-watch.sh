@@ -4,7 +4,7 @@
 # that its client holds (through xrestop). Fails when, from the first sample after the
 # warm-up to the last, the descriptors or X resources changed at all or the resident memory
 # grew by more than 2 MiB.
-#   usage: soak_watch.sh DEMO SECONDS [INTERVAL]
+#   usage: soak-watch.sh DEMO SECONDS [INTERVAL]
 set -u
 demo=$1
 seconds=$2

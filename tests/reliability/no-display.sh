@@ -2,7 +2,7 @@
 # The demo without a window system to use: DISPLAY naming a server that does not exist,
 # DISPLAY unset, and OGL_PLATFORM naming no backend of the program. Each time it has to end at
 # once with exit status 1 and one line on standard error that names what it tried.
-#   usage: no_display.sh DEMO
+#   usage: no-display.sh DEMO
 set -u
 demo=$1
 work=$(mktemp -d)

@@ -2,7 +2,7 @@
 # A few seconds of the real demo, closed the way a window manager's close box does it. It
 # has to end with exit status 0 and print nothing: in the sanitizer build any report of
 # AddressSanitizer, UndefinedBehaviorSanitizer or LeakSanitizer lands on standard error.
-#   usage: clean_run.sh DEMO XTOOL [SECONDS]
+#   usage: clean-run.sh DEMO XTOOL [SECONDS]
 set -u
 demo=$1
 xtool=$2

@@ -5,7 +5,7 @@
 set -u
 
 if [ $# -eq 0 ]; then
-  echo "usage: with_xvfb.sh command [argument...]" >&2
+  echo "usage: with-xvfb.sh command [argument...]" >&2
   exit 2
 fi
 
@@ -53,7 +53,7 @@ while [ -z "$server" ] && [ "$tries" -lt 50 ]; do
 done
 
 if [ -z "$server" ]; then
-  echo "with_xvfb.sh: could not start Xvfb" >&2
+  echo "with-xvfb.sh: could not start Xvfb" >&2
   exit 1
 fi
 

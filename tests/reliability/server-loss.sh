@@ -3,7 +3,7 @@
 # few seconds, with exit status 1 and one line on standard error saying that the connection
 # to the display was lost. The server is this script's own, started with -displayfd so that
 # it picks a free display number, and killed without warning.
-#   usage: server_loss.sh DEMO
+#   usage: server-loss.sh DEMO
 set -u
 demo=$1
 work=$(mktemp -d)
