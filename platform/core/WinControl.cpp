@@ -1,6 +1,7 @@
 // TWinControl: the native window on demand, its creation parameters, the messages that the
 // window system sends to it, child controls and the tab order.
 #include <algorithm>
+#include <utility>
 
 #include "platform/Application.h"
 #include "platform/Backend.h"
@@ -22,7 +23,10 @@ class TWinControl::Sink : public WindowSink {
   void Destroying() override {
     CallHandler([this] { control_.WMDestroy(); });
   }
-  void Destroyed() override { control_.handle_ = 0; }
+  void Destroyed() override {
+    control_.handle_ = 0;
+    if (!control_.destroyingHandle_) CallHandler([this] { control_.WindowDestroyedBySystem(); });
+  }
   void PaintRequested() override {
     CallHandler([this] { control_.PaintHandler(); });
   }
@@ -116,7 +120,10 @@ void TWinControl::CreateHandle() {
 }
 
 void TWinControl::DestroyHandle() {
-  if (handle_ != 0) CurrentBackend().DestroyNativeWindow(handle_);
+  if (handle_ == 0) return;
+  const bool outer = std::exchange(destroyingHandle_, true);
+  CurrentBackend().DestroyNativeWindow(handle_);
+  destroyingHandle_ = outer;
   handle_ = 0;
 }
 

@@ -28,6 +28,8 @@ class Driver {
   virtual void RequestCloseAfter(plat::Backend& backend, plat::HWND window, Milliseconds delay) = 0;
   // The window system asks for `area` of a shown window to be drawn again, as uncovering it does.
   virtual void Expose(plat::Backend& backend, plat::HWND window, const plat::TRect& area) = 0;
+  // Another program (or the window system) destroys a window behind the program's back.
+  virtual void DestroyBySystem(plat::Backend& backend, plat::HWND window) = 0;
   // The window system (a window manager, the user) moves and resizes a top-level window.
   virtual void MoveBySystem(plat::Backend& backend, plat::HWND window, int x, int y, int width, int height) = 0;
 

@@ -92,6 +92,20 @@ TEST_F(ContractTest, DestroyingATreeTellsParentsFirstThenChildrenFirst) {
   EXPECT_TRUE(journal_.empty()) << "a destroyed window is unknown";
 }
 
+TEST_F(ContractTest, AWindowDestroyedByTheSystemIsForgottenAsIfTheProgramHadDestroyedIt) {
+  RecordingWindow& form = TopLevel("form");
+  RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90, plat::CS_OWNDC);
+  ShowAndWaitForPaints(form, {&view});
+  const plat::HWND top = form.handle;
+  journal_.clear();
+  driver().DestroyBySystem(backend(), top);
+  ASSERT_TRUE(RunUntil([&] { return Entries("form.Destroyed").size() == 1; }));
+  EXPECT_EQ(journal_.size(), 4U) << ::testing::PrintToString(journal_);
+  ExpectDestructionOrder(journal_, {{"form", "view"}});
+  EXPECT_EQ(backend().GetClientRect(top), plat::TRect{});
+  form.handle = view.handle = 0;
+}
+
 TEST_F(ContractTest, StyleWordsKeepWhatWasAskedForAndGiveThePreviousValue) {
   RecordingWindow& form = TopLevel("form");
   RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90);

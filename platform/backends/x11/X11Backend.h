@@ -90,6 +90,8 @@ class X11Backend final : public core::BookkeepingBackend {
 
   void HandleEvent(const XEvent& event);
   void HandleConfigure(X11Window& window, const XConfigureEvent& event);
+  [[nodiscard]] HWND HighestDestroyed(const X11Window& window);
+  void ReportUntrappedErrors();
 
   Display* display_ = nullptr;
   int screen_ = 0;
@@ -97,6 +99,7 @@ class X11Backend final : public core::BookkeepingBackend {
   std::map<HGLRC, GLXContext> contexts_;
   std::set<HPALETTE> palettes_;
   std::vector<MessageBoxWindow*> openBoxes_;
+  std::set<HWND> destroyedBySystem_;  // windows of ours that another client destroyed
   HDC nextDC_ = 1;
   HGLRC nextContext_ = 1;
   HPALETTE nextPalette_ = kDefaultPalette + 1;

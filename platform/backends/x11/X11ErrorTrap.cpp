@@ -1,16 +1,16 @@
-// Protocol errors: trapped around requests that make things, reported otherwise.
+// Protocol errors: trapped around requests that make things, kept for the loop otherwise.
 #include "X11ErrorTrap.h"
 
 #include <array>
 #include <cstdio>
-
-#include "platform/Diagnostics.h"
+#include <utility>
 
 namespace plat::x11 {
 namespace {
 
 // The backend runs on one thread, so the innermost trap is one pointer.
 ErrorTrap* innermost = nullptr;
+std::vector<ErrorTrap::Untrapped> untrapped;
 
 std::string Describe(Display* display, const XErrorEvent& error) {
   std::array<char, 256> text{};
@@ -46,8 +46,10 @@ int ErrorTrap::Handle(Display* display, XErrorEvent* error) {
     return 0;
   }
   // A failed request that nobody waits for is not worth a crash: the program goes on.
-  WriteDiagnostic("X error: " + Describe(display, *error));
+  untrapped.push_back({error->resourceid, Describe(display, *error)});
   return 0;
 }
+
+std::vector<ErrorTrap::Untrapped> ErrorTrap::TakeUntrapped() { return std::exchange(untrapped, {}); }
 
 }  // namespace plat::x11

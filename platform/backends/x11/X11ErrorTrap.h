@@ -1,11 +1,14 @@
 // A scoped trap of X protocol errors: requests made while it exists that the server refuses
 // are recorded in it instead of being reported, so that the request that made something can
-// give the failure value the seam promises.
+// give the failure value the seam promises. Errors that no trap takes wait until the events
+// read with them have been handled, so that errors about a window another client destroyed
+// (which that client may do at any moment) can be told from the others.
 #pragma once
 
 #include <X11/Xlib.h>
 
 #include <string>
+#include <vector>
 
 namespace plat::x11 {
 
@@ -22,8 +25,15 @@ class ErrorTrap {
   [[nodiscard]] const std::string& ErrorText() const { return text_; }
 
   // The protocol-error handler of the backend's connection: the innermost trap takes the
-  // error; without a trap it goes to the diagnostic channel.
+  // error; without a trap it is kept for TakeUntrapped.
   static int Handle(Display* display, XErrorEvent* error);
+
+  struct Untrapped {
+    XID resource = 0;
+    std::string text;
+  };
+  // The errors that no trap took since the last call, in the order they came.
+  static std::vector<Untrapped> TakeUntrapped();
 
  private:
   Display* display_;

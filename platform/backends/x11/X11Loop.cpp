@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "X11Backend.h"
+#include "X11ErrorTrap.h"
 #include "X11MessageBox.h"
 #include "X11Properties.h"
+#include "platform/Diagnostics.h"
 
 namespace plat::x11 {
 
@@ -15,6 +17,15 @@ void X11Backend::ReadEvents() {
     XEvent event;
     XNextEvent(display_, &event);
     HandleEvent(event);
+  }
+  ReportUntrappedErrors();
+}
+
+// Requests on a window that another client destroyed fail until the backend hears of it;
+// those failures are expected. Every other one is reported, and the program goes on.
+void X11Backend::ReportUntrappedErrors() {
+  for (const ErrorTrap::Untrapped& error : ErrorTrap::TakeUntrapped()) {
+    if (!destroyedBySystem_.contains(error.resource)) WriteDiagnostic("X error: " + error.text);
   }
 }
 
@@ -43,14 +54,32 @@ void X11Backend::HandleEvent(const XEvent& event) {
     case DestroyNotify:
       // Another client destroyed the window: ours go through DestroyNativeWindow, which
       // forgets them before the server reports it.
-      DestroyedBySystem(window->handle);
-      break;
+      {
+        const HWND highest = HighestDestroyed(*window);
+        for (const HWND each : Windows().Subtree(highest)) destroyedBySystem_.insert(each);
+        DestroyedBySystem(highest);
+        break;
+      }
     case ClientMessage:
       if (IsDeleteRequest(display_, event)) QueueClose(window->handle);
       break;
     default:
       break;
   }
+}
+
+// The server reports a destroyed tree deepest first; the sinks hear it from the top, as
+// when the program destroys it, so the walk goes up while the parent is gone too.
+HWND X11Backend::HighestDestroyed(const X11Window& window) {
+  HWND highest = window.handle;
+  for (X11Window* parent = FindWindow(window.parent); parent != nullptr; parent = FindWindow(parent->parent)) {
+    ErrorTrap trap(display_);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display_, parent->handle, &attributes);
+    if (!trap.Failed()) break;
+    highest = parent->handle;
+  }
+  return highest;
 }
 
 void X11Backend::HandleConfigure(X11Window& window, const XConfigureEvent& event) {

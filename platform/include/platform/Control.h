@@ -166,6 +166,9 @@ class TWinControl : public TControl {
   virtual void CloseRequested() {}
   // The window system moved or resized the native window.
   virtual void BoundsChangedBySystem(int left, int top, int width, int height);
+  // The native window is gone without DestroyHandle asking: another program or the window
+  // system destroyed it, or its parent's window went. The handle is already 0.
+  virtual void WindowDestroyedBySystem() {}
   void ColorChanged() override;
 
  private:
@@ -177,6 +180,7 @@ class TWinControl : public TControl {
   void PaintHandler();
 
   HWND handle_ = 0;
+  bool destroyingHandle_ = false;  // DestroyHandle is taking the native window down
   std::unique_ptr<Sink> sink_;
   std::vector<TControl*> controls_;  // in insertion order
   std::vector<TWinControl*> tabList_;

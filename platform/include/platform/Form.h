@@ -61,6 +61,8 @@ class TForm : public TWinControl {
  protected:
   void CreateParams(TCreateParams& params) override;
   void CloseRequested() override { Close(); }
+  // A form whose window another program destroyed closes, as if the user had asked.
+  void WindowDestroyedBySystem() override { Close(); }
 
  private:
   std::string caption_;

@@ -25,6 +25,7 @@ class TestingDriver final : public Driver {
   void Expose(plat::Backend& backend, plat::HWND window, const plat::TRect& area) override {
     Testing(backend).Expose(window, area);
   }
+  void DestroyBySystem(plat::Backend& backend, plat::HWND window) override { Testing(backend).DestroyBySystem(window); }
   void MoveBySystem(plat::Backend& backend, plat::HWND window, int x, int y, int width, int height) override {
     Testing(backend).MoveBySystem(window, x, y, width, height);
   }

@@ -29,6 +29,8 @@ class Win32Driver final : public Driver {
     const RECT rect{area.Left, area.Top, area.Right, area.Bottom};
     RedrawWindow(Win(window), &rect, nullptr, RDW_INVALIDATE | RDW_ERASE);
   }
+  // Win32 destroys a window only on its own thread: the call is the system's, not the backend's.
+  void DestroyBySystem(plat::Backend& /*backend*/, plat::HWND window) override { DestroyWindow(Win(window)); }
   void MoveBySystem(plat::Backend& /*backend*/, plat::HWND window, int x, int y, int width, int height) override {
     SetWindowPos(Win(window), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   }

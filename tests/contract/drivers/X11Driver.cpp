@@ -29,6 +29,9 @@ class X11Driver final : public Driver {
     xprobe::ExposeArea(observer_.display(), window,
                        {area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top});
   }
+  void DestroyBySystem(plat::Backend& /*backend*/, plat::HWND window) override {
+    xprobe::DestroyWindow(observer_.display(), window);
+  }
   void MoveBySystem(plat::Backend& /*backend*/, plat::HWND window, int x, int y, int width, int height) override {
     xprobe::MoveResize(observer_.display(), window, {x, y, width, height});
   }

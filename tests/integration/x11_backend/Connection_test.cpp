@@ -15,6 +15,7 @@
 
 #include "BackendFixture.h"
 #include "LosingClient.h"
+#include "X11ErrorTrap.h"
 #include "platform/Exceptions.h"
 #include "platform/Form.h"
 
@@ -83,22 +84,38 @@ TEST(X11Connection, NoDisplayRaisesAnExceptionNamingTheDisplay) {
   }
 }
 
-TEST_F(X11BackendTest, ProtocolErrorIsReportedAndTheLoopGoesOn) {
-  RecordingSink form(*backend_, "Form1", journal_);
-  const HWND top = CreateTopLevel(form);
-  ShowAndWaitForPaint(form);
-  // Another client destroys the window behind the backend's back; moving it then fails.
-  XDestroyWindow(observer_, top);
-  XSync(observer_, False);
+TEST_F(X11BackendTest, AFailedRequestNobodyWaitsForIsReportedAndTheLoopGoesOn) {
   StderrCapture errors;
-  backend_->MoveNativeWindow(top, 10, 10, 100, 100);
-  EXPECT_TRUE(RunUntil([&] { return errors.Text().find("ogl: X error: ") != std::string::npos; }));
-  EXPECT_THAT(errors.Text(), HasSubstr("BadWindow"));
+  // The error of a request the backend made without a trap, as the server would send it.
+  XErrorEvent error{};
+  error.type = 0;
+  error.display = observer_;
+  error.resourceid = 0x123456;
+  error.error_code = BadValue;
+  error.request_code = 12;
+  plat::x11::ErrorTrap::Handle(observer_, &error);
   CountingTimer timer;
   const plat::TimerId id = backend_->SetTimer(timer, 10);
   EXPECT_TRUE(backend_->ProcessNextMessage());
   EXPECT_EQ(timer.ticks, 1);
   backend_->KillTimer(id);
+  EXPECT_THAT(errors.Text(), StartsWith("ogl: X error: BadValue"));
+  EXPECT_THAT(errors.Text(), HasSubstr("request 12.0, resource 0x123456"));
+}
+
+TEST_F(X11BackendTest, FailedRequestsOnAWindowAnotherClientDestroyedAreNotReported) {
+  RecordingSink form(*backend_, "Form1", journal_);
+  const HWND top = CreateTopLevel(form);
+  ShowAndWaitForPaint(form);
+  StderrCapture errors;
+  // Another client destroys the window behind the backend's back; moving it then fails.
+  XDestroyWindow(observer_, top);
+  XSync(observer_, False);
+  backend_->MoveNativeWindow(top, 10, 10, 100, 100);
+  EXPECT_TRUE(RunUntil([&] { return form.handle == 0 || !journal_.empty(); }));
+  RunUntil([] { return false; }, 200ms);
+  EXPECT_EQ(errors.Text(), "");
+  EXPECT_EQ(backend_->GetClientRect(top), plat::TRect{}) << "the backend forgot the window";
 }
 
 TEST_F(X11BackendTest, AWindowTheServerRefusesGivesZeroAndNoDiagnostic) {

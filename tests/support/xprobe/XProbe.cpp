@@ -123,6 +123,11 @@ void ExposeArea(Display* display, Window window, const Geometry& area) {
   XFlush(display);
 }
 
+void DestroyWindow(Display* display, Window window) {
+  XDestroyWindow(display, window);
+  XFlush(display);
+}
+
 void MoveResize(Display* display, Window window, const Geometry& bounds) {
   XMoveResizeWindow(display, window, bounds.x, bounds.y, static_cast<unsigned>(bounds.width),
                     static_cast<unsigned>(bounds.height));

@@ -67,6 +67,8 @@ void SendDeleteWindow(Display* display, Window window);
 
 // Makes the server expose an area of the window, as uncovering it does.
 void ExposeArea(Display* display, Window window, const Geometry& area);
+// Destroys a window of another client, as xdotool's windowclose or a session manager does.
+void DestroyWindow(Display* display, Window window);
 // Moves and resizes a window from outside, as a window manager does.
 void MoveResize(Display* display, Window window, const Geometry& bounds);
 

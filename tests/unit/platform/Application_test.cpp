@@ -182,6 +182,19 @@ TEST_F(ApplicationTest, CloseEndsTheLoopBeforeTheWindowIsDestroyedThenTearsDownI
   EXPECT_TRUE(backend().LiveWindows().empty());
 }
 
+TEST_F(ApplicationTest, AMainWindowDestroyedByAnotherProgramEndsTheLoopAsACloseDoes) {
+  application().CreateForm(ProbeForm);
+  const plat::HWND window = ProbeForm->WindowHandle();
+  backend().At(100, [&] { backend().DestroyBySystem(window); });
+  application().Run();
+  EXPECT_EQ(backend().Now(), 100U) << "the loop ended at once";
+  EXPECT_FALSE(ProbeForm->HandleAllocated());
+  ClearLog();
+  plat::Free(ProbeForm);
+  EXPECT_TRUE(plat::testing::CallLog::Instance().Matching("DestroyWindow").empty()) << "nothing left to destroy";
+  EXPECT_TRUE(backend().LiveWindows().empty());
+}
+
 TEST_F(ApplicationTest, TheLoopWaitsInsteadOfSpinning) {
   application().CreateForm(ProbeForm);
   backend().At(5000, [&] { ProbeForm->Close(); });

@@ -105,6 +105,11 @@ bool TestingBackend::SendPaletteChanged(HWND window, bool foreground) {
   return w != nullptr && w->sink->PaletteChanged(foreground);
 }
 
+void TestingBackend::DestroyBySystem(HWND window) {
+  if (Find(window) != nullptr) Log([&] { return "DestroyedBySystem(" + Num(window) + ")"; });
+  DestroyedBySystem(window);
+}
+
 const NativeWindow* TestingBackend::Window(HWND window) const { return Find(window); }
 
 std::vector<HWND> TestingBackend::LiveWindows() const {

@@ -72,6 +72,8 @@ class TestingBackend : public core::BookkeepingBackend {
   // The window system (a window manager, the user dragging the frame) moved or resized a window.
   void MoveBySystem(HWND window, int x, int y, int width, int height);
   bool SendPaletteChanged(HWND window, bool foreground);
+  // Another program destroyed the window (and so its descendants).
+  void DestroyBySystem(HWND window);
 
   Failures& Fail() { return failures_; }
   [[nodiscard]] const NativeWindow* Window(HWND window) const;
