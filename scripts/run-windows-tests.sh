@@ -66,7 +66,7 @@ started=$(date +%s%N)
 if bash "$root/tests/windows/make-private-wine.sh" "$build/private-wine"; then
   export PATH="$build/private-wine/bin:$PATH" OGL_REQUIRE_GL_CHILD_ON_SCREEN=1
 fi
-echo "set up in $(((($(date +%s%N) - started) / 1000000))) ms"
+echo "set up in $((($(date +%s%N) - started) / 1000000)) ms"
 
 echo "== Backend and demo checks under Wine on Xvfb =="
 (cd "$build" && ctest -L windows_integration --output-on-failure --timeout 300) || failed=1

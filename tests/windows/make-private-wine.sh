@@ -29,7 +29,9 @@ fail() {
 sha256() { sha256sum "$1" | cut -d' ' -f1; }
 bytes_at() { od -An -tx1 -v -j "$2" -N 16 "$1" | tr -d ' \n'; }
 
-[ -x "$loader" ] && [ -f "$installed" ] || fail "no 64-bit Wine loader and winex11.so where Debian installs them"
+if [ ! -x "$loader" ] || [ ! -f "$installed" ]; then
+  fail "no 64-bit Wine loader and winex11.so where Debian installs them"
+fi
 found_sha256=$(sha256 "$installed")
 [ "$found_sha256" = "$installed_sha256" ] ||
   fail "the installed winex11.so is not the one of Debian's wine 8.0~repack-4 (sha256 $found_sha256)"
@@ -50,7 +52,8 @@ ln -s /usr/share/wine "$dest/share/wine"
 target=$dest/lib/x86_64-linux-gnu/wine/x86_64-unix/winex11.so
 chmod u+w "$target"
 [ "$(bytes_at "$target" "$offset")" = "$original_bytes" ] || fail "winex11.so holds other bytes at the patch"
-escaped=$(sed 's/../\\x&/g' <<<"$patched_bytes")
+escaped=
+for ((i = 0; i < ${#patched_bytes}; i += 2)); do escaped+="\\x${patched_bytes:i:2}"; done
 # shellcheck disable=SC2059 # the format is the bytes to write
 printf "$escaped" | dd of="$target" bs=1 seek="$offset" conv=notrunc status=none
 [ "$(sha256 "$target")" = "$patched_sha256" ] || fail "the patched winex11.so is not the expected file"
