@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build: cross-compiles the project with mingw-w64, runs every unit test under
 # Wine, then the backend's and the demo's checks under Wine on private Xvfb servers and a
-# short frame-rate measurement, with a private Wine whose winex11 shows child windows'
-# OpenGL frames. Installs what is missing; when mingw-w64 or Wine cannot be had it says
+# short frame-rate measurement, those on a private Wine whose winex11 shows child windows'
+# OpenGL frames where one can be made. Installs what is missing; when mingw-w64 or Wine cannot be had it says
 # "skipped: ..." and exits 0. It fails when any test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
