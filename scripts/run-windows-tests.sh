@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build: cross-compiles the project with mingw-w64, runs every unit test under
 # Wine, then the backend's and the demo's checks under Wine on private Xvfb servers and a
-# short frame-rate measurement. Installs what is missing; when mingw-w64 or Wine cannot be had it says
+# short frame-rate measurement, those on a private Wine whose winex11 shows child windows'
+# OpenGL frames where one can be made. Installs what is missing; when mingw-w64 or Wine cannot be had it says
 # "skipped: ..." and exits 0. It fails when any test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -55,6 +56,17 @@ failed=0
 echo "== Unit tests under Wine =="
 (cd "$build" && ctest -L unit --output-on-failure -j"$jobs" --timeout 300) || failed=1
 wineserver -w
+
+# Debian 12's Wine shows nothing that OpenGL draws in a child window (tests/windows/README.md);
+# the checks that look at the screen run on a private copy that is fixed, where that can be
+# made. Elsewhere the demo check's probe finds out whether such frames show, and the check
+# skips the screen's copies of the frames where they do not.
+echo "== A private Wine that shows OpenGL in child windows =="
+started=$(date +%s%N)
+if bash "$root/tests/windows/make-private-wine.sh" "$build/private-wine"; then
+  export PATH="$build/private-wine/bin:$PATH" OGL_REQUIRE_GL_CHILD_ON_SCREEN=1
+fi
+echo "set up in $((($(date +%s%N) - started) / 1000000)) ms"
 
 echo "== Backend and demo checks under Wine on Xvfb =="
 (cd "$build" && ctest -L windows_integration --output-on-failure --timeout 300) || failed=1

@@ -22,7 +22,8 @@ TEST(CullBackDemo, FirstFrameIsTheSamePicture) {
   const auto culled = FirstFrameOf(CullBackDemoExecutable());
   ASSERT_TRUE(plain && culled);
   EXPECT_TRUE(*plain == *culled);
-  ExpectCubePicture(*culled, 45, {kWhiteSegment, kUntrackedSegment});
+  const ExpectedFrame& first = kFirstFrames[0];
+  ExpectCubePicture(*culled, first.cubeAngle, first.segmentColours);
 }
 
 }  // namespace

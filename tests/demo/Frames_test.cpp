@@ -11,19 +11,21 @@ namespace {
 using DemoFrames = RunningDemo;
 
 TEST_F(DemoFrames, FirstFrameShowsTheCubeAt45Degrees) {
-  const auto frame = Frame(1);
+  const ExpectedFrame& expected = kFirstFrames[0];
+  const auto frame = Frame(expected.swap);
   ASSERT_TRUE(frame) << Demo().Output();
   EXPECT_EQ(frame->width, 297);
   EXPECT_EQ(frame->height, 249);
-  ExpectCubePicture(*frame, 45, {kWhiteSegment, kUntrackedSegment});
+  ExpectCubePicture(*frame, expected.cubeAngle, expected.segmentColours);
 }
 
 TEST_F(DemoFrames, EleventhFrameShowsTheCubeTenDegreesFurther) {
+  const ExpectedFrame& expected = kFirstFrames[1];
   const auto first = Frame(1);
-  const auto eleventh = Frame(11);
+  const auto eleventh = Frame(expected.swap);
   ASSERT_TRUE(first && eleventh) << Demo().Output();
   EXPECT_NE(*first, *eleventh);
-  ExpectCubePicture(*eleventh, 55, {kWhiteSegment});
+  ExpectCubePicture(*eleventh, expected.cubeAngle, expected.segmentColours);
 }
 
 }  // namespace

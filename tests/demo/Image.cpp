@@ -5,10 +5,10 @@
 
 namespace demotest {
 
-xprobe::Rgb Image::At(int x, int y) const {
+Rgb Image::At(int x, int y) const {
   const std::size_t at =
       (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
-  return xprobe::Rgb{rgb[at], rgb[at + 1], rgb[at + 2]};
+  return Rgb{rgb[at], rgb[at + 1], rgb[at + 2]};
 }
 
 std::optional<Image> ReadPpm(const std::string& path) {
@@ -26,6 +26,14 @@ std::optional<Image> ReadPpm(const std::string& path) {
     return std::nullopt;
   }
   return image;
+}
+
+bool WritePpm(const std::string& path, const Image& image) {
+  std::ofstream file(path, std::ios::binary);
+  file << "P6\n" << image.width << ' ' << image.height << "\n255\n";
+  file.write(reinterpret_cast<const char*>(image.rgb.data()), static_cast<std::streamsize>(image.rgb.size()));
+  file.close();
+  return !file.fail();
 }
 
 }  // namespace demotest

@@ -48,7 +48,7 @@ FrameCapture::FrameCapture() {
 }
 
 void FrameCapture::BeforeSwap(std::uint64_t swap) const {
-  if (swaps_.count(swap) == 0) return;
+  if (!Chosen(swap)) return;
   GLint viewport[4] = {};
   GLint readBuffer = GL_BACK;
   GLint packAlignment = 4;

@@ -1,18 +1,22 @@
 // Checks the Windows build of the demo as a person would see it under Wine: the window
-// "Form1" and its view at their stored places, the view's first frames (green background,
-// orange to yellow cube at the centre), and a close that ends the program with status 0.
+// "Form1" and its view at their stored places, the view's first frames judged as the X11
+// tests judge them (in the back buffer, and on the screen where this Wine shows OpenGL in
+// child windows), and a close that ends the program with status 0. With
+// OGL_REQUIRE_GL_CHILD_ON_SCREEN=1 it fails where such frames do not show.
 //
 // Usage: demo_check <Windows path of ogldemo.exe>
 #include <windows.h>
 
 #include <cstdio>
-#include <optional>
+#include <cstdlib>
 #include <string>
 
+#include "CheckFiles.h"
 #include "CheckLog.h"
+#include "CubePicture.h"
 #include "DemoProcess.h"
+#include "FirstFrames.h"
 #include "GLChildProbe.h"
-#include "ScreenImage.h"
 
 namespace {
 
@@ -26,20 +30,9 @@ std::string Describe(const RECT& r) {
   return text;
 }
 
-std::string Describe(const Rgb& c) {
-  char text[32];
-  std::snprintf(text, sizeof text, "(%d, %d, %d)", c.r, c.g, c.b);
-  return text;
-}
-
 bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
-
-bool IsBackground(const Rgb& c) { return c.r <= 16 && c.g >= 112 && c.g <= 144 && c.b <= 16; }
-
-// The lit cube runs from plain orange (230, 153, 0) to yellow (255, 255, 0).
-bool IsCube(const Rgb& c) { return c.r >= 200 && c.g >= 130 && c.b <= 60; }
 
 HWND WaitForForm(const DemoProcess& demo, DWORD timeoutMs) {
   for (DWORD waited = 0; waited < timeoutMs && demo.Running(); waited += 100) {
@@ -48,21 +41,6 @@ HWND WaitForForm(const DemoProcess& demo, DWORD timeoutMs) {
     Sleep(100);
   }
   return nullptr;
-}
-
-// The view's area on the screen once a frame shows the cube at its centre, or after the
-// timeout with whatever is there then.
-std::optional<ScreenImage> WaitForFrame(HWND view, DWORD timeoutMs) {
-  RECT area{};
-  GetClientRect(view, &area);
-  MapWindowPoints(view, nullptr, reinterpret_cast<POINT*>(&area), 2);
-  std::optional<ScreenImage> image;
-  for (DWORD waited = 0; waited <= timeoutMs; waited += 50) {
-    image = ScreenImage::Capture(area);
-    if (image && IsCube(image->At(image->Width() / 2, image->Height() / 2))) break;
-    Sleep(50);
-  }
-  return image;
 }
 
 void CheckGeometry(CheckLog& log, HWND form, HWND view) {
@@ -80,30 +58,27 @@ void CheckGeometry(CheckLog& log, HWND form, HWND view) {
   log.Check(client.right == 297 && client.bottom == 249, std::string("GL1's client area is ") + Describe(client));
 }
 
-void CheckFrame(CheckLog& log, HWND view) {
-  const auto image = WaitForFrame(view, 10000);
-  if (!log.Check(image.has_value(), "the view's area can be read from the screen")) return;
-  const int w = image->Width();
-  const int h = image->Height();
-  for (const POINT corner : {POINT{6, 6}, POINT{w - 7, 6}, POINT{6, h - 7}, POINT{w - 7, h - 7}}) {
-    const Rgb seen = image->At(corner.x, corner.y);
-    log.Check(IsBackground(seen), std::string("background (0, 128, 0) at (") + std::to_string(corner.x) + ", " +
-                                      std::to_string(corner.y) + "): " + Describe(seen));
+// Where this Wine's winex11 has been made to show child windows' OpenGL frames, the probe
+// must see them; elsewhere it decides whether the screen's copies of the frames are judged.
+std::string ScreenSkipReason(CheckLog& log, const GLChildProbeResult& probe) {
+  const char* required = std::getenv("OGL_REQUIRE_GL_CHILD_ON_SCREEN");
+  if (required != nullptr && std::string(required) == "1") {
+    log.Check(probe.shown, "OpenGL frames of a child window reach the screen, as this Wine's winex11 is fixed to do");
   }
-  int cube = 0;
-  Rgb odd{};
-  for (int y = h / 2 - 3; y <= h / 2 + 3; ++y) {
-    for (int x = w / 2 - 3; x <= w / 2 + 3; ++x) {
-      const Rgb seen = image->At(x, y);
-      if (IsCube(seen)) {
-        ++cube;
-      } else {
-        odd = seen;
-      }
-    }
+  return probe.shown ? "" : "this window system does not show OpenGL frames of child windows";
+}
+
+// The frames the hook is to save, and where.
+std::string PrepareCaptures() {
+  std::string swaps;
+  for (const demotest::ExpectedFrame& frame : demotest::kFirstFrames) {
+    if (!swaps.empty()) swaps += ',';
+    swaps += std::to_string(frame.swap);
   }
-  log.Check(cube == 49, std::string("orange to yellow cube in the 7x7 pixels at the centre: ") + std::to_string(cube) +
-                            " of 49" + (cube == 49 ? "" : std::string(", one of the others ") + Describe(odd)));
+  const std::string folder = EmptyCaptureFolder();
+  SetEnvironmentVariableA("OGL_CAPTURE_FRAMES", swaps.c_str());
+  SetEnvironmentVariableA("OGL_CAPTURE_DIR", folder.c_str());
+  return folder;
 }
 
 }  // namespace
@@ -116,20 +91,19 @@ int main(int argc, char** argv) {
   CheckLog log;
   const GLChildProbeResult probe = ProbeGLChildWindow();
   std::printf("OpenGL in a child window: %s\n", probe.detail.c_str());
+  const std::string screenSkipReason = ScreenSkipReason(log, probe);
+  const std::string captures = PrepareCaptures();
 
-  DemoProcess demo(argv[1]);
+  DemoProcess demo(argv[1], BesideThisProgram("frame_hook.dll"));
   if (!log.Check(demo.Started(), std::string("the demo starts: ") + argv[1])) return log.Finish();
+  const bool hooked =
+      log.Check(demo.HookError().empty(),
+                "the frame hook is loaded into the demo" + (demo.HookError().empty() ? "" : ": " + demo.HookError()));
   const HWND form = WaitForForm(demo, 60000);
   if (!log.Check(form != nullptr, "a visible window \"Form1\" of class TForm1 appears")) return log.Finish();
   const HWND view = FindWindowExA(form, nullptr, "TOGLView", nullptr);
-  if (log.Check(view != nullptr, "Form1 has a child window of class TOGLView")) {
-    CheckGeometry(log, form, view);
-    if (probe.shown) {
-      CheckFrame(log, view);
-    } else {
-      log.Skip("the pixels of the first frames", "this window system does not show OpenGL frames of child windows");
-    }
-  }
+  if (log.Check(view != nullptr, "Form1 has a child window of class TOGLView")) CheckGeometry(log, form, view);
+  if (hooked) CheckFirstFrames(log, demo, captures, screenSkipReason);
   PostMessageA(form, WM_CLOSE, 0, 0);
   const auto status = demo.WaitForExit(30000);
   log.Check(status.has_value(), "the demo ends within 30 s of WM_CLOSE");

@@ -3,15 +3,20 @@
 
 #include <vector>
 
-DemoProcess::DemoProcess(const std::string& program) {
+#include "RemoteLibrary.h"
+
+DemoProcess::DemoProcess(const std::string& program, const std::string& hookLibrary) {
   std::vector<char> commandLine(program.begin(), program.end());
   commandLine.push_back('\0');
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
-  if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_) ==
-      FALSE) {
+  if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr, &startup,
+                     &process_) == FALSE) {
     process_ = PROCESS_INFORMATION{};
+    return;
   }
+  hookError_ = LoadLibraryInto(process_.hProcess, hookLibrary);
+  ResumeThread(process_.hThread);
 }
 
 DemoProcess::~DemoProcess() {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ScreenImage.h"
+#include "ScreenCapture.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ void PumpMessages() {
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) DispatchMessageA(&message);
 }
 
-std::string Describe(const Rgb& c) {
-  char text[32];
-  std::snprintf(text, sizeof text, "(%d, %d, %d)", c.r, c.g, c.b);
+std::string Describe(const demotest::Rgb& c) {
+  char text[48];
+  std::snprintf(text, sizeof text, "(%d, %d, %d)", c.red, c.green, c.blue);
   return text;
 }
 
@@ -74,10 +74,10 @@ GLChildProbeResult ProbeGLChildWindow() {
     PumpMessages();
     POINT centre{80, 60};
     ClientToScreen(child, &centre);
-    const auto image = ScreenImage::Capture(RECT{centre.x, centre.y, centre.x + 1, centre.y + 1});
+    const auto image = CaptureScreen(RECT{centre.x, centre.y, centre.x + 1, centre.y + 1});
     if (image) {
-      const Rgb seen = image->At(0, 0);
-      result.shown = seen.r > 230 && seen.g < 25 && seen.b > 230;
+      const demotest::Rgb seen = image->At(0, 0);
+      result.shown = seen.red > 230 && seen.green < 25 && seen.blue > 230;
       result.detail = std::string("cleared to (255, 0, 255), the screen shows ") + Describe(seen);
     } else {
       result.detail = "could not read the screen";

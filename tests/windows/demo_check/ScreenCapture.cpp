@@ -1,10 +1,29 @@
-// Reads the screen through a DIB section: one BitBlt from the screen's DC, so that a capture
-// shows one moment of the screen and not pixels of different frames.
-#include "ScreenImage.h"
+// Reads the screen through a 32-bit DIB section and keeps its red, green and blue bytes.
+#include "ScreenCapture.h"
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
-std::optional<ScreenImage> ScreenImage::Capture(const RECT& area) {
+namespace {
+
+demotest::Image FromBgrx(const std::uint8_t* bits, int width, int height) {
+  demotest::Image image;
+  image.width = width;
+  image.height = height;
+  const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  image.rgb.resize(pixels * 3);
+  for (std::size_t i = 0; i < pixels; ++i) {
+    image.rgb[i * 3] = bits[i * 4 + 2];
+    image.rgb[i * 3 + 1] = bits[i * 4 + 1];
+    image.rgb[i * 3 + 2] = bits[i * 4];
+  }
+  return image;
+}
+
+}  // namespace
+
+std::optional<demotest::Image> CaptureScreen(const RECT& area) {
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;
   if (width <= 0 || height <= 0) return std::nullopt;
@@ -21,17 +40,12 @@ std::optional<ScreenImage> ScreenImage::Capture(const RECT& area) {
   const HDC memory = CreateCompatibleDC(screen);
   void* bits = nullptr;
   const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  std::optional<ScreenImage> image;
+  std::optional<demotest::Image> image;
   if (bitmap != nullptr) {
     const HGDIOBJ previous = SelectObject(memory, bitmap);
     if (BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY) != FALSE) {
       GdiFlush();
-      ScreenImage copy;
-      copy.width_ = width;
-      copy.height_ = height;
-      copy.pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-      std::memcpy(copy.pixels_.data(), bits, copy.pixels_.size() * sizeof(std::uint32_t));
-      image = std::move(copy);
+      image = FromBgrx(static_cast<const std::uint8_t*>(bits), width, height);
     }
     SelectObject(memory, previous);
     DeleteObject(bitmap);
@@ -39,10 +53,4 @@ std::optional<ScreenImage> ScreenImage::Capture(const RECT& area) {
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
   return image;
-}
-
-Rgb ScreenImage::At(int x, int y) const {
-  const std::uint32_t pixel = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + x];
-  return Rgb{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
-             static_cast<std::uint8_t>(pixel)};
 }
