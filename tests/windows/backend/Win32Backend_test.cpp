@@ -2,26 +2,22 @@
 // top-level windows, the parent of a child, and palette notifications.
 #include <gmock/gmock.h>
 
-#include "BackendFixture.h"
+#include "ContractFixture.h"
 // After the platform headers: <windows.h> makes the style names macros (with the same values).
 #include <windows.h>
 
 namespace win32check {
 namespace {
 
+using contract::ContractTest;
+using contract::Journal;
+using contract::RecordingWindow;
+
 ::HWND Win(plat::HWND handle) { return reinterpret_cast<::HWND>(handle); }
 
-using ::testing::ElementsAre;
-
-TEST_F(BackendTest, TopLevelWindowsHaveTheirOuterBoundsAndChildrenTheirParent) {
+TEST_F(ContractTest, TopLevelWindowsHaveTheirOuterBoundsAndChildrenTheirParent) {
   RecordingWindow& form = TopLevel("form", 100, 80, 300, 200);
   RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90);
-  ASSERT_NE(form.handle, 0U);
-  ASSERT_NE(view.handle, 0U);
-  EXPECT_EQ(form.createdAs, form.handle);
-  EXPECT_EQ(view.createdAs, view.handle);
-  EXPECT_THAT(log_, ElementsAre("form:Created", "view:Created"));
-  EXPECT_EQ(backend_->GetClientRect(view.handle), (plat::TRect{0, 0, 120, 90}));
   RECT outer{};
   GetWindowRect(Win(form.handle), &outer);
   EXPECT_EQ(outer.left, 100);
@@ -31,17 +27,17 @@ TEST_F(BackendTest, TopLevelWindowsHaveTheirOuterBoundsAndChildrenTheirParent) {
   EXPECT_EQ(GetParent(Win(view.handle)), Win(form.handle));
 }
 
-TEST_F(BackendTest, PaletteNotificationsReachTopLevelWindowsOnly) {
+TEST_F(ContractTest, PaletteNotificationsReachTopLevelWindowsOnly) {
   RecordingWindow& form = TopLevel("form", 100, 80, 300, 200);
   RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90);
   RecordingWindow& other = TopLevel("other", 500, 80, 100, 100);
-  log_.clear();
+  journal_.clear();
   SendMessageA(Win(form.handle), WM_QUERYNEWPALETTE, 0, 0);
   SendMessageA(Win(form.handle), WM_PALETTECHANGED, reinterpret_cast<WPARAM>(Win(other.handle)), 0);
   // A change that the window's own child made is not answered.
   SendMessageA(Win(form.handle), WM_PALETTECHANGED, reinterpret_cast<WPARAM>(Win(view.handle)), 0);
   SendMessageA(Win(view.handle), WM_QUERYNEWPALETTE, 0, 0);
-  EXPECT_EQ(log_, (Log{"form:Palette(true)", "form:Palette(false)"}));
+  EXPECT_EQ(journal_, (Journal{"form.Palette(true)", "form.Palette(false)"}));
 }
 
 }  // namespace
