@@ -22,9 +22,11 @@ class TApplication : public TComponent {
   // The start-up hook step; no hook is registered, so it changes nothing.
   void Initialize() {}
 
-  // Creates a form of class T: allocates it, sets `reference`, applies its description,
-  // calls OnCreate and makes the first form the main form. On an error the reference is
-  // cleared, the half-built form destroyed and the error raised again.
+  // Creates a form of class T: allocates it, sets `reference`, applies the description
+  // registered under the class name in capitals, calls OnCreate and makes the first form the
+  // main form. A form without a description keeps what its constructor built, unless its
+  // class is marked kReadFromDescription: then "Resource NAME not found" is raised. On an
+  // error the reference is cleared, the half-built form destroyed and the error raised again.
   template <class T>
   void CreateForm(T*& reference) {
     T* form = new T(this);

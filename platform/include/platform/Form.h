@@ -1,4 +1,4 @@
-// TForm: a top-level window built from its window description, and its font.
+// TForm: a top-level window, built from its window description or in code, and its font.
 #pragma once
 
 #include <string>
@@ -37,7 +37,7 @@ class TForm : public TWinControl {
   PLAT_CLASS(TForm, TWinControl)
 
  public:
-  // An empty, hidden window; TApplication::CreateForm then applies its description.
+  // An empty, hidden window; TApplication::CreateForm then applies its description, if any.
   explicit TForm(TComponent* owner);
   ~TForm() override;
 
