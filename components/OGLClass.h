@@ -84,6 +84,9 @@ class TOGLVector : public TOGLProperty {
   virtual void PutX(float value);
   virtual void PutY(float value);
   virtual void PutZ(float value);
+  // Sets all three coordinates with one change report, made when any of them changed; each
+  // is compared and stored as PutX, PutY and PutZ do (a NaN is never stored).
+  void Set(float x, float y, float z);
 
   // Accepts any vector, whatever its kind.
   void CopyFrom(const plat::TPersistent* source) override;
