@@ -2,6 +2,8 @@
 // the lookups that every topic of the backend shares.
 #include "X11Backend.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +33,13 @@ int ReportLostConnection(Display* display) {
   std::_Exit(1);
 }
 
+// A write on a connection that the server has closed must reach ReportLostConnection, not
+// end the process by SIGPIPE before it can say so. A program's own handler stays.
+void IgnoreBrokenPipes() {
+  struct sigaction current {};
+  if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) signal(SIGPIPE, SIG_IGN);
+}
+
 }  // namespace
 
 X11Backend::X11Backend() {
@@ -42,6 +51,7 @@ X11Backend::X11Backend() {
   }
   XSetErrorHandler(ReportProtocolError);
   XSetIOErrorHandler(ReportLostConnection);
+  IgnoreBrokenPipes();
   screen_ = DefaultScreen(display_);
 }
 
