@@ -8,6 +8,24 @@
 
 namespace ogl {
 
+// A view draws a scene only while it has a camera (TOGLView::SetCamera); without one it
+// clears to its background colour and never calls its OnPaint.
+//
+// Defaults: Position (0, 0.2, 2), Rotation (0, 0, 0), ViewNear 0.1, ViewFar 10.0,
+// ViewAngle 45.0 degrees.
+//
+// What the view does with the camera at the start of every frame, in this order:
+// - the viewport is the view's client area;
+// - the projection matrix is gluPerspective(ViewAngle, width / height, ViewNear, ViewFar);
+// - the model-view matrix is a translation by minus the position, (-X, -Y, -Z);
+// - the rotation goes onto the projection matrix, after the perspective: glRotatef by
+//   Rotation.Z about the Z axis, then by Rotation.X about X, then by Rotation.Y about Y.
+// A vertex v drawn in OnPaint therefore lands at P * Rz * Rx * Ry * T(-position) * M * v,
+// where M is what OnPaint itself multiplies onto the model-view matrix. The angles are in
+// degrees and turn the scene in glRotatef's sense (counter-clockwise looking down the axis
+// towards the origin): a positive Rotation.X tips the view downwards. Eye coordinates,
+// where lights and fog are computed, are world coordinates moved by minus the position and
+// not turned.
 class TOGLCamera : public TOGLComponent {
   PLAT_CLASS(TOGLCamera, TOGLComponent)
 

@@ -51,7 +51,9 @@ class TOGLView : public plat::TCustomControl {
   void SetCoordinates(const plat::TPersistent* value);
   [[nodiscard]] TOGLCamera* Camera() const { return camera_; }
   // Binds the camera's OnChange to this view (replacing its previous listener) and asks
-  // for a frame at once.
+  // for a frame at once. Without a camera (the default) a frame is only cleared to the
+  // background colour and swapped: no projection, settings, axes or lights, and OnPaint is
+  // never called. See TOGLCamera for how a camera places the scene.
   void SetCamera(TOGLCamera* camera);
   [[nodiscard]] TCullFace CullFace() const { return cullFace_; }
   void SetCullFace(TCullFace value);
@@ -67,6 +69,9 @@ class TOGLView : public plat::TCustomControl {
   void SetPolygonMode(TPolygonMode value);
   [[nodiscard]] TShadeModel ShadeModel() const { return shadeModel_; }
   void SetShadeModel(TShadeModel value);
+  // Called in every frame that has a camera, after the view's own set-up and before the
+  // swap, with the view's rendering context current and the model-view matrix selected.
+  // Never called while the view has no camera.
   [[nodiscard]] plat::TNotifyEvent OnPaint() const { return onPaint_; }
   void SetOnPaint(plat::TNotifyEvent value) { onPaint_ = value; }
 
