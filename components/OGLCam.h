@@ -30,25 +30,36 @@ class TOGLCamera : public TOGLComponent {
   PLAT_CLASS(TOGLCamera, TOGLComponent)
 
  public:
+  // A camera at the defaults above, owned by `owner`.
   explicit TOGLCamera(plat::TComponent* owner);
   ~TOGLCamera() override;
 
+  // Where the viewer stands; changed in place (Position()->Set(x, y, z)).
   [[nodiscard]] TOGLPosition* Position() const { return position_.get(); }
   // Copies any vector into the owned position; its report reaches this camera's listener.
   void SetPosition(const plat::TPersistent* value);
+  // The angles about X, Y and Z in degrees; changed in place. SetRotation copies any vector in.
+  // @{
   [[nodiscard]] TOGLRotation* Rotation() const { return rotation_.get(); }
   void SetRotation(const plat::TPersistent* value);
+  // @}
+  // The distance of the near clipping plane.
   [[nodiscard]] float ViewNear() const { return viewNear_; }
   // Ignores a value that is not greater than 0.0.
   void SetViewNear(float value);
+  // The distance of the far clipping plane; any value is taken.
+  // @{
   [[nodiscard]] float ViewFar() const { return viewFar_; }
   void SetViewFar(float value);
+  // @}
+  // The vertical field of view, in degrees.
   [[nodiscard]] float ViewAngle() const { return viewAngle_; }
   // Ignores a value outside 0.0 to 180.0 (both included).
   void SetViewAngle(float value);
 
   // Reports three times: after the position, after the rotation, and at the end.
   void CopyFrom(const plat::TPersistent* source) override;
+  // Defines ViewNear, ViewFar and ViewAngle as extra values of a description as well.
   void DefineExtraValues(plat::TFiler& filer) override;
 
  private:

@@ -12,6 +12,8 @@ namespace plat {
 
 class TForm;
 
+// The program's application object (Application): its forms, its message loop and its error
+// report. RunApplication makes it; a program does not.
 class TApplication : public TComponent {
   PLAT_CLASS(TApplication, TComponent)
 
@@ -41,17 +43,25 @@ class TApplication : public TComponent {
 
   // Shows the main form and dispatches messages until the quit request.
   void Run();
+  // Asks the loop to end after the messages already queued.
   void Terminate();
+  // Whether the loop has ended or is ending.
   [[nodiscard]] bool Terminated() const { return terminated_; }
+  // The first form created, whose close ends the program; nullptr before it and after it.
   [[nodiscard]] TForm* MainForm() const { return mainForm_; }
+  // Whether Run shows the main form first; true at first.
+  // @{
   [[nodiscard]] bool ShowMainForm() const { return showMainForm_; }
   void SetShowMainForm(bool value) { showMainForm_ = value; }
+  // @}
 
   // The error report for the exception being handled: a message box, then the program goes on.
   void HandleException();
+  // Shows `error`'s message in a message box captioned "Error".
   void ShowException(const std::exception& error);
 
  protected:
+  // Forgets the main form when it is destroyed.
   void Notification(TComponent* component, TOperation operation) override;
 
  private:
