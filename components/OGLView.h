@@ -166,8 +166,9 @@ class TOGLView : public plat::TCustomControl {
 
  protected:
   // The class library's hooks that the view takes over: a device context of the window's own
-  // and clipped children and siblings (CreateParams), the contexts made and given back with the window (WMCreate, WMDestroy),
-  // the frame as its paint (Paint), and dropping a camera that is destroyed (Notification).
+  // and clipped children and siblings (CreateParams), the contexts made and given back with
+  // the window (WMCreate, WMDestroy), the frame as its paint (Paint), and dropping a camera
+  // that is destroyed (Notification).
   // @{
   void CreateParams(plat::TCreateParams& params) override;
   void WMCreate() override;
