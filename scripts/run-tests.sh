@@ -46,11 +46,13 @@ stage() {
 tests_stage() {
   local status=0 counts
   run_logged "$@" || status=$?
-  if grep -q '^skipped: ' "$output"; then
-    echo "$1: $(grep '^skipped: ' "$output" | tail -n 1)"
+  counts=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$output" | tail -n 1)
+  # A whole stage that could not run says so in its last line (a check inside a stage may
+  # say "skipped" too, with the stage's count line after it).
+  if [ -z "$counts" ] && [ "$status" -eq 0 ] && tail -n 1 "$output" | grep -q '^skipped: '; then
+    echo "$1: $(tail -n 1 "$output")"
     return 0
   fi
-  counts=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$output" | tail -n 1)
   if [ -z "$counts" ]; then
     echo "$1: FAILED before its tests ran; its last lines:"
     show_tail
