@@ -1,29 +1,28 @@
-# Installs the libraries and their headers and exports them as the CMake package OGLScene:
-#   find_package(OGLScene) ... target_link_libraries(app OGLScene::components OGLScene::backends)
+# Installs the libraries and their headers and exports them twice: as the CMake package
+# OGLScene (find_package(OGLScene) ... target_link_libraries(app OGLScene::components
+# OGLScene::backends)) and as the pkg-config module oglscene. The headers go under
+# include/oglscene, the libraries carry our prefix in their file names, so that neither meets
+# another package's files.
+set_target_properties(platform_core PROPERTIES OUTPUT_NAME oglscene_platform)
 set(ogl_export_targets platform_core)
-if(TARGET platform_x11)
-  set_target_properties(platform_x11 PROPERTIES EXPORT_NAME x11)
-endif()
-if(TARGET platform_win32)
-  set_target_properties(platform_win32 PROPERTIES EXPORT_NAME win32)
-endif()
-install(DIRECTORY platform/include/platform DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+set(OGL_PC_BACKEND_LIBS "-loglscene_backends")
 foreach(backend IN LISTS OGL_BACKENDS)
+  set_target_properties(platform_${backend} PROPERTIES EXPORT_NAME ${backend} OUTPUT_NAME oglscene_${backend})
   list(APPEND ogl_export_targets platform_${backend})
+  string(APPEND OGL_PC_BACKEND_LIBS " -loglscene_${backend}")
 endforeach()
-list(APPEND ogl_export_targets platform_backends)
-if(TARGET ogl_components)
-  list(APPEND ogl_export_targets ogl_components)
-  # In the build tree each program brings its own OpenGL (tests bring a recording one);
-  # installed, the components ask for the system's.
-  target_link_libraries(ogl_components INTERFACE "$<INSTALL_INTERFACE:OpenGL::GL>" "$<INSTALL_INTERFACE:OpenGL::GLU>")
-  install(FILES components/OGLClass.h components/OGLCam.h components/OGLView.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-endif()
+set_target_properties(platform_backends PROPERTIES OUTPUT_NAME oglscene_backends)
+list(APPEND ogl_export_targets platform_backends ogl_components)
+set_target_properties(ogl_components PROPERTIES OUTPUT_NAME oglscene_components)
+# In the build tree each program brings its own OpenGL (tests bring a recording one);
+# installed, the components ask for the system's.
+target_link_libraries(ogl_components INTERFACE "$<INSTALL_INTERFACE:OpenGL::GL>" "$<INSTALL_INTERFACE:OpenGL::GLU>")
 
-install(TARGETS ${ogl_export_targets} ogl_warnings EXPORT OGLSceneTargets
+install(DIRECTORY platform/include/platform DESTINATION ${OGL_INSTALL_INCLUDEDIR})
+install(DIRECTORY components/ DESTINATION ${OGL_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
+install(TARGETS ${ogl_export_targets} EXPORT OGLSceneTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(EXPORT OGLSceneTargets NAMESPACE OGLScene:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OGLScene)
 
 include(CMakePackageConfigHelpers)
@@ -33,3 +32,17 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/OGLSceneConfigVersi
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/OGLSceneConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/OGLSceneConfigVersion.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OGLScene)
+
+# The .pc file finds the prefix from its own place, so that an install under another prefix
+# (cmake --install --prefix) needs no new configure.
+file(RELATIVE_PATH OGL_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+string(REGEX REPLACE "/$" "" OGL_PC_TO_PREFIX "${OGL_PC_TO_PREFIX}")
+if(OGL_BACKEND STREQUAL "x11")
+  set(OGL_PC_REQUIRES "x11 gl glu")
+  set(OGL_PC_SYSTEM_LIBS "")
+else()
+  set(OGL_PC_REQUIRES "")
+  set(OGL_PC_SYSTEM_LIBS "-lglu32 -lopengl32 -lgdi32 -luser32")
+endif()
+configure_file(cmake/oglscene.pc.in ${CMAKE_CURRENT_BINARY_DIR}/oglscene.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/oglscene.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -8,29 +8,58 @@
 
 namespace ogl {
 
+// A view draws a scene only while it has a camera (TOGLView::SetCamera); without one it
+// clears to its background colour and never calls its OnPaint.
+//
+// Defaults: Position (0, 0.2, 2), Rotation (0, 0, 0), ViewNear 0.1, ViewFar 10.0,
+// ViewAngle 45.0 degrees.
+//
+// What the view does with the camera at the start of every frame, in this order:
+// - the viewport is the view's client area;
+// - the projection matrix is gluPerspective(ViewAngle, width / height, ViewNear, ViewFar);
+// - the model-view matrix is a translation by minus the position, (-X, -Y, -Z);
+// - the rotation goes onto the projection matrix, after the perspective: glRotatef by
+//   Rotation.Z about the Z axis, then by Rotation.X about X, then by Rotation.Y about Y.
+// A vertex v drawn in OnPaint therefore lands at P * Rz * Rx * Ry * T(-position) * M * v,
+// where M is what OnPaint itself multiplies onto the model-view matrix. The angles are in
+// degrees and turn the scene in glRotatef's sense (counter-clockwise looking down the axis
+// towards the origin): a positive Rotation.X tips the view downwards. Eye coordinates,
+// where lights and fog are computed, are world coordinates moved by minus the position and
+// not turned.
 class TOGLCamera : public TOGLComponent {
   PLAT_CLASS(TOGLCamera, TOGLComponent)
 
  public:
+  // A camera at the defaults above, owned by `owner`.
   explicit TOGLCamera(plat::TComponent* owner);
   ~TOGLCamera() override;
 
+  // Where the viewer stands; changed in place (Position()->Set(x, y, z)).
   [[nodiscard]] TOGLPosition* Position() const { return position_.get(); }
   // Copies any vector into the owned position; its report reaches this camera's listener.
   void SetPosition(const plat::TPersistent* value);
+  // The angles about X, Y and Z in degrees; changed in place. SetRotation copies any vector in.
+  // @{
   [[nodiscard]] TOGLRotation* Rotation() const { return rotation_.get(); }
   void SetRotation(const plat::TPersistent* value);
+  // @}
+  // The distance of the near clipping plane.
   [[nodiscard]] float ViewNear() const { return viewNear_; }
   // Ignores a value that is not greater than 0.0.
   void SetViewNear(float value);
+  // The distance of the far clipping plane; any value is taken.
+  // @{
   [[nodiscard]] float ViewFar() const { return viewFar_; }
   void SetViewFar(float value);
+  // @}
+  // The vertical field of view, in degrees.
   [[nodiscard]] float ViewAngle() const { return viewAngle_; }
   // Ignores a value outside 0.0 to 180.0 (both included).
   void SetViewAngle(float value);
 
   // Reports three times: after the position, after the rotation, and at the end.
   void CopyFrom(const plat::TPersistent* source) override;
+  // Defines ViewNear, ViewFar and ViewAngle as extra values of a description as well.
   void DefineExtraValues(plat::TFiler& filer) override;
 
  private:

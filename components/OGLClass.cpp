@@ -61,6 +61,24 @@ void TOGLVector::PutX(float value) { Update(x_, value); }
 void TOGLVector::PutY(float value) { Update(y_, value); }
 void TOGLVector::PutZ(float value) { Update(z_, value); }
 
+namespace {
+
+// The setter rule without the report: stores `value` when it differs; true when it did.
+bool Store(float& field, float value) {
+  if (!SinglesDiffer(value, field)) return false;
+  field = value;
+  return true;
+}
+
+}  // namespace
+
+void TOGLVector::Set(float x, float y, float z) {
+  const bool changedX = Store(x_, x);
+  const bool changedY = Store(y_, y);
+  const bool changedZ = Store(z_, z);
+  if (changedX || changedY || changedZ) Changed();
+}
+
 void TOGLVector::CopyFrom(const plat::TPersistent* source) {
   const auto* vector = dynamic_cast<const TOGLVector*>(source);
   if (vector == nullptr) return;

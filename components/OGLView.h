@@ -18,70 +18,130 @@
 
 namespace ogl {
 
+// How polygons are drawn, on both faces (glPolygonMode).
 enum TPolygonMode : unsigned char { pmPoint, pmLine, pmFill };
+// Which faces are culled, if any (GL_CULL_FACE, glCullFace).
 enum TCullFace : unsigned char { cfNone, cfFront, cfBack };
+// Flat or smooth shading (glShadeModel).
 enum TShadeModel : unsigned char { smFlat, smSmooth };
 
+// The identifiers of the enumerations in a description, by ordinal.
+// @{
 inline constexpr std::string_view kPolygonModeIdentifiers[] = {"pmPoint", "pmLine", "pmFill"};
 inline constexpr plat::EnumType kPolygonModeType{"TPolygonMode", kPolygonModeIdentifiers};
 inline constexpr std::string_view kCullFaceIdentifiers[] = {"cfNone", "cfFront", "cfBack"};
 inline constexpr plat::EnumType kCullFaceType{"TCullFace", kCullFaceIdentifiers};
 inline constexpr std::string_view kShadeModelIdentifiers[] = {"smFlat", "smSmooth"};
 inline constexpr plat::EnumType kShadeModelType{"TShadeModel", kShadeModelIdentifiers};
+// @}
 
+// A control that draws a scene with OpenGL through its camera; see the file's comment, and
+// TOGLCamera for how the scene is placed.
 class TOGLView : public plat::TCustomControl {
   PLAT_CLASS(TOGLView, plat::TCustomControl)
 
  public:
+  // A 400 x 250 view without a camera, owned by `owner`; its window and contexts come when
+  // it is first shown or asked to redraw.
   explicit TOGLView(plat::TComponent* owner);
   ~TOGLView() override;
 
+  // The view's device context, rendering context and palette; 0 while it has none.
+  // @{
   [[nodiscard]] plat::HDC DeviceContext() const { return deviceContext_; }
   [[nodiscard]] plat::HGLRC RenderContext() const { return renderContext_; }
   [[nodiscard]] plat::HPALETTE Palette() const { return palette_; }
+  // @}
 
   // The owned objects are changed in place; their setters copy another object's values in.
+  // The ambient light of the scene, 0x333333 at first (glLightModel).
+  // @{
   [[nodiscard]] TOGLColor* ColorAmbient() const { return colorAmbient_.get(); }
   void SetColorAmbient(const plat::TPersistent* value);
+  // @}
+  // Point, line and polygon smoothing; off at first.
+  // @{
   [[nodiscard]] bool Antialiasing() const { return antialiasing_; }
   void SetAntialiasing(bool value);
+  // @}
+  // The colour every frame is cleared to; black at first.
+  // @{
   [[nodiscard]] plat::TColor BackgroundColor() const { return backgroundColor_; }
   void SetBackgroundColor(plat::TColor value);
+  // @}
+  // The coordinate axes the view draws, hidden at first.
+  // @{
   [[nodiscard]] TOGLCoordinates* Coordinates() const { return coordinates_.get(); }
   void SetCoordinates(const plat::TPersistent* value);
+  // @}
+  // The camera, or nullptr (the default).
   [[nodiscard]] TOGLCamera* Camera() const { return camera_; }
   // Binds the camera's OnChange to this view (replacing its previous listener) and asks
-  // for a frame at once.
+  // for a frame at once. Without a camera (the default) a frame is only cleared to the
+  // background colour and swapped: no projection, settings, axes or lights, and OnPaint is
+  // never called. See TOGLCamera for how a camera places the scene.
   void SetCamera(TOGLCamera* camera);
+  // Face culling, cfNone at first.
+  // @{
   [[nodiscard]] TCullFace CullFace() const { return cullFace_; }
   void SetCullFace(TCullFace value);
+  // @}
+  // GL_DITHER, on at first.
+  // @{
   [[nodiscard]] bool Dithering() const { return dithering_; }
   void SetDithering(bool value);
+  // @}
+  // The fog, off at first.
+  // @{
   [[nodiscard]] TOGLFog* Fog() const { return fog_.get(); }
   void SetFog(const plat::TPersistent* value);
+  // @}
+  // GL_LIGHTING while OnPaint draws; off at first. The axes are always drawn unlit.
+  // @{
   [[nodiscard]] bool Lighting() const { return lighting_; }
   void SetLighting(bool value);
+  // @}
+  // The perspective-correction hint, quDontCare at first.
+  // @{
   [[nodiscard]] TQuality PerspectiveCorrection() const { return perspectiveCorrection_; }
   void SetPerspectiveCorrection(TQuality value);
+  // @}
+  // The polygon mode, pmFill at first.
+  // @{
   [[nodiscard]] TPolygonMode PolygonMode() const { return polygonMode_; }
   void SetPolygonMode(TPolygonMode value);
+  // @}
+  // The shading, smSmooth at first.
+  // @{
   [[nodiscard]] TShadeModel ShadeModel() const { return shadeModel_; }
   void SetShadeModel(TShadeModel value);
+  // @}
+  // Called in every frame that has a camera, after the view's own set-up and before the
+  // swap, with the view's rendering context current and the model-view matrix selected.
+  // Never called while the view has no camera.
+  // @{
   [[nodiscard]] plat::TNotifyEvent OnPaint() const { return onPaint_; }
   void SetOnPaint(plat::TNotifyEvent value) { onPaint_ = value; }
+  // @}
 
   // The change handler of the owned objects and of the bound camera.
   void PropertyChanged(plat::TObject* sender);
   // Invalidates the whole view without erasing; creates the window when it does not exist.
   void Redraw();
 
+  // Whether the view has a rendering context, and whether it is the current one.
+  // @{
   [[nodiscard]] bool HasRenderContext() const;
   [[nodiscard]] bool IsCurrentContext() const;
+  // @}
+  // Makes the view's context current (true) or releases it (false).
   void Activate(bool makeCurrent);
   // Takes the device context, sets the pixel format and makes the rendering context;
   // false after any failure, with everything it took given back.
   bool CreateRenderContext();
+  // Gives back the rendering context, the palette and the device context.
   void DestroyRenderContext();
+  // Chooses and sets the double-buffered RGBA pixel format on `dc`.
   void SetupPixelFormat(plat::HDC dc);
   // Builds a palette when the display's pixel format 1 needs one; false when it does not.
   bool SetupPalette();
@@ -90,21 +150,32 @@ class TOGLView : public plat::TCustomControl {
 
   // Draws one frame; a derived class may draw its own.
   virtual void Render();
+  // The steps of a frame that Render runs, in this order; a derived Render may reuse them.
+  // HandlePaint renders when a context exists (not while designing).
+  // @{
   void HandlePaint();
   void ApplyCamera();
   void DrawCoordinates();
   void EnableLights();
   void ResetMaterial();
   void ResetColor();
+  // @}
 
+  // Asks for a frame, which realizes the view's palette again; returns what the base returns.
   bool PaletteChanged(bool foreground) override;
 
  protected:
+  // The class library's hooks that the view takes over: a device context of the window's own
+  // and clipped children and siblings (CreateParams), the contexts made and given back with
+  // the window (WMCreate, WMDestroy), the frame as its paint (Paint), and dropping a camera
+  // that is destroyed (Notification).
+  // @{
   void CreateParams(plat::TCreateParams& params) override;
   void WMCreate() override;
   void WMDestroy() override;
   void Paint() override;
   void Notification(plat::TComponent* component, plat::TOperation operation) override;
+  // @}
 
  private:
   struct Rgb {

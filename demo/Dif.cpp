@@ -27,20 +27,10 @@ constexpr Face kCube[6] = {
 
 }  // namespace
 
-const plat::ClassInfo& TForm1::StaticClass() {
-  static constexpr plat::FieldInfo kFields[] = {
-      plat::ComponentField<&TForm1::GL1>("GL1"),
-      plat::ComponentField<&TForm1::Camera1>("Camera1"),
-      plat::ComponentField<&TForm1::Timer1>("Timer1"),
-  };
-  static constexpr plat::HandlerInfo kHandlers[] = {
-      plat::Handler<&TForm1::GL1Paint>("GL1Paint"),
-      plat::Handler<&TForm1::Timer1Timer>("Timer1Timer"),
-      plat::Handler<&TForm1::FormCreate>("FormCreate"),
-  };
-  static const plat::ClassInfo info = plat::DescribeClass<TForm1>("TForm1", {}, kFields, kHandlers);
-  return info;
-}
+// Built from Dif.form, the description compiled into the program: without it the program
+// stops with "Resource TFORM1 not found".
+PLAT_DEFINE_CLASS(TForm1, plat::kReadFromDescription, PLAT_FIELD(GL1), PLAT_FIELD(Camera1), PLAT_FIELD(Timer1),
+                  PLAT_HANDLER(GL1Paint), PLAT_HANDLER(Timer1Timer), PLAT_HANDLER(FormCreate))
 
 void TForm1::GL1Paint(plat::TObject* /*sender*/) {
   SetupLight();

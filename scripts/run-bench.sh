@@ -13,7 +13,7 @@ bash "$root/scripts/setup-debian.sh" valgrind
 build="$root/build-bench"
 mkdir -p "$build"
 echo "Building into $build (log: $build/bench-build.log)"
-if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOGL_BENCH=ON &&
+if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOGL_WARNINGS_AS_ERRORS=ON -DOGL_BENCH=ON &&
   cmake --build "$build" -j"$(nproc)" --target ogldemo ogldemo_idle ogl_baseline ogl_swapcounter \
     ogl_alloc_probe ogl_tick_probe ogl_callgrind_probe ogl_procrun ogl_callgrind_share ogl_benchreport \
     ogl_microbench demo_unit_tests; } \

@@ -10,7 +10,7 @@ seconds=${FUZZ_SECONDS:-60}
 build="$root/build-fuzz"
 
 bash "$root/scripts/setup-debian.sh" clang libclang-rt-14-dev
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOGL_WARNINGS_AS_ERRORS=ON -DCMAKE_CXX_COMPILER=clang++ \
   -DOGL_FUZZ=ON -DOGL_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target description_fuzzer
 

@@ -2,8 +2,9 @@
 # The Windows build: cross-compiles the project with mingw-w64, runs every unit test under
 # Wine, then the backend's and the demo's checks under Wine on private Xvfb servers and a
 # short frame-rate measurement, those on a private Wine whose winex11 shows child windows'
-# OpenGL frames where one can be made. Installs what is missing; when mingw-w64 or Wine cannot be had it says
-# "skipped: ..." and exits 0. It fails when any test fails.
+# OpenGL frames where one can be made. Installs what is missing; when mingw-w64 or Wine cannot
+# be had it says "skipped: ..." and exits 0. Ends with the line "N passed, M failed" (each test,
+# and the demo check as one); it fails when any test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-windows"
@@ -22,6 +23,10 @@ command -v wine >/dev/null || skip "no wine"
 
 toolchain="$root/cmake/toolchain-mingw64.cmake"
 jobs=$(nproc)
+# Every Wine process of the run talks to one wine server; with many starting at once, a
+# test program now and then died before its first line (1 in about 300 at -j15). Four at a
+# time keep the server answering.
+wine_jobs=$((jobs < 4 ? jobs : 4))
 # One prefix for the whole run; its first start takes a while, so it is made once, here.
 export WINEPREFIX="$build/wineprefix"
 export WINEDEBUG=-all
@@ -46,15 +51,32 @@ if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
 fi
 
 echo "== Cross build for Windows =="
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOGL_WARNINGS_AS_ERRORS=ON \
   -DGTest_DIR="$gtest/lib/cmake/GTest"
 cmake --build "$build" -j"$jobs"
 cmake -S "$root/tests/windows/demo_check" -B "$build/checks" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build/checks" -j"$jobs"
 
+passed=0
 failed=0
+# Adds the counts of the last "N passed, M failed" line of the file $1 (none: one failure).
+tally() {
+  local counts
+  counts=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$1" | tail -n 1 || true)
+  if [ -z "$counts" ]; then
+    failed=$((failed + 1))
+    return
+  fi
+  passed=$((passed + ${counts%% passed*}))
+  counts=${counts#* passed, }
+  failed=$((failed + ${counts%% failed}))
+}
+counts_file=$(mktemp)
+trap 'rm -f "$counts_file"' EXIT
+
 echo "== Unit tests under Wine =="
-(cd "$build" && ctest -L unit --output-on-failure -j"$jobs" --timeout 300) || failed=1
+bash "$root/scripts/ctest-counts.sh" "$build" -L unit -j"$wine_jobs" --timeout 300 | tee "$counts_file" || true
+tally "$counts_file"
 wineserver -w
 
 # Debian 12's Wine shows nothing that OpenGL draws in a child window (tests/windows/README.md);
@@ -69,14 +91,17 @@ fi
 echo "set up in $((($(date +%s%N) - started) / 1000000)) ms"
 
 echo "== Backend and demo checks under Wine on Xvfb =="
-(cd "$build" && ctest -L windows_integration --output-on-failure --timeout 300) || failed=1
+bash "$root/scripts/ctest-counts.sh" "$build" -L windows_integration --timeout 300 | tee "$counts_file" || true
+tally "$counts_file"
 wineserver -w
-sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-demo.sh" "$build" || failed=1
+if sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-demo.sh" "$build"; then
+  passed=$((passed + 1))
+else
+  echo "FAILED: the demo's checks under Wine (tests/windows/check-demo.sh)"
+  failed=$((failed + 1))
+fi
 wineserver -w
 sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/measure-frame-rate.sh" "$build" 5 || true
 
-if [ "$failed" -ne 0 ]; then
-  echo "Windows tests: FAILED"
-  exit 1
-fi
-echo "Windows tests: passed"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

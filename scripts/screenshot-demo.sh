@@ -18,6 +18,19 @@ xtool=$3
 pid=$!
 # The demo must not outlive this script, whichever way the script ends.
 trap 'kill "$pid" 2>/dev/null || true' EXIT
+# Ctrl-C: the demo, started in the background, may ignore SIGINT; it is passed on, and the
+# demo gets two seconds to end before it is terminated. The X server (in a session of its
+# own under with-xvfb.sh) stays until then, so the demo never sees it vanish.
+interrupted() {
+  kill -INT "$pid" 2>/dev/null || true
+  for _ in $(seq 20); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "screenshot-demo.sh: interrupted" >&2
+  exit 130
+}
+trap interrupted INT
 
 window=$("$xtool" wait Form1 10)
 sleep 3

@@ -9,7 +9,7 @@ seconds=${1:-600}
 interval=${2:-30}
 
 bash "$root/scripts/setup-debian.sh" xrestop
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOGL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$root/build" -j"$(nproc)" --target ogldemo
 
 echo "== The demo for $seconds s under Xvfb, a sample every $interval s =="

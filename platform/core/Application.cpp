@@ -35,9 +35,13 @@ void TApplication::BuildForm(TForm& form) {
   try {
     std::string resource(form.ClassType().name);
     for (char& c : resource) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // A form built in code has no description; one that is read from its own must have it.
     const auto text = FindDescription(resource);
-    if (!text) throw EReadError("Resource " + resource + " not found");
-    ReadDescription(form, *text, resource);
+    if (text) {
+      ReadDescription(form, *text, resource);
+    } else if (form.ClassType().readFromDescription) {
+      throw EReadError("Resource " + resource + " not found");
+    }
     CallHandler([&form] {
       if (form.onCreate_.Assigned()) form.onCreate_(&form);
     });

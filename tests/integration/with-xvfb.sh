@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs a command against a private Xvfb: picks a free display number, starts the server,
-# waits until it accepts connections, runs the command with DISPLAY set to it, stops the
-# server and returns the command's exit status.
+# waits until it accepts connections, runs the command with DISPLAY set to it and the
+# server's process id in OGL_XVFB_PID, stops the server and returns the command's exit
+# status. The server ends with SIGTERM, so that it takes its socket and lock file with it.
 set -u
 
 if [ $# -eq 0 ]; then
@@ -30,7 +31,10 @@ number=$(( $$ % 500 + 100 ))
 tries=0
 while [ -z "$server" ] && [ "$tries" -lt 50 ]; do
   if ! accepts "$number"; then
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    # In a session of its own, so that Ctrl-C in a terminal reaches the command and not the
+    # server under it. (A background job of this shell leads no process group, so setsid
+    # runs Xvfb in place and $! is the server.)
+    setsid Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     server=$!
     ticks=0
     until accepts "$number"; do
@@ -57,7 +61,7 @@ if [ -z "$server" ]; then
   exit 1
 fi
 
-DISPLAY=":$number" "$@"
+DISPLAY=":$number" OGL_XVFB_PID=$server "$@"
 status=$?
 stop_server
 exit "$status"

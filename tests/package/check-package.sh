@@ -1,13 +1,46 @@
 #!/bin/sh
-# Installs the build into a scratch prefix, then configures, builds and runs a consumer
-# project that finds the package with find_package.
+# Installs the build into a scratch prefix, then builds against it, as a user would: the
+# consumer project here (CMake), the README's program (CMake and pkg-config) and the
+# program of docs/getting-started.md, the last two taken from the pages themselves. The
+# pages' programs then run on a private Xvfb and are closed through their window.
+#   usage: check-package.sh BUILD SOURCE XTOOL
 set -eu
 build=$1
 source=$2
+xtool=$3
+here=$source/tests/package
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-cmake -S "$source" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
-cmake --build "$work/consumer" >/dev/null
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+# Configures and builds the CMake project in $1 against the prefix, into $2.
+build_project() {
+  cmake -S "$1" -B "$2" -DCMAKE_PREFIX_PATH="$prefix" >"$2.log" 2>&1 && cmake --build "$2" >>"$2.log" 2>&1 ||
+    { cat "$2.log" >&2; echo "check-package.sh: $1 does not build against the package" >&2; exit 1; }
+}
+
+build_project "$here/consumer" "$work/consumer"
 "$work/consumer/consumer" | grep -q "ViewAngle = 55.0"
-echo "the installed package builds and runs a consumer"
+echo "the consumer project builds and runs"
+
+# A page's program: extracted, built, run. $2: its window title; $3 $4 "$5": a pixel of the
+# background and its colour; $6 $7: a pixel that the program draws on.
+check_page() {
+  name=$(basename "$1" .md)
+  sh "$here/extract-code.sh" "$source/$1" "$work/$name"
+  build_project "$work/$name" "$work/$name-build"
+  program=$(find "$work/$name-build" -maxdepth 1 -type f -perm -u+x | head -n 1)
+  sh "$source/tests/integration/with-xvfb.sh" sh "$here/run-window.sh" "$program" "$2" "$xtool" "$3" "$4" "$5" "$6" "$7"
+  echo "$1: its program builds against the package and runs"
+}
+
+check_page README.md "My scene" 4 4 "0 0 64" 200 150
+check_page docs/getting-started.md "Getting started" 4 4 "32 32 32" 240 180
+
+# The README's program once more, with the flags that pkg-config gives.
+PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+export PKG_CONFIG_PATH
+# shellcheck disable=SC2046 # the flags are words
+c++ -std=c++20 -o "$work/readme-pkg-config" "$work/README/main.cpp" $(pkg-config --cflags --libs oglscene)
+echo "README.md: its program builds with pkg-config"

@@ -1,17 +1,17 @@
 #!/bin/sh
 # The X server goes away while the demo animates. The demo has to end by itself within a
 # few seconds, with exit status 1 and one line on standard error saying that the connection
-# to the display was lost. The server is this script's own, started with -displayfd so that
-# it picks a free display number, and killed without warning.
-#   usage: server-loss.sh DEMO
+# to the display was lost. Runs under with-xvfb.sh, whose server it takes away: with SIGTERM,
+# which ends every client's connection as a crash would, but lets the server remove its
+# socket and lock file, so that no later server meets them and the display number is never
+# shared.
+#   usage: with-xvfb.sh server-loss.sh DEMO
 set -u
 demo=$1
 work=$(mktemp -d)
-server=
 client=
 cleanup() {
   [ -n "$client" ] && kill -KILL "$client" 2>/dev/null
-  [ -n "$server" ] && kill -KILL "$server" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -31,21 +31,12 @@ ended_within() {
   return 0
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-server=$!
-ticks=0
-until [ -s "$work/display" ]; do
-  kill -0 "$server" 2>/dev/null || fail "Xvfb did not start"
-  [ "$ticks" -ge 100 ] && fail "Xvfb gave no display number"
-  sleep 0.1
-  ticks=$((ticks + 1))
-done
-display=":$(head -n 1 "$work/display")"
-
-DISPLAY=$display "$demo" >"$work/out" 2>"$work/err" &
+[ -n "${OGL_XVFB_PID:-}" ] || fail "no OGL_XVFB_PID: run it under with-xvfb.sh"
+display=$DISPLAY
+"$demo" >"$work/out" 2>"$work/err" &
 client=$!
 ticks=0
-until DISPLAY=$display xwininfo -name Form1 >/dev/null 2>&1; do
+until xwininfo -name Form1 >/dev/null 2>&1; do
   kill -0 "$client" 2>/dev/null || fail "the demo ended before its window showed: $(cat "$work/err")"
   [ "$ticks" -ge 300 ] && fail "the demo's window did not show"
   sleep 0.1
@@ -54,10 +45,13 @@ done
 # Let the cube turn for a moment, then take the server away.
 sleep 1
 kill -0 "$client" 2>/dev/null || fail "the demo ended before the server went away"
-kill -KILL "$server"
-wait "$server" 2>/dev/null
-server=
+socket=/tmp/.X11-unix/X${display#:}
+inode=$(stat -c %i "$socket")
+kill -TERM "$OGL_XVFB_PID"
 started=$(date +%s%N)
+ended_within "$OGL_XVFB_PID" 100 || fail "the X server still runs 10 s after SIGTERM"
+# Another run's server may have taken the number since: only our own socket counts.
+[ "$(stat -c %i "$socket" 2>/dev/null)" = "$inode" ] && fail "the server left its socket $socket behind"
 
 ended_within "$client" 100 || fail "the demo still runs 10 s after the server went away"
 wait "$client"

@@ -2,6 +2,8 @@
 // the lookups that every topic of the backend shares.
 #include "X11Backend.h"
 
+#include <signal.h>
+
 #include <cstdlib>
 
 #include "X11ErrorTrap.h"
@@ -18,6 +20,13 @@ int ReportLostConnection(Display* display) {
   std::_Exit(1);
 }
 
+// A write on a connection that the server has closed must reach ReportLostConnection, not
+// end the process by SIGPIPE before it can say so. A program's own handler stays.
+void IgnoreBrokenPipes() {
+  struct sigaction current {};
+  if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) signal(SIGPIPE, SIG_IGN);
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> Open() { return std::make_unique<X11Backend>(); }
@@ -31,6 +40,7 @@ X11Backend::X11Backend() {
   }
   XSetErrorHandler(ErrorTrap::Handle);
   XSetIOErrorHandler(ReportLostConnection);
+  IgnoreBrokenPipes();
   screen_ = DefaultScreen(display_);
 }
 

@@ -21,6 +21,8 @@ int HexDigit(char c) {
   return -1;
 }
 
+// Appends rather than writing "#" + std::to_string(u): GCC 12 at -O2 sees the insert at the
+// front of the temporary as an overlapping memcpy and warns (-Wrestrict, GCC bug 105651).
 std::string Describe(char c) {
   const auto u = static_cast<unsigned char>(c);
   if (u >= 0x20 && u < 0x7F) {
@@ -28,7 +30,9 @@ std::string Describe(char c) {
     quoted[1] = c;
     return quoted;
   }
-  return "#" + std::to_string(u);
+  std::string code(1, '#');
+  code += std::to_string(u);
+  return code;
 }
 
 }  // namespace

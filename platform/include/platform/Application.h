@@ -13,6 +13,8 @@ class Backend;
 class TForm;
 std::unique_ptr<Backend> CreateSystemBackend();
 
+// The program's application object (Application): its forms, its message loop and its error
+// report. RunApplication makes it; a program does not.
 class TApplication : public TComponent {
   PLAT_CLASS(TApplication, TComponent)
 
@@ -23,9 +25,11 @@ class TApplication : public TComponent {
   // The start-up hook step; no hook is registered, so it changes nothing.
   void Initialize() {}
 
-  // Creates a form of class T: allocates it, sets `reference`, applies its description,
-  // calls OnCreate and makes the first form the main form. On an error the reference is
-  // cleared, the half-built form destroyed and the error raised again.
+  // Creates a form of class T: allocates it, sets `reference`, applies the description
+  // registered under the class name in capitals, calls OnCreate and makes the first form the
+  // main form. A form without a description keeps what its constructor built, unless its
+  // class is marked kReadFromDescription: then "Resource NAME not found" is raised. On an
+  // error the reference is cleared, the half-built form destroyed and the error raised again.
   template <class T>
   void CreateForm(T*& reference) {
     T* form = new T(this);
@@ -40,18 +44,26 @@ class TApplication : public TComponent {
 
   // Shows the main form and dispatches messages until the quit request.
   void Run();
+  // Asks the loop to end after the messages already queued.
   void Terminate();
+  // Whether the loop has ended or is ending.
   [[nodiscard]] bool Terminated() const { return terminated_; }
+  // The first form created, whose close ends the program; nullptr before it and after it.
   [[nodiscard]] TForm* MainForm() const { return mainForm_; }
+  // Whether Run shows the main form first; true at first.
+  // @{
   [[nodiscard]] bool ShowMainForm() const { return showMainForm_; }
   void SetShowMainForm(bool value) { showMainForm_ = value; }
+  // @}
 
   // The error report for the exception being handled: its text on standard error (through
   // WriteDiagnostic) and in a message box, then the program goes on.
   void HandleException();
+  // Shows `error`'s message in a message box captioned "Error".
   void ShowException(const std::exception& error);
 
  protected:
+  // Forgets the main form when it is destroyed.
   void Notification(TComponent* component, TOperation operation) override;
 
  private:

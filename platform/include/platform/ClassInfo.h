@@ -3,6 +3,8 @@
 // name. The persistence mechanism walks these tables to read and write objects.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -92,6 +94,9 @@ struct ClassInfo {
   TPersistent* (*createPersistent)() = nullptr;
   std::span<const FieldInfo> fields{};
   std::span<const HandlerInfo> handlers{};
+  // A form class whose instances are read from a registered description: creating one
+  // without a description is an error. Not inherited.
+  bool readFromDescription = false;
 
   [[nodiscard]] bool InheritsFrom(const ClassInfo& other) const;
   // Looks a property up among this class's and its ancestors', without regard to case.
@@ -103,7 +108,8 @@ struct ClassInfo {
 // Compares names as the persistence mechanism does: without regard to ASCII case.
 bool SameName(std::string_view a, std::string_view b);
 
-// Declares the class's run-time description; put it first in the class body.
+// Declares the class's run-time description; put it first in the class body, and define the
+// description with PLAT_DEFINE_CLASS (or by hand, with DescribeClass).
 #define PLAT_CLASS(Self, Base)                                                  \
  public:                                                                        \
   using Inherited = Base;                                                       \
@@ -331,5 +337,97 @@ ClassInfo DescribeClass(std::string_view name, std::span<const PropertyInfo> pro
   info.handlers = handlers;
   return info;
 }
+
+// --- PLAT_DEFINE_CLASS --------------------------------------------------------------------
+
+// The mark of a form class that is read from its registered description (see
+// ClassInfo::readFromDescription); a form without it that has no description keeps what its
+// constructor built.
+struct ReadFromDescriptionMark {};
+inline constexpr ReadFromDescriptionMark kReadFromDescription{};
+
+// One entry of a class description as PLAT_DEFINE_CLASS lists them: a property, a component
+// field, a handler or the mark. Converts from each, so that the list needs no wrapping.
+struct ClassEntry {
+  enum class Kind : unsigned char { Property, Field, Handler, Mark };
+  constexpr ClassEntry(const PropertyInfo& p) : kind(Kind::Property), property(p) {}
+  constexpr ClassEntry(const FieldInfo& f) : kind(Kind::Field), field(f) {}
+  constexpr ClassEntry(const HandlerInfo& h) : kind(Kind::Handler), handler(h) {}
+  constexpr ClassEntry(ReadFromDescriptionMark /*mark*/) : kind(Kind::Mark) {}
+
+  Kind kind;
+  PropertyInfo property{};
+  FieldInfo field{};
+  HandlerInfo handler{};
+};
+
+namespace detail {
+
+// The entries sorted into the three tables, each kept in the order given. Every table has
+// room for all N entries; the counts say how many it holds.
+template <std::size_t N>
+struct ClassTables {
+  std::array<PropertyInfo, N> properties{};
+  std::array<FieldInfo, N> fields{};
+  std::array<HandlerInfo, N> handlers{};
+  std::size_t propertyCount = 0;
+  std::size_t fieldCount = 0;
+  std::size_t handlerCount = 0;
+  bool readFromDescription = false;
+};
+
+template <class... E>
+constexpr ClassTables<sizeof...(E)> SortEntries(const E&... given) {
+  const std::array<ClassEntry, sizeof...(E)> entries{ClassEntry(given)...};
+  ClassTables<sizeof...(E)> tables{};
+  for (const ClassEntry& entry : entries) {
+    switch (entry.kind) {
+      case ClassEntry::Kind::Property:
+        tables.properties[tables.propertyCount++] = entry.property;
+        break;
+      case ClassEntry::Kind::Field:
+        tables.fields[tables.fieldCount++] = entry.field;
+        break;
+      case ClassEntry::Kind::Handler:
+        tables.handlers[tables.handlerCount++] = entry.handler;
+        break;
+      case ClassEntry::Kind::Mark:
+        tables.readFromDescription = true;
+        break;
+    }
+  }
+  return tables;
+}
+
+// `tables` must outlive the description: PLAT_DEFINE_CLASS keeps them in a static.
+template <class T, std::size_t N>
+ClassInfo DescribeFromTables(std::string_view name, const ClassTables<N>& tables) {
+  ClassInfo info = DescribeClass<T>(name, std::span(tables.properties.data(), tables.propertyCount),
+                                    std::span(tables.fields.data(), tables.fieldCount),
+                                    std::span(tables.handlers.data(), tables.handlerCount));
+  info.readFromDescription = tables.readFromDescription;
+  return info;
+}
+
+}  // namespace detail
+
+// Defines Class::StaticClass(), which PLAT_CLASS declared: the description named after the
+// class, with the entries given in any order: properties (the *Property helpers, where `Self`
+// names the class), PLAT_FIELD and PLAT_HANDLER, and kReadFromDescription. Use it in the
+// class's own namespace, with the class's unqualified name, in one source file:
+//
+//   PLAT_DEFINE_CLASS(TMainForm, PLAT_FIELD(View), PLAT_HANDLER(ViewPaint))
+#define PLAT_DEFINE_CLASS(Class, ...)                                                                 \
+  const ::plat::ClassInfo& Class::StaticClass() {                                                     \
+    using Self [[maybe_unused]] = Class;                                                              \
+    static constexpr auto kTables = ::plat::detail::SortEntries(__VA_ARGS__);                         \
+    static const ::plat::ClassInfo info = ::plat::detail::DescribeFromTables<Class>(#Class, kTables); \
+    return info;                                                                                      \
+  }
+
+// The component field `Name` of the class, filled by the object of that name.
+#define PLAT_FIELD(Name) ::plat::ComponentField<&Self::Name>(#Name)
+// The handler `Name` of the class; an event type other than TNotifyEvent follows the name.
+#define PLAT_HANDLER(Name, ...) ::plat::Handler<&Self::Name __VA_OPT__(, ) __VA_ARGS__>(#Name)
 
 }  // namespace plat

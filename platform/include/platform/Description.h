@@ -65,15 +65,20 @@ void ReadDescription(TComponent& root, std::string_view text, std::string_view s
 // compared without regard to case. Registering a name again replaces its text; a view that
 // FindDescription gave out for that name is then no longer valid.
 void RegisterDescription(std::string_view name, std::string_view text);
+// The text registered under `name`, or nothing.
 [[nodiscard]] std::optional<std::string_view> FindDescription(std::string_view name);
 
+// Registers a description when a static object of this type is built, before main:
+//   const plat::DescriptionRegistration kForm{"TMAINFORM", "object MainForm: TMainForm ... end"};
 struct DescriptionRegistration {
+  // RegisterDescription(name, text).
   DescriptionRegistration(std::string_view name, std::string_view text) { RegisterDescription(name, text); }
 };
 
 // Classes that a description can construct by name, compared without regard to case; a later
 // registration under the same name replaces the earlier one.
 void RegisterClass(const ClassInfo& cls);
+// The class registered under `name`, or nullptr.
 [[nodiscard]] const ClassInfo* FindClass(std::string_view name);
 
 }  // namespace plat

@@ -1,4 +1,4 @@
-// TForm: a top-level window built from its window description, and its font.
+// TForm: a top-level window, built from its window description or in code, and its font.
 #pragma once
 
 #include <string>
@@ -7,23 +7,32 @@
 
 namespace plat {
 
+// The styles of a font, one bit each in TFont::Style, and their identifiers in a description.
+// @{
 enum TFontStyle : unsigned char { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 extern const EnumType kFontStyleType;
+// @}
 
+// The font setting of a form, as its description carries it.
 class TFont : public TPersistent {
   PLAT_CLASS(TFont, TPersistent)
 
  public:
   TFont() = default;
+  // The font's colour, height (negative: in pixels) and name, as the description gives them.
+  // @{
   [[nodiscard]] TColor Color() const { return color_; }
   void SetColor(TColor value) { color_ = value; }
   [[nodiscard]] int Height() const { return height_; }
   void SetHeight(int value) { height_ = value; }
   [[nodiscard]] const std::string& Name() const { return name_; }
   void SetName(std::string_view value) { name_ = value; }
+  // @}
   // A set of TFontStyle, one bit per style.
+  // @{
   [[nodiscard]] unsigned Style() const { return style_; }
   void SetStyle(unsigned value) { style_ = value; }
+  // @}
   void CopyFrom(const TPersistent* source) override;
 
  private:
@@ -33,36 +42,55 @@ class TFont : public TPersistent {
   unsigned style_ = 0;
 };
 
+// A top-level window. TApplication::CreateForm makes one, from its description or as its
+// constructor builds it.
 class TForm : public TWinControl {
   PLAT_CLASS(TForm, TWinControl)
 
  public:
-  // An empty, hidden window; TApplication::CreateForm then applies its description.
+  // An empty, hidden window; TApplication::CreateForm then applies its description, if any.
   explicit TForm(TComponent* owner);
   ~TForm() override;
 
+  // The title of the window.
+  // @{
   [[nodiscard]] const std::string& Caption() const { return caption_; }
   void SetCaption(std::string_view caption);
+  // @}
+  // The form's font, owned by the form.
   [[nodiscard]] TFont* Font() const { return font_.get(); }
+  // The resolution and text height the description was made at; stored as given.
+  // @{
   [[nodiscard]] int PixelsPerInch() const { return pixelsPerInch_; }
   void SetPixelsPerInch(int value) { pixelsPerInch_ = value; }
   [[nodiscard]] int TextHeight() const { return textHeight_; }
   void SetTextHeight(int value) { textHeight_ = value; }
+  // @}
+  // Called once by CreateForm, after the description is applied and before the window shows.
+  // @{
   [[nodiscard]] TNotifyEvent OnCreate() const { return onCreate_; }
   void SetOnCreate(TNotifyEvent e) { onCreate_ = e; }
+  // @}
 
+  // Shows or hides the window.
+  // @{
   void Show();
   void Hide();
+  // @}
   // Asks the form to close; closing the main form ends the application's loop.
   void Close();
 
+  // Hides the window before its native windows go.
   void BeforeDestruction() override;
 
  protected:
+  // A top-level window with a caption and a frame, whose close box calls Close.
+  // @{
   void CreateParams(TCreateParams& params) override;
   void CloseRequested() override { Close(); }
   // A form whose window another program destroyed closes, as if the user had asked.
   void WindowDestroyedBySystem() override { Close(); }
+  // @}
 
  private:
   std::string caption_;

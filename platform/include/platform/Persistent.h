@@ -8,6 +8,7 @@ namespace plat {
 
 class TFiler;
 
+// The root of every class with a run-time class description.
 class TObject {
  public:
   TObject() = default;
@@ -15,11 +16,16 @@ class TObject {
   TObject& operator=(const TObject&) = delete;
   virtual ~TObject() = default;
 
+  // The description of the class; PLAT_CLASS declares one for each class.
   static const ClassInfo& StaticClass();
+  // The description of the object's own class.
   [[nodiscard]] virtual const ClassInfo& ClassType() const { return StaticClass(); }
+  // Whether the object's class is `cls` or derives from it.
   [[nodiscard]] bool InheritsFrom(const ClassInfo& cls) const { return ClassType().InheritsFrom(cls); }
 };
 
+// The base of everything a window description can carry: it can be copied and can define
+// extra values.
 class TPersistent : public TObject {
   PLAT_CLASS(TPersistent, TObject)
 

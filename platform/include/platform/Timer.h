@@ -9,19 +9,30 @@
 
 namespace plat {
 
+// Calls OnTimer every Interval milliseconds from the message loop, while enabled.
 class TTimer : public TComponent {
   PLAT_CLASS(TTimer, TComponent)
 
  public:
+  // An enabled timer of 1000 ms with no handler, owned by `owner`.
   explicit TTimer(TComponent* owner);
   ~TTimer() override;
 
+  // Whether the timer runs; true at first.
+  // @{
   [[nodiscard]] bool Enabled() const { return enabled_; }
   void SetEnabled(bool value);
+  // @}
+  // The interval in milliseconds; 0 stops the timer. A change starts a full new interval.
+  // @{
   [[nodiscard]] unsigned Interval() const { return interval_; }
   void SetInterval(unsigned value);
+  // @}
+  // The handler of each tick; the timer runs only while one is bound.
+  // @{
   [[nodiscard]] TNotifyEvent OnTimer() const { return onTimer_; }
   void SetOnTimer(TNotifyEvent value);
+  // @}
 
  private:
   class Sink;

@@ -34,6 +34,12 @@ enum TColor : std::uint32_t {
   clBtnFace = 0x8000000F,
 };
 
+// The colour of the given red, green and blue bytes, laid out as the Win32 RGB macro lays
+// it (and, like the style names below, shadowed by that macro where <windows.h> comes first).
+constexpr TColor RGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  return static_cast<TColor>(std::uint32_t{red} | std::uint32_t{green} << 8U | std::uint32_t{blue} << 16U);
+}
+
 // The RGB value that the platform paints for a colour: system colours are looked up.
 TColor ColorToRGB(TColor color);
 

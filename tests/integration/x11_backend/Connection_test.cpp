@@ -62,10 +62,12 @@ std::string MessageOfCreation() {
   return "no exception";
 }
 
-// A display name that no server answers to.
+// A display name that no server answers to. (Appended, not ":" + std::to_string(...): GCC 12
+// at -O2 takes that for an overlapping memcpy, -Wrestrict, GCC bug 105651.)
 std::string DeadDisplay() {
   for (int number = 4242;; ++number) {
-    std::string name = ":" + std::to_string(number);
+    std::string name(1, ':');
+    name += std::to_string(number);
     Display* display = XOpenDisplay(name.c_str());
     if (display == nullptr) return name;
     XCloseDisplay(display);

@@ -63,6 +63,40 @@ TEST(PropertyConstruction, HoldsTheConstructionValues) {
   EXPECT_FALSE(fog.Color()->OnChange().Assigned());
 }
 
+// --- Setting a whole vector ----------------------------------------------------------------
+
+struct VectorSet {
+  std::string_view name;
+  float x, y, z;  // given to Set on a vector at (1, 2, 3)
+  float wantX, wantY, wantZ;
+  std::size_t reports;
+};
+
+void PrintTo(const VectorSet& c, std::ostream* os) { *os << c.name; }
+
+class VectorSetTest : public ::testing::TestWithParam<VectorSet> {};
+
+TEST_P(VectorSetTest, StoresWhatDiffersWithOneReportAtMost) {
+  const VectorSet& c = GetParam();
+  TOGLPosition vector;
+  vector.Set(1.0F, 2.0F, 3.0F);
+  ChangeRecorder recorder;
+  vector.SetOnChange(recorder.Event());
+  vector.Set(c.x, c.y, c.z);
+  EXPECT_EQ(vector.X(), c.wantX);
+  EXPECT_EQ(vector.Y(), c.wantY);
+  EXPECT_EQ(vector.Z(), c.wantZ);
+  EXPECT_EQ(recorder.senders, std::vector<plat::TObject*>(c.reports, &vector));
+}
+
+INSTANTIATE_TEST_SUITE_P(Vectors, VectorSetTest,
+                         ::testing::Values(VectorSet{"AllNew", 0, 20, 60, 0, 20, 60, 1},
+                                           VectorSet{"OneNew", 1, 2, -3, 1, 2, -3, 1},
+                                           VectorSet{"AllEqual", 1, 2, 3, 1, 2, 3, 0},
+                                           VectorSet{"NaNKeepsItsCoordinate", kNaN, 5, 3, 1, 5, 3, 1},
+                                           VectorSet{"OnlyNaN", kNaN, kNaN, kNaN, 1, 2, 3, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- Single-precision setters ---------------------------------------------------------------
 
 struct SingleSetter {

@@ -44,6 +44,10 @@ class DifTest : public TestingEnvironment {
   }
 };
 
+// Without Dif.form, CreateForm raises "Resource TFORM1 not found" rather than showing an
+// empty window (the fault table runs that case).
+TEST(DifClass, TheMainWindowIsReadFromItsDescription) { EXPECT_TRUE(dif::TForm1::StaticClass().readFromDescription); }
+
 TEST_F(DifTest, TheDescriptionCreatesTheContextAtTheFirstChangeAndBindsTheCameraLast) {
   const auto& entries = CallLog::Instance().Entries();
   const auto at = [&](const std::string& entry) {

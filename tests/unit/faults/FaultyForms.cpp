@@ -31,9 +31,6 @@ void TRaisingPaintForm1::GL1Paint(plat::TObject* sender) {
   TForm1::GL1Paint(sender);
 }
 
-const plat::ClassInfo& TUndescribedForm1::StaticClass() {
-  static const plat::ClassInfo info = plat::DescribeClass<TUndescribedForm1>("TUndescribedForm1", {});
-  return info;
-}
+PLAT_DEFINE_CLASS(TUndescribedForm1, plat::kReadFromDescription)
 
 }  // namespace faults

@@ -30,6 +30,7 @@ class TRaisingPaintForm1 : public dif::TForm1 {
   bool raised_ = false;
 };
 
+// Read from its description, as the demo's form is, but none is registered under its name.
 class TUndescribedForm1 : public dif::TForm1 {
   PLAT_CLASS(TUndescribedForm1, dif::TForm1)
 

@@ -174,24 +174,10 @@ void TWidget::SetSize(float value) {
   size_ = value;
 }
 
-const plat::ClassInfo& TTestForm::StaticClass() {
-  static constexpr plat::PropertyInfo kProperties[] = {
-      plat::StringProperty<&TTestForm::Caption, &TTestForm::SetCaption>("Caption"),
-      plat::EventProperty<&TTestForm::OnStart, &TTestForm::SetOnStart>("OnStart"),
-  };
-  static constexpr plat::FieldInfo kFields[] = {
-      plat::ComponentField<&TTestForm::Gadget1>("Gadget1"),
-      plat::ComponentField<&TTestForm::Widget1>("Widget1"),
-      plat::ComponentField<&TTestForm::Wrong>("Wrong"),
-  };
-  static constexpr plat::HandlerInfo kHandlers[] = {
-      plat::Handler<&TTestForm::Ping>("Ping"),
-      plat::Handler<&TTestForm::Pong>("Pong"),
-      plat::Handler<&TTestForm::Moved, plat::TMouseMoveEvent>("Moved"),
-  };
-  static const plat::ClassInfo info = plat::DescribeClass<TTestForm>("TTestForm", kProperties, kFields, kHandlers);
-  return info;
-}
+PLAT_DEFINE_CLASS(TTestForm, plat::StringProperty<&Self::Caption, &Self::SetCaption>("Caption"),
+                  plat::EventProperty<&Self::OnStart, &Self::SetOnStart>("OnStart"), PLAT_FIELD(Gadget1),
+                  PLAT_FIELD(Widget1), PLAT_FIELD(Wrong), PLAT_HANDLER(Ping), PLAT_HANDLER(Pong),
+                  PLAT_HANDLER(Moved, plat::TMouseMoveEvent))
 
 void TTestForm::SetCaption(std::string_view value) {
   Log(Name(), "Caption", value);

@@ -89,6 +89,32 @@ const plat::ClassInfo& TProbeForm::StaticClass() {
   return info;
 }
 
+// Read from its description, of which none is registered.
+class TMarkedForm : public plat::TForm {
+  PLAT_CLASS(TMarkedForm, plat::TForm)
+
+ public:
+  explicit TMarkedForm(plat::TComponent* owner) : TForm(owner) {}
+};
+
+// A form that its constructor builds, without a description.
+class TCodeForm : public plat::TForm {
+  PLAT_CLASS(TCodeForm, plat::TForm)
+
+ public:
+  explicit TCodeForm(plat::TComponent* owner) : TForm(owner) {
+    SetCaption("Built in code");
+    auto* probe = new TProbe(this);
+    probe->SetName("Probe");
+    SetOnCreate(TNotifyEvent::Bind<&TCodeForm::FormCreate>(this));
+  }
+  void FormCreate(plat::TObject* /*sender*/) { created = true; }
+  bool created = false;
+};
+
+PLAT_DEFINE_CLASS(TMarkedForm, plat::kReadFromDescription)
+PLAT_DEFINE_CLASS(TCodeForm)
+
 constexpr std::string_view kDescription =
     "object ProbeForm: TProbeForm\n"
     "  Left = 10\n"
@@ -244,22 +270,32 @@ INSTANTIATE_TEST_SUITE_P(
                  "object ProbeForm: TProbeForm\n  object First: TProbe\n    Value = 'x'\n  end\nend\n", "line 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ExitStatus, AMissingDescriptionEndsWithStatusOne) {
-  struct TNoDescription : plat::TForm {
-    using TForm::TForm;
-  };
+TEST(ExitStatus, AMissingDescriptionOfAFormReadFromItEndsWithStatusOne) {
   auto owned = std::make_unique<plat::testing::TestingBackend>();
   auto* backend = owned.get();
   plat::InstallBackend(std::move(owned));
   const int status = plat::RunApplication([] {
-    TNoDescription* form = nullptr;
-    // TForm's own resource name, "TFORM", is not registered.
+    // TMarkedForm's resource name, "TMARKEDFORM", is not registered.
+    TMarkedForm* form = nullptr;
     plat::Application->CreateForm(form);
   });
   EXPECT_EQ(status, 1);
   ASSERT_EQ(backend->MessageBoxes().size(), 1U);
-  EXPECT_EQ(backend->MessageBoxes()[0], "Resource TFORM not found");
+  EXPECT_EQ(backend->MessageBoxes()[0], "Resource TMARKEDFORM not found");
+  EXPECT_TRUE(backend->LiveWindows().empty());
   plat::InstallBackend(nullptr);
+}
+
+TEST_F(ApplicationTest, AFormBuiltInCodeNeedsNoDescription) {
+  TCodeForm* form = nullptr;
+  plat::Application->CreateForm(form);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(plat::Application->MainForm(), form);
+  EXPECT_EQ(form->Caption(), "Built in code");
+  ASSERT_EQ(form->Components().size(), 1U);
+  EXPECT_EQ(form->Components()[0]->Name(), "Probe");
+  EXPECT_TRUE(form->HandleAllocated());
+  EXPECT_TRUE(form->created);
 }
 
 }  // namespace

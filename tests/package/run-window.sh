@@ -1,0 +1,39 @@
+#!/bin/sh
+# Runs a windowed program on the X display in DISPLAY, waits for its window, checks that one
+# pixel shows the background colour and another something drawn on it, closes the window as
+# a window manager's close box does and expects exit status 0.
+#   usage: run-window.sh PROGRAM TITLE XTOOL BACKGROUND_X BACKGROUND_Y "R G B" DRAWN_X DRAWN_Y
+set -u
+program=$1
+title=$2
+xtool=$3
+x=$4
+y=$5
+colour=$6
+drawn_x=$7
+drawn_y=$8
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null' EXIT
+fail() {
+  echo "run-window.sh: $program: $*" >&2
+  exit 1
+}
+"$xtool" wait "$title" 10 >/dev/null || fail "no window \"$title\""
+sleep 1
+seen=$("$xtool" pixel "$title" "$x" "$y") || fail "cannot read the window"
+[ "$seen" = "$colour" ] || fail "($x, $y) shows ($seen), not the background ($colour)"
+drawn=$("$xtool" pixel "$title" "$drawn_x" "$drawn_y") || fail "cannot read the window"
+[ "$drawn" != "$colour" ] || fail "nothing drawn at ($drawn_x, $drawn_y): OnPaint did not draw"
+"$xtool" close "$title" || fail "cannot ask the window to close"
+ticks=0
+while kill -0 "$pid" 2>/dev/null; do
+  [ "$ticks" -ge 50 ] && fail "still running 5 s after the close request"
+  sleep 0.1
+  ticks=$((ticks + 1))
+done
+trap - EXIT
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "$title: window shown, background ($colour) at ($x, $y), ($drawn) drawn at ($drawn_x, $drawn_y), closed with exit status 0"
