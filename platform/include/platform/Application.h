@@ -11,6 +11,8 @@ namespace plat {
 
 class Backend;
 class TForm;
+// The window system's own backend, picked from those the program was built with (see
+// platform/Backend.h).
 std::unique_ptr<Backend> CreateSystemBackend();
 
 // The program's application object (Application): its forms, its message loop and its error
