@@ -182,6 +182,12 @@ class Backend {
   virtual HGLRC wglGetCurrentContext() = 0;
   // Presents the back buffer of a double-buffered device context.
   virtual bool SwapBuffers(HDC dc) = 0;
+
+  // --- OpenGL entry points beyond OpenGL 1.1, which the frame capture's resolve path needs.
+
+  // The address of the OpenGL function `name` for the current context, or nullptr when the
+  // implementation has none. Only meaningful while a context is current (as on Win32).
+  virtual void* wglGetProcAddress(const char* name) = 0;
 };
 
 // The backend in use. Raises Exception when none is installed.
