@@ -1,0 +1,15 @@
+// Saving a captured picture as a PNG file: with libpng on Linux, with the system's own
+// codec (WIC) on Windows. The library is OGLScene::png.
+#pragma once
+
+#include <string>
+
+#include "platform/Image.h"
+
+namespace plat {
+
+// Writes `image` to `path` as an 8-bit RGBA PNG, replacing the file. Raises Exception naming
+// the file and the reason when it cannot, or when the picture is empty.
+void SavePngFile(const TRgbaImage& image, const std::string& path);
+
+}  // namespace plat
