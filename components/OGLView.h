@@ -14,6 +14,7 @@
 #include "platform/ClassInfo.h"
 #include "platform/Control.h"
 #include "platform/Event.h"
+#include "platform/Image.h"
 #include "platform/Types.h"
 
 namespace ogl {
@@ -99,12 +100,25 @@ class TOGLView : public plat::TCustomControl {
 
   bool PaletteChanged(bool foreground) override;
 
+  // --- Frame capture.
+  // Draws the next frame at once, as a paint would (OnPaint included), reads it back just
+  // before it is presented and presents it: the picture is what the view shows from then
+  // on, its client size, multisampled buffers resolved. Empty when the view has no
+  // rendering context or its context could not be made current.
+  [[nodiscard]] plat::TRgbaImage CaptureFrame();
+  // Saves CaptureFrame as a PNG file; raises Exception when there is no frame or the file
+  // cannot be written.
+  void SaveFrameToFile(const std::string& path);
+
  protected:
   void CreateParams(plat::TCreateParams& params) override;
   void WMCreate() override;
   void WMDestroy() override;
   void Paint() override;
   void Notification(plat::TComponent* component, plat::TOperation operation) override;
+  // Presents the frame drawn (the buffer swap), read back first while a capture waits for it.
+  // A Render of a derived class presents through here for CaptureFrame to see its frames.
+  void PresentFrame();
 
  private:
   struct Rgb {
@@ -138,6 +152,7 @@ class TOGLView : public plat::TCustomControl {
   TShadeModel shadeModel_;
   plat::TNotifyEvent onPaint_;
   std::string renderContextError_;
+  plat::TRgbaImage* capture_ = nullptr;  // the picture CaptureFrame waits for, while it waits
 };
 
 }  // namespace ogl
