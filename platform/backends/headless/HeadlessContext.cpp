@@ -41,7 +41,8 @@ int HeadlessBackend::DescribePixelFormat(HDC dc, int format, unsigned size, Pixe
   d.iLayerType = PFD_MAIN_PLANE;
   if (window->surface != EGL_NO_SURFACE) {
     const egl::ConfigBits bits = egl::DescribeConfig(gl_->display->Handle(), gl_->config);
-    d.dwFlags |= PFD_SUPPORT_OPENGL;
+    // What the view asks for; the pbuffer's one buffer stands in for both (see the header).
+    d.dwFlags |= PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
     d.cAlphaBits = static_cast<std::uint8_t>(bits.alpha);
     d.cDepthBits = static_cast<std::uint8_t>(bits.depth);
     d.cStencilBits = static_cast<std::uint8_t>(bits.stencil);

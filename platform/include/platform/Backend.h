@@ -204,7 +204,8 @@ struct BackendEntry {
 };
 
 // Starts the backend that `forced` names (compared without regard to case), or, when it is
-// null or empty, the first of `compiledIn` that can run here. Raises Exception naming the
+// null or empty, the first of `compiledIn` that can run here; when that is not the first, one
+// diagnostic line gives the reasons of those before it and the name of the one used. Raises Exception naming the
 // backends built in when `forced` is none of them, the reason when the forced one cannot
 // start, and every reason when none can.
 std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> compiledIn, const char* forced);
