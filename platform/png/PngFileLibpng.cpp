@@ -74,4 +74,20 @@ void SavePngFile(const TRgbaImage& image, const std::string& path) {
   if (!closed) throw Exception(what + std::strerror(errno));
 }
 
+TRgbaImage LoadPngFile(const std::string& path) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  TRgbaImage image;
+  if (png_image_begin_read_from_file(&png, path.c_str()) != 0) {
+    png.format = PNG_FORMAT_RGBA;
+    image.Width = static_cast<int>(png.width);
+    image.Height = static_cast<int>(png.height);
+    image.Pixels.resize(PNG_IMAGE_SIZE(png));
+    if (png_image_finish_read(&png, nullptr, image.Pixels.data(), 0, nullptr) != 0) return image;
+  }
+  const std::string reason = png.message;
+  png_image_free(&png);
+  throw Exception("cannot read PNG file \"" + path + "\": " + reason);
+}
+
 }  // namespace plat

@@ -78,20 +78,61 @@ void Encode(const TRgbaImage& image, const std::string& path) {
   Check(encoder->Commit(), "finishing the file");
 }
 
+TRgbaImage Decode(const std::string& path) {
+  ComPointer<IWICImagingFactory> factory;
+  Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                         reinterpret_cast<void**>(factory.Out())),
+        "creating the imaging factory");
+  ComPointer<IWICBitmapDecoder> decoder;
+  Check(factory->CreateDecoderFromFilename(Widened(path).c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
+                                           decoder.Out()),
+        "opening the file");
+  ComPointer<IWICBitmapFrameDecode> frame;
+  Check(decoder->GetFrame(0, frame.Out()), "reading the frame");
+  ComPointer<IWICFormatConverter> converter;
+  Check(factory->CreateFormatConverter(converter.Out()), "creating a converter");
+  Check(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
+                              WICBitmapPaletteTypeCustom),
+        "converting to 32-bit BGRA");
+  UINT width = 0;
+  UINT height = 0;
+  Check(converter->GetSize(&width, &height), "reading the size");
+  TRgbaImage image{static_cast<int>(width), static_cast<int>(height),
+                   std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+  Check(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(image.Pixels.size()), image.Pixels.data()),
+        "reading the rows");
+  for (std::size_t i = 0; i + 3 < image.Pixels.size(); i += 4) std::swap(image.Pixels[i], image.Pixels[i + 2]);
+  return image;
+}
+
+// Runs `work` with COM set up for this thread; a thread that has COM already keeps its
+// model, and then this changes nothing.
+template <class Work>
+auto WithCom(const std::string& what, Work&& work) {
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  struct Uninitialise {
+    HRESULT com;
+    ~Uninitialise() {
+      if (SUCCEEDED(com)) CoUninitialize();
+    }
+  } uninitialise{com};
+  try {
+    return work();
+  } catch (const Exception& error) {
+    throw Exception(what + error.what());
+  }
+}
+
 }  // namespace
+
+TRgbaImage LoadPngFile(const std::string& path) {
+  return WithCom("cannot read PNG file \"" + path + "\": ", [&] { return Decode(path); });
+}
 
 void SavePngFile(const TRgbaImage& image, const std::string& path) {
   const std::string what = "cannot write PNG file \"" + path + "\": ";
   if (image.Empty()) throw Exception(what + "the picture is empty");
-  // A thread that has COM already keeps its model; then this call changes nothing.
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  try {
-    Encode(image, path);
-  } catch (const Exception& error) {
-    if (SUCCEEDED(com)) CoUninitialize();
-    throw Exception(what + error.what());
-  }
-  if (SUCCEEDED(com)) CoUninitialize();
+  WithCom(what, [&] { Encode(image, path); });
 }
 
 }  // namespace plat

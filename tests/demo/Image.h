@@ -1,4 +1,5 @@
-// An RGB picture read from a binary PPM file, top row first, as the swap counter writes them.
+// An RGB picture read from a binary PPM file, as the swap counter writes them, or from a PNG
+// file, as the frame capture writes them; top row first.
 #pragma once
 
 #include <cstdint>
@@ -21,5 +22,7 @@ struct Image {
 
 // Nothing when the file is missing or is not a complete 8-bit binary PPM.
 std::optional<Image> ReadPpm(const std::string& path);
+// Nothing when the file is missing or is not a PNG; alpha is dropped.
+std::optional<Image> ReadPng(const std::string& path);
 
 }  // namespace demotest
