@@ -1,6 +1,6 @@
 // PNG files through libpng. The pictures are frames, mostly flat colour: the fastest zlib
-// level already packs them well, and keeps a capture and its file within a few
-// milliseconds.
+// level and one row filter already pack them well, and keep a capture and its file within a
+// few milliseconds.
 #include <png.h>
 #include <zlib.h>
 
@@ -41,6 +41,8 @@ bool WriteRows(std::FILE* file, const TRgbaImage& image, png_bytep* rows, ErrorS
   }
   png_init_io(png, file);
   png_set_compression_level(png, Z_BEST_SPEED);
+  // One filter instead of trying all five on every row: frames are mostly flat runs.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.Width), static_cast<png_uint_32>(image.Height), 8,
                PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_rows(png, info, rows);
