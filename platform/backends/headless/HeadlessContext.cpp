@@ -114,24 +114,30 @@ bool HeadlessBackend::wglDeleteContext(HGLRC context) {
   return true;
 }
 
+// A release is kept in the books and left to EGL only when another context is made
+// current or the context goes: SwapBuffers has flushed the frame, and binding the same pair
+// again every frame would cost as much as drawing a simple one.
 bool HeadlessBackend::wglMakeCurrent(HDC dc, HGLRC context) {
   if (gl_->display == nullptr) return context == 0;
   const EGLDisplay display = gl_->display->Handle();
-  if (context == 0) return eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT) == EGL_TRUE;
+  gl_->released = true;
+  if (context == 0) return true;
   const HeadlessWindow* window = FindWindowByDC(dc);
   const auto it = gl_->contexts.find(context);
-  if (window == nullptr || it == gl_->contexts.end() || window->surface == EGL_NO_SURFACE ||
-      eglMakeCurrent(display, window->surface, window->surface, it->second) == EGL_FALSE) {
+  if (window == nullptr || it == gl_->contexts.end() || window->surface == EGL_NO_SURFACE) return false;
+  const bool bound = eglGetCurrentContext() == it->second && eglGetCurrentSurface(EGL_DRAW) == window->surface;
+  if (!bound && eglMakeCurrent(display, window->surface, window->surface, it->second) == EGL_FALSE) {
     // A failed call leaves the thread without a current context, as WGL does.
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     return false;
   }
+  gl_->released = false;
   return true;
 }
 
 HGLRC HeadlessBackend::wglGetCurrentContext() {
   const EGLContext current = eglGetCurrentContext();
-  if (current == EGL_NO_CONTEXT) return 0;
+  if (current == EGL_NO_CONTEXT || gl_->released) return 0;
   const auto it = std::find_if(gl_->contexts.begin(), gl_->contexts.end(),
                                [current](const auto& c) { return c.second == current; });
   return it == gl_->contexts.end() ? 0 : it->first;
@@ -141,7 +147,7 @@ HGLRC HeadlessBackend::wglGetCurrentContext() {
 bool HeadlessBackend::SwapBuffers(HDC dc) {
   const HeadlessWindow* window = FindWindowByDC(dc);
   if (window == nullptr) return false;
-  if (window->surface != EGL_NO_SURFACE && eglGetCurrentSurface(EGL_DRAW) == window->surface) {
+  if (window->surface != EGL_NO_SURFACE && !gl_->released && eglGetCurrentSurface(EGL_DRAW) == window->surface) {
     glFlush();
     CountFrame(window->handle);
   }

@@ -41,6 +41,8 @@ struct HeadlessGL {
   bool tried = false;
   bool failureReported = false;
   std::map<HGLRC, EGLContext> contexts;
+  // The program released its context; EGL may still hold it bound (see wglMakeCurrent).
+  bool released = true;
 };
 
 }  // namespace plat::headless

@@ -16,7 +16,8 @@
 // are not kept. The window system's own events come from RequestClose, Expose and
 // MoveBySystem, from any thread, and from the limits of the options. The Win32-named
 // context calls map onto EGL: wglCreateContext is eglCreateContext, wglMakeCurrent is
-// eglMakeCurrent on the window's pbuffer, SwapBuffers flushes, wglGetProcAddress is
+// eglMakeCurrent on the window's pbuffer (a release reaches EGL only when another context
+// is made current or the context is deleted), SwapBuffers flushes, wglGetProcAddress is
 // eglGetProcAddress. Everything else runs on the thread that made the backend.
 #pragma once
 
