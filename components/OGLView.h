@@ -14,6 +14,7 @@
 #include "platform/ClassInfo.h"
 #include "platform/Control.h"
 #include "platform/Event.h"
+#include "platform/Image.h"
 #include "platform/Types.h"
 
 namespace ogl {
@@ -164,6 +165,16 @@ class TOGLView : public plat::TCustomControl {
   // Asks for a frame, which realizes the view's palette again; returns what the base returns.
   bool PaletteChanged(bool foreground) override;
 
+  // --- Frame capture.
+  // Draws the next frame at once, as a paint would (OnPaint included), reads it back just
+  // before it is presented and presents it: the picture is what the view shows from then
+  // on, its client size, multisampled buffers resolved. Empty when the view has no
+  // rendering context or its context could not be made current.
+  [[nodiscard]] plat::TRgbaImage CaptureFrame();
+  // Saves CaptureFrame as a PNG file; raises Exception when there is no frame or the file
+  // cannot be written.
+  void SaveFrameToFile(const std::string& path);
+
  protected:
   // The class library's hooks that the view takes over: a device context of the window's own
   // and clipped children and siblings (CreateParams), the contexts made and given back with
@@ -175,6 +186,9 @@ class TOGLView : public plat::TCustomControl {
   void WMDestroy() override;
   void Paint() override;
   void Notification(plat::TComponent* component, plat::TOperation operation) override;
+  // Presents the frame drawn (the buffer swap), read back first while a capture waits for it.
+  // A Render of a derived class presents through here for CaptureFrame to see its frames.
+  void PresentFrame();
   // @}
 
  private:
@@ -209,6 +223,7 @@ class TOGLView : public plat::TCustomControl {
   TShadeModel shadeModel_;
   plat::TNotifyEvent onPaint_;
   std::string renderContextError_;
+  plat::TRgbaImage* capture_ = nullptr;  // the picture CaptureFrame waits for, while it waits
 };
 
 }  // namespace ogl

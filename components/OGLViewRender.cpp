@@ -168,7 +168,7 @@ void TOGLView::Render() {
       SetCapability(GL_LIGHTING, lighting_);
       if (onPaint_.Assigned()) onPaint_(this);
     }
-    plat::SwapBuffers(deviceContext_);
+    PresentFrame();
   }
   Activate(false);
 }

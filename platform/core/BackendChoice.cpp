@@ -1,9 +1,10 @@
 // Choosing the window system at start-up: the one OGL_PLATFORM names, else the first backend
-// compiled in that can start here.
+// compiled in that can start here, saying why the ones before it could not.
 #include <string>
 
 #include "platform/Backend.h"
 #include "platform/ClassInfo.h"
+#include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
 
 namespace plat {
@@ -33,7 +34,10 @@ std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> compiledIn,
   std::string reasons;
   for (const BackendEntry& entry : compiledIn) {
     try {
-      return entry.open();
+      std::unique_ptr<Backend> backend = entry.open();
+      // A program that falls back (to the headless backend, say) tells why, once.
+      if (!reasons.empty()) WriteDiagnostic(reasons + "; using " + std::string(entry.name));
+      return backend;
     } catch (const std::exception& error) {
       reasons +=
           (reasons.empty() ? "" : "; ") + (compiledIn.size() > 1 ? std::string(entry.name) + ": " : "") + error.what();

@@ -1,5 +1,6 @@
 // How the demo ends: a close request from the window manager gives status 0 at once; a
-// server that goes away, or one that was never there, gives status 1 and a one-line message.
+// server that goes away, or one that was never there when X11 is forced, gives status 1 and
+// a one-line message; left to choose, it runs headless instead and says why.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -46,15 +47,24 @@ TEST(DemoExit, LosingTheServerEndsItWithStatusOneAndOneLine) {
   EXPECT_GT(output.size(), 1U);
 }
 
-TEST(DemoExit, UnreachableDisplayGivesStatusOneAndAMessageNamingIt) {
+TEST(DemoExit, UnreachableDisplayOfTheForcedX11GivesStatusOneAndAMessageNamingIt) {
   ASSERT_THROW(xprobe::Connection(":999"), std::runtime_error) << "display :999 must not exist for this test";
-  DemoRun demo(DemoExecutable(), "", {"DISPLAY=:999"});
+  DemoRun demo(DemoExecutable(), "", {"DISPLAY=:999", "OGL_PLATFORM=x11"});
   const auto status = demo.process().WaitForExit(std::chrono::seconds(5));
   ASSERT_TRUE(status);
   EXPECT_EQ(*status, 1);
   const std::string output = demo.Output();
   EXPECT_EQ(Lines(output), 1U) << output;
   EXPECT_NE(output.find(":999"), std::string::npos) << output;
+}
+
+TEST(DemoExit, UnreachableDisplayFallsBackToHeadlessSayingWhy) {
+  ASSERT_THROW(xprobe::Connection(":999"), std::runtime_error) << "display :999 must not exist for this test";
+  DemoRun demo(DemoExecutable(), "", {"DISPLAY=:999", "OGL_HEADLESS_FRAMES=3"});
+  const auto status = demo.process().WaitForExit(std::chrono::seconds(5));
+  ASSERT_TRUE(status) << "still running five seconds after it was to draw three frames";
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(demo.Output(), "ogl: x11: cannot open X display \":999\"; using headless\n");
 }
 
 }  // namespace

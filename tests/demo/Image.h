@@ -1,5 +1,6 @@
-// An RGB picture, top row first, and its binary PPM file form, in which the swap counter and
-// the Windows frame hook save the frames they capture.
+// An RGB picture, top row first: its binary PPM file form, in which the swap counter and the
+// Windows frame hook save the frames they capture, and PNG files, as the frame capture
+// writes them.
 #pragma once
 
 #include <cstdint>
@@ -29,5 +30,7 @@ struct Image {
 std::optional<Image> ReadPpm(const std::string& path);
 // False when the file cannot be written whole.
 bool WritePpm(const std::string& path, const Image& image);
+// Nothing when the file is missing or is not a PNG; alpha is dropped.
+std::optional<Image> ReadPng(const std::string& path);
 
 }  // namespace demotest

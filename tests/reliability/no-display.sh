@@ -1,7 +1,9 @@
 #!/bin/sh
-# The demo without a window system to use: DISPLAY naming a server that does not exist,
-# DISPLAY unset, and OGL_PLATFORM naming no backend of the program. Each time it has to end at
-# once with exit status 1 and one line on standard error that names what it tried.
+# The demo without a display: forced onto X11 with DISPLAY naming a server that does not
+# exist and with DISPLAY unset, and with OGL_PLATFORM naming no backend of the program, it
+# has to end at once with exit status 1 and one line on standard error that names what it
+# tried; left to choose, it falls back to the headless backend, says why in one line and,
+# given a frame count, ends with status 0.
 #   usage: no-display.sh DEMO
 set -u
 demo=$1
@@ -9,10 +11,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 
-# Runs the demo with the environment changes in "$@" and checks its ending.
+# Runs the demo with the environment changes in "$@" and checks its ending: the status
+# given first, then the one line expected.
 check() {
-  expected=$1
-  shift
+  expected_status=$1
+  expected=$2
+  shift 2
   started=$(date +%s%N)
   env "$@" timeout 20 "$demo" >"$work/out" 2>"$work/err"
   status=$?
@@ -20,8 +24,8 @@ check() {
   lines=$(wc -l <"$work/err")
   echo "$*: exit status $status after $took ms, $lines line(s) on standard error:"
   cat "$work/err"
-  if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -qF "$expected" "$work/err"; then
-    echo "no_display: FAILED: expected exit status 1 and the one line: $expected" >&2
+  if [ "$status" -ne "$expected_status" ] || [ "$lines" -ne 1 ] || ! grep -qF "$expected" "$work/err"; then
+    echo "no_display: FAILED: expected exit status $expected_status and the one line: $expected" >&2
     failed=1
   fi
 }
@@ -29,8 +33,10 @@ check() {
 number=4242
 while xdpyinfo -display ":$number" >/dev/null 2>&1; do number=$((number + 1)); done
 
-check "ogl: cannot open X display \":$number\"" DISPLAY=":$number"
-check "ogl: cannot open X display (DISPLAY is not set)" -u DISPLAY
-check "ogl: OGL_PLATFORM=nonsense is not a window system of this program; built in: x11" OGL_PLATFORM=nonsense
+check 1 "ogl: OGL_PLATFORM=x11: cannot open X display \":$number\"" OGL_PLATFORM=x11 DISPLAY=":$number"
+check 1 "ogl: OGL_PLATFORM=x11: cannot open X display (DISPLAY is not set)" -u DISPLAY OGL_PLATFORM=x11
+check 1 "ogl: OGL_PLATFORM=nonsense is not a window system of this program; built in: x11, headless" OGL_PLATFORM=nonsense
+check 0 "ogl: x11: cannot open X display \":$number\"; using headless" DISPLAY=":$number" OGL_HEADLESS_FRAMES=2
+check 0 "ogl: x11: cannot open X display (DISPLAY is not set); using headless" -u DISPLAY OGL_HEADLESS_FRAMES=2
 [ "$failed" -eq 0 ] && echo "no_display: passed"
 exit "$failed"

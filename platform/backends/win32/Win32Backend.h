@@ -88,6 +88,8 @@ class Win32Backend final : public Backend {
   HGLRC wglGetCurrentContext() override;
   bool SwapBuffers(HDC dc) override;
 
+  void* wglGetProcAddress(const char* name) override;
+
  private:
   static LRESULT CALLBACK WindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK TimerWindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam);

@@ -67,6 +67,8 @@ class X11Backend final : public core::BookkeepingBackend {
   HGLRC wglGetCurrentContext() override;
   bool SwapBuffers(HDC dc) override;
 
+  void* wglGetProcAddress(const char* name) override;
+
  protected:
   std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
   void DestroyWindowTree(core::WindowRecord& root) override;

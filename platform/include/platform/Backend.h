@@ -182,6 +182,12 @@ class Backend {
   virtual HGLRC wglGetCurrentContext() = 0;
   // Presents the back buffer of a double-buffered device context.
   virtual bool SwapBuffers(HDC dc) = 0;
+
+  // --- OpenGL entry points beyond OpenGL 1.1, which the frame capture's resolve path needs.
+
+  // The address of the OpenGL function `name` for the current context, or nullptr when the
+  // implementation has none. Only meaningful while a context is current (as on Win32).
+  virtual void* wglGetProcAddress(const char* name) = 0;
 };
 
 // The backend in use. Raises Exception when none is installed.
@@ -198,7 +204,8 @@ struct BackendEntry {
 };
 
 // Starts the backend that `forced` names (compared without regard to case), or, when it is
-// null or empty, the first of `compiledIn` that can run here. Raises Exception naming the
+// null or empty, the first of `compiledIn` that can run here; when that is not the first, one
+// diagnostic line gives the reasons of those before it and the name of the one used. Raises Exception naming the
 // backends built in when `forced` is none of them, the reason when the forced one cannot
 // start, and every reason when none can.
 std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> compiledIn, const char* forced);

@@ -7,13 +7,18 @@
 #include "ContractDriver.h"
 #include "XProbe.h"
 
+// The X11 backend itself: the program's choice would fall back to another without a display.
+namespace plat::x11 {
+std::unique_ptr<Backend> Open();
+}
+
 namespace contract {
 namespace {
 
 class X11Driver final : public Driver {
  public:
   [[nodiscard]] std::string Name() const override { return "x11"; }
-  [[nodiscard]] std::unique_ptr<plat::Backend> MakeBackend() override { return plat::CreateSystemBackend(); }
+  [[nodiscard]] std::unique_ptr<plat::Backend> MakeBackend() override { return plat::x11::Open(); }
 
   void RequestClose(plat::Backend& /*backend*/, plat::HWND window) override {
     xprobe::SendDeleteWindow(observer_.display(), window);

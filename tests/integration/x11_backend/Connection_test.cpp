@@ -21,6 +21,12 @@
 
 extern char** environ;
 
+// The X11 backend's own start, without the fall-back to the headless backend that the
+// program's choice makes when no display can be opened.
+namespace plat::x11 {
+std::unique_ptr<Backend> Open();
+}
+
 namespace x11check {
 namespace {
 
@@ -55,7 +61,7 @@ class DisplayVariable {
 
 std::string MessageOfCreation() {
   try {
-    plat::CreateSystemBackend();
+    plat::x11::Open();
   } catch (const plat::Exception& error) {
     return error.what();
   }

@@ -61,6 +61,8 @@ std::vector<Window> Children(Display* display, Window window);
 
 // The colour the screen shows at (x, y) of the window, children and all.
 Rgb ScreenPixel(Display* display, Window window, int x, int y);
+// What the screen shows of the whole window, row by row from the top, in one request.
+std::vector<Rgb> ScreenPixels(Display* display, Window window);
 
 // Sends WM_PROTOCOLS/WM_DELETE_WINDOW, as a window manager does for its close box.
 void SendDeleteWindow(Display* display, Window window);

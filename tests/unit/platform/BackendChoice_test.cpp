@@ -43,9 +43,17 @@ class BackendChoiceTest : public ::testing::Test {
 TEST_F(BackendChoiceTest, WithoutAChoiceTheFirstThatCanStartWins) {
   for (const char* unforced : {static_cast<const char*>(nullptr), ""}) {
     tried.clear();
+    ::testing::internal::CaptureStderr();
     EXPECT_NE(plat::ChooseBackend(kTable, unforced), nullptr);
     EXPECT_EQ(tried, (std::vector<std::string>{"wayland", "x11"}));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "ogl: wayland: no wayland here; using x11\n");
   }
+}
+
+TEST_F(BackendChoiceTest, TheFirstBackendStartsWithoutAWord) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_NE(plat::ChooseBackend(std::span(kTable).subspan(1), nullptr), nullptr);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(BackendChoiceTest, AForcedBackendIsTheOnlyOneTried) {
@@ -60,7 +68,8 @@ TEST_F(BackendChoiceTest, ErrorsNameWhatWasWrongAndTheChoices) {
     std::string message;
   };
   const Case cases[] = {
-      {kTable, "nonsense", "OGL_PLATFORM=nonsense is not a window system of this program; built in: wayland, x11, headless"},
+      {kTable, "nonsense",
+       "OGL_PLATFORM=nonsense is not a window system of this program; built in: wayland, x11, headless"},
       {kTable, "wayland", "OGL_PLATFORM=wayland: no wayland here"},
       {std::span(kTable).first(1), nullptr, "no wayland here"},
       {{}, nullptr, "no window system is built into this program"},

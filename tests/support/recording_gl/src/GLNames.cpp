@@ -1,6 +1,8 @@
 // The name tables: every enum that the recorded entry points accept, and the glClear bits.
 #include "GLNames.h"
 
+#include <GL/glext.h>
+
 #include <algorithm>
 #include <array>
 
@@ -119,6 +121,12 @@ constexpr std::array kEnumNames = {
     GL_NAME(GL_LINEAR),
     GL_NAME(GL_EXP),
     GL_NAME(GL_EXP2),
+    // reading back
+    GL_NAME(GL_PACK_ALIGNMENT),
+    GL_NAME(GL_SAMPLE_BUFFERS),
+    GL_NAME(GL_RGBA),
+    GL_NAME(GL_UNSIGNED_BYTE),
+    GL_NAME(GL_VERSION),
 };
 
 constexpr std::array kClearBitNames = {

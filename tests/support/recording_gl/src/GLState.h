@@ -55,6 +55,7 @@ struct GLState {
   CapabilitySet enabled;
   Vector current_color{1, 1, 1, 1};
   Vector clear_color{0, 0, 0, 0};
+  GLint pack_alignment = 4;
   // Eye coordinates; every light starts at (0, 0, 1, 0), shining along -Z.
   std::array<Vector, kLightCount> light_positions = [] {
     std::array<Vector, kLightCount> positions{};

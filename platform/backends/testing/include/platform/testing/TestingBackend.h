@@ -118,6 +118,11 @@ class TestingBackend : public core::BookkeepingBackend {
   HGLRC wglGetCurrentContext() override;
   bool SwapBuffers(HDC dc) override;
 
+  // OpenGL entry points: none unless a test provides them, as an implementation of
+  // OpenGL 1.1 alone would answer.
+  void* wglGetProcAddress(const char* name) override;
+  void ProvideEntryPoint(const std::string& name, void* address) { entryPoints_[name] = address; }
+
  protected:
   void Dispatching(Dispatch what, std::uintptr_t id) override;
   std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
@@ -152,6 +157,7 @@ class TestingBackend : public core::BookkeepingBackend {
   std::uint64_t now_ = 0;
   int waits_ = 0;
   int dcsOfDestroyedWindows_ = 0;
+  std::map<std::string, void*> entryPoints_;
 };
 
 }  // namespace plat::testing

@@ -1,0 +1,91 @@
+// The headless backend's start: its options from the environment, and tearing down, with
+// the last frame saved when asked and before EGL goes.
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "HeadlessGL.h"
+#include "platform/Diagnostics.h"
+#include "platform/Exceptions.h"
+
+namespace plat::headless {
+namespace {
+
+const char* Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+Exception BadValue(const char* name, const char* value, const char* expected) {
+  return Exception(std::string(name) + "=" + value + " is not " + expected);
+}
+
+std::optional<std::uint64_t> WholeNumber(const char* name) {
+  const char* text = Variable(name);
+  if (text == nullptr) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long value = std::strtoull(text, &end, 10);
+  if (*end != '\0' || errno != 0 || value == 0 || *text == '-') throw BadValue(name, text, "a whole number above 0");
+  return value;
+}
+
+std::optional<std::chrono::nanoseconds> Seconds(const char* name) {
+  const char* text = Variable(name);
+  if (text == nullptr) return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(text, &end);
+  if (*end != '\0' || !std::isfinite(value) || value <= 0 || value > 1e9) {
+    throw BadValue(name, text, "a number of seconds above 0");
+  }
+  return std::chrono::nanoseconds(static_cast<std::int64_t>(value * 1e9));
+}
+
+bool Switch(const char* name) {
+  const char* text = Variable(name);
+  if (text == nullptr || std::string(text) == "0") return false;
+  if (std::string(text) == "1") return true;
+  throw BadValue(name, text, "0 or 1");
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> Open() { return std::make_unique<HeadlessBackend>(Options::FromEnvironment()); }
+
+Options Options::FromEnvironment() {
+  Options options;
+  options.frames = WholeNumber("OGL_HEADLESS_FRAMES");
+  options.timeLimit = Seconds("OGL_HEADLESS_SECONDS");
+  options.untimed = Switch("OGL_HEADLESS_UNTIMED");
+  if (const char* path = Variable("OGL_HEADLESS_CAPTURE")) options.capturePath = path;
+  return options;
+}
+
+HeadlessBackend::HeadlessBackend(Options options) : options_(std::move(options)), gl_(std::make_unique<HeadlessGL>()) {
+  if (options_.timeLimit) closeAt_ = TimeNow() + *options_.timeLimit;
+}
+
+HeadlessBackend::~HeadlessBackend() {
+  for (core::WindowRecord* window : Windows().InCreationOrder()) SaveLastFrame(static_cast<HeadlessWindow&>(*window));
+  if (!options_.capturePath.empty() && !lastFrameSaved_) {
+    WriteDiagnostic("OGL_HEADLESS_CAPTURE: no frame was presented, " + options_.capturePath + " is not written");
+  }
+  if (gl_->display == nullptr) return;
+  // EGL wants its contexts and surfaces gone before the display is terminated.
+  const EGLDisplay display = gl_->display->Handle();
+  eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  for (const auto& [handle, context] : gl_->contexts) eglDestroyContext(display, context);
+  for (core::WindowRecord* window : Windows().InCreationOrder()) {
+    gl_->DestroyBuffer(static_cast<HeadlessWindow*>(window)->surface);
+  }
+}
+
+HeadlessWindow* HeadlessBackend::FindWindow(HWND handle) const {
+  return static_cast<HeadlessWindow*>(Windows().Find(handle));
+}
+
+HeadlessWindow* HeadlessBackend::FindWindowByDC(HDC dc) const {
+  return static_cast<HeadlessWindow*>(Windows().FindByDC(dc));
+}
+
+}  // namespace plat::headless

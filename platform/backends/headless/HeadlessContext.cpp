@@ -1,0 +1,159 @@
+// Device contexts, the pixel format, palettes and OpenGL contexts of the headless backend,
+// the Win32-named calls mapped onto EGL. A window's device context stands for the window;
+// its one pixel format is the EGL config of its pbuffer.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "EglConfig.h"
+#include "EglError.h"
+#include "HeadlessGL.h"
+#include "platform/Diagnostics.h"
+
+namespace plat::headless {
+
+HDC HeadlessBackend::GetDC(HWND window) {
+  const HeadlessWindow* found = FindWindow(window);
+  return found == nullptr ? 0 : found->dc;
+}
+
+// The window keeps its own device context, so releasing it only confirms the pair.
+int HeadlessBackend::ReleaseDC(HWND window, HDC dc) {
+  const HeadlessWindow* found = FindWindow(window);
+  return found != nullptr && found->dc == dc ? 1 : 0;
+}
+
+int HeadlessBackend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
+  const HeadlessWindow* window = FindWindowByDC(dc);
+  if (window == nullptr) return 0;
+  if (descriptor == nullptr) return 1;
+  if (format != 1 || size < sizeof(PixelFormatDescriptor)) return 0;
+  PixelFormatDescriptor d;
+  d.nSize = sizeof(PixelFormatDescriptor);
+  d.nVersion = 1;
+  d.dwFlags = PFD_DRAW_TO_WINDOW;
+  d.iPixelType = PFD_TYPE_RGBA;
+  d.cColorBits = 24;
+  d.cRedBits = d.cGreenBits = d.cBlueBits = 8;
+  d.cRedShift = 16;
+  d.cGreenShift = 8;
+  d.iLayerType = PFD_MAIN_PLANE;
+  if (window->surface != EGL_NO_SURFACE) {
+    const egl::ConfigBits bits = egl::DescribeConfig(gl_->display->Handle(), gl_->config);
+    // What the view asks for; the pbuffer's one buffer stands in for both (see the header).
+    d.dwFlags |= PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    d.cAlphaBits = static_cast<std::uint8_t>(bits.alpha);
+    d.cDepthBits = static_cast<std::uint8_t>(bits.depth);
+    d.cStencilBits = static_cast<std::uint8_t>(bits.stencil);
+  }
+  *descriptor = d;
+  return 1;
+}
+
+// The config was chosen when the window was made; there is nothing left to choose.
+int HeadlessBackend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* /*descriptor*/) {
+  return FindWindowByDC(dc) != nullptr ? 1 : 0;
+}
+
+bool HeadlessBackend::SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* /*descriptor*/) {
+  HeadlessWindow* window = FindWindowByDC(dc);
+  if (window == nullptr || format != 1) return false;
+  // Like Win32, a window takes its pixel format once; the same one again changes nothing.
+  if (window->pixelFormat != 0) return window->pixelFormat == format;
+  window->pixelFormat = format;
+  return true;
+}
+
+// The buffers are RGBA: palettes are only kept in the books.
+HPALETTE HeadlessBackend::CreatePalette(const LogPalette* palette) {
+  if (palette == nullptr) return 0;
+  const HPALETTE handle = nextPalette_++;
+  palettes_.insert(handle);
+  return handle;
+}
+
+HPALETTE HeadlessBackend::SelectPalette(HDC dc, HPALETTE palette, bool /*forceBackground*/) {
+  HeadlessWindow* window = FindWindowByDC(dc);
+  return window == nullptr ? 0 : std::exchange(window->selectedPalette, palette);
+}
+
+unsigned HeadlessBackend::RealizePalette(HDC /*dc*/) { return 0; }
+
+bool HeadlessBackend::DeleteObject(HPALETTE object) { return palettes_.erase(object) != 0; }
+
+HGLRC HeadlessBackend::wglCreateContext(HDC dc) {
+  const HeadlessWindow* window = FindWindowByDC(dc);
+  if (window == nullptr) return 0;
+  if (window->surface == EGL_NO_SURFACE) {
+    // Said once: every view would say the same.
+    if (!gl_->failure.empty() && !std::exchange(gl_->failureReported, true)) {
+      WriteDiagnostic("headless: no OpenGL: " + gl_->failure);
+    }
+    return 0;
+  }
+  const EGLContext context = egl::CreateDesktopContext(gl_->display->Handle(), gl_->config);
+  if (context == EGL_NO_CONTEXT) {
+    WriteDiagnostic("headless: no OpenGL context: " + egl::Failure("eglCreateContext"));
+    return 0;
+  }
+  const HGLRC handle = nextContext_++;
+  gl_->contexts.emplace(handle, context);
+  return handle;
+}
+
+bool HeadlessBackend::wglDeleteContext(HGLRC context) {
+  const auto it = gl_->contexts.find(context);
+  if (it == gl_->contexts.end()) return false;
+  // As on Win32, deleting the current context leaves the thread without one.
+  if (eglGetCurrentContext() == it->second) {
+    eglMakeCurrent(gl_->display->Handle(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  }
+  eglDestroyContext(gl_->display->Handle(), it->second);
+  gl_->contexts.erase(it);
+  return true;
+}
+
+// A release is kept in the books and left to EGL only when another context is made
+// current or the context goes: SwapBuffers has flushed the frame, and binding the same pair
+// again every frame would cost as much as drawing a simple one.
+bool HeadlessBackend::wglMakeCurrent(HDC dc, HGLRC context) {
+  if (gl_->display == nullptr) return context == 0;
+  const EGLDisplay display = gl_->display->Handle();
+  gl_->released = true;
+  if (context == 0) return true;
+  const HeadlessWindow* window = FindWindowByDC(dc);
+  const auto it = gl_->contexts.find(context);
+  if (window == nullptr || it == gl_->contexts.end() || window->surface == EGL_NO_SURFACE) return false;
+  const bool bound = eglGetCurrentContext() == it->second && eglGetCurrentSurface(EGL_DRAW) == window->surface;
+  if (!bound && eglMakeCurrent(display, window->surface, window->surface, it->second) == EGL_FALSE) {
+    // A failed call leaves the thread without a current context, as WGL does.
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    return false;
+  }
+  gl_->released = false;
+  return true;
+}
+
+HGLRC HeadlessBackend::wglGetCurrentContext() {
+  const EGLContext current = eglGetCurrentContext();
+  if (current == EGL_NO_CONTEXT || gl_->released) return 0;
+  const auto it = std::find_if(gl_->contexts.begin(), gl_->contexts.end(),
+                               [current](const auto& c) { return c.second == current; });
+  return it == gl_->contexts.end() ? 0 : it->first;
+}
+
+// A pbuffer has no back buffer: presenting is finishing what was drawn into it.
+bool HeadlessBackend::SwapBuffers(HDC dc) {
+  const HeadlessWindow* window = FindWindowByDC(dc);
+  if (window == nullptr) return false;
+  if (window->surface != EGL_NO_SURFACE && !gl_->released && eglGetCurrentSurface(EGL_DRAW) == window->surface) {
+    glFlush();
+    CountFrame(window->handle);
+  }
+  return true;
+}
+
+void* HeadlessBackend::wglGetProcAddress(const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); }
+
+}  // namespace plat::headless

@@ -1,0 +1,44 @@
+// The headless backend's EGL: the off-screen display and its config, opened when first
+// needed, and the pbuffers that are the windows' OpenGL buffers.
+#include "HeadlessGL.h"
+
+#include <algorithm>
+
+#include "EglConfig.h"
+#include "EglError.h"
+#include "platform/Exceptions.h"
+
+namespace plat::headless {
+
+bool HeadlessGL::Ready() {
+  if (tried) return display != nullptr;
+  tried = true;
+  try {
+    display = egl::Display::OpenOffscreen();
+  } catch (const Exception& error) {
+    failure = std::string("no EGL display: ") + error.what();
+    return false;
+  }
+  config = egl::ChooseConfig(display->Handle(), EGL_PBUFFER_BIT);
+  if (config == nullptr) {
+    failure = "no EGL config with 8-bit red, green and blue for OpenGL pbuffers on " + display->Description();
+    display.reset();
+    return false;
+  }
+  return true;
+}
+
+EGLSurface HeadlessGL::MakeBuffer(int width, int height) const {
+  const EGLint size[] = {EGL_WIDTH, std::max(width, 1), EGL_HEIGHT, std::max(height, 1), EGL_NONE};
+  return eglCreatePbufferSurface(display->Handle(), config, size);
+}
+
+void HeadlessGL::DestroyBuffer(EGLSurface surface) const {
+  if (surface == EGL_NO_SURFACE) return;
+  if (eglGetCurrentSurface(EGL_DRAW) == surface || eglGetCurrentSurface(EGL_READ) == surface) {
+    eglMakeCurrent(display->Handle(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  }
+  eglDestroySurface(display->Handle(), surface);
+}
+
+}  // namespace plat::headless

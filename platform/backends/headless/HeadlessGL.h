@@ -1,0 +1,48 @@
+// The headless backend's private state: what it keeps for one window besides the core's
+// record, and its EGL display, config and contexts, opened when the first window with its
+// own device context needs them.
+#pragma once
+
+#include <EGL/egl.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "EglDisplay.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace plat::headless {
+
+// The palette that a device context holds before the program selects one.
+inline constexpr HPALETTE kDefaultPalette = 1;
+
+struct HeadlessWindow : core::WindowRecord {
+  // The window's OpenGL buffer (CS_OWNDC windows, once EGL works), of the size given.
+  EGLSurface surface = EGL_NO_SURFACE;
+  int surfaceWidth = 0;
+  int surfaceHeight = 0;
+  int pixelFormat = 0;
+  HPALETTE selectedPalette = 0;
+};
+
+struct HeadlessGL {
+  // Opens the display and chooses the config on the first call; false, with `failure`
+  // saying why, when EGL cannot be had. Tried once.
+  bool Ready();
+  // A pbuffer of `width` by `height` (at least 1 by 1); EGL_NO_SURFACE when refused.
+  [[nodiscard]] EGLSurface MakeBuffer(int width, int height) const;
+  // Destroys a buffer, first leaving it when it is current.
+  void DestroyBuffer(EGLSurface surface) const;
+
+  std::unique_ptr<egl::Display> display;
+  EGLConfig config = nullptr;
+  std::string failure;  // why there is no OpenGL, once known
+  bool tried = false;
+  bool failureReported = false;
+  std::map<HGLRC, EGLContext> contexts;
+  // The program released its context; EGL may still hold it bound (see wglMakeCurrent).
+  bool released = true;
+};
+
+}  // namespace plat::headless

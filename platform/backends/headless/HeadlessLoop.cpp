@@ -1,0 +1,94 @@
+// The headless backend's share of the message loop: events injected from any thread into
+// the core's books, the limits that end a run, and a wait on the real clock (or, untimed,
+// a clock that jumps to the next tick) that wakes up when an event is injected.
+#include <algorithm>
+
+#include "HeadlessGL.h"
+
+namespace plat::headless {
+
+void HeadlessBackend::RequestClose(HWND window) { Inject({Injected::Kind::Close, window, {}}); }
+
+void HeadlessBackend::Expose(HWND window, const TRect& area) { Inject({Injected::Kind::Expose, window, area}); }
+
+void HeadlessBackend::MoveBySystem(HWND window, int x, int y, int width, int height) {
+  Inject({Injected::Kind::Move, window, TRect{x, y, width, height}});
+}
+
+void HeadlessBackend::DestroyBySystem(HWND window) { Inject({Injected::Kind::Destroy, window, {}}); }
+
+void HeadlessBackend::Inject(const Injected& event) {
+  {
+    const std::lock_guard lock(injectedMutex_);
+    injected_.push_back(event);
+  }
+  injectedArrived_.notify_one();
+}
+
+void HeadlessBackend::ReadEvents() {
+  std::vector<Injected> events;
+  {
+    const std::lock_guard lock(injectedMutex_);
+    events.swap(injected_);
+  }
+  for (const Injected& event : events) Apply(event);
+  if (closeAt_ && TimeNow() >= *closeAt_) {
+    closeAt_.reset();
+    CloseTopLevels();
+  }
+}
+
+void HeadlessBackend::Apply(const Injected& event) {
+  HeadlessWindow* window = FindWindow(event.window);
+  if (window == nullptr) return;
+  switch (event.kind) {
+    case Injected::Kind::Close:
+      QueueClose(window->handle);
+      break;
+    case Injected::Kind::Expose:
+      InvalidateRect(window->handle, &event.area, true);
+      break;
+    case Injected::Kind::Move:
+      MovedBySystem(*window, event.area.Left, event.area.Top, event.area.Right, event.area.Bottom);
+      MoveWindow(*window);
+      break;
+    case Injected::Kind::Destroy:
+      DestroyedBySystem(window->handle);
+      break;
+  }
+}
+
+void HeadlessBackend::CloseTopLevels() {
+  for (const core::WindowRecord* window : Windows().InCreationOrder()) {
+    if (window->parent == 0) QueueClose(window->handle);
+  }
+}
+
+void HeadlessBackend::CountFrame(HWND window) {
+  lastPresented_ = window;
+  lastFrameSaved_ = false;
+  if (++framesPresented_ == options_.frames.value_or(0)) CloseTopLevels();
+}
+
+void HeadlessBackend::Wait(std::optional<Time> until) {
+  std::unique_lock lock(injectedMutex_);
+  if (!injected_.empty()) return;
+  if (closeAt_) until = std::min(until.value_or(*closeAt_), *closeAt_);
+  if (!until) {
+    injectedArrived_.wait(lock, [this] { return !injected_.empty(); });
+    return;
+  }
+  if (options_.untimed) {
+    skipped_ += std::max(*until - TimeNow(), Time::zero());
+    return;
+  }
+  const std::chrono::steady_clock::time_point wake{
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(*until - skipped_)};
+  injectedArrived_.wait_until(lock, wake, [this] { return !injected_.empty(); });
+}
+
+HeadlessBackend::Time HeadlessBackend::TimeNow() {
+  return std::chrono::duration_cast<Time>(std::chrono::steady_clock::now().time_since_epoch()) + skipped_;
+}
+
+}  // namespace plat::headless

@@ -1,0 +1,144 @@
+// The headless backend of the window-system seam: windows, paints, timers and the message
+// loop in memory through the core's books, waits in real time, and real OpenGL through EGL
+// without a display server (Mesa's surfaceless platform, else an EGL device). Every window
+// with its own device context (CS_OWNDC) draws into an off-screen pbuffer of its client
+// size, made again when the size changes, with a desktop OpenGL context of the
+// compatibility profile, so that a view's frame runs unchanged.
+//
+// Emulated, as there is no screen: windows are shown, moved and closed only in the books,
+// and a window that comes into view asks for its paint at once; FillRect paints nothing (a
+// window has pixels only in its OpenGL buffer); a window's one pixel format (number 1) is
+// 8-bit red, green and blue with the deepest depth buffer EGL offers, and says
+// double-buffered as the view asks, but a pbuffer has one buffer only: the frame is drawn
+// straight into it, SwapBuffers presents it by flushing, and a program that names GL_BACK
+// itself gets an OpenGL error; palettes are only kept in the books;
+// the message box is dismissed at once (its text is on standard error already); captions
+// are not kept. The window system's own events come from RequestClose, Expose, MoveBySystem
+// and DestroyBySystem, from any thread, and from the limits of the options. The Win32-named
+// context calls map onto EGL: wglCreateContext is eglCreateContext, wglMakeCurrent is
+// eglMakeCurrent on the window's pbuffer (a release reaches EGL only when another context
+// is made current or the context is deleted), SwapBuffers flushes, wglGetProcAddress is
+// eglGetProcAddress. Everything else runs on the thread that made the backend.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bookkeeping/BookkeepingBackend.h"
+#include "platform/Backend.h"
+
+namespace plat::headless {
+
+// What a run without a screen is told from outside.
+struct Options {
+  // After this many presented frames, a close request to every top-level window.
+  std::optional<std::uint64_t> frames;
+  // After this long on the loop's clock, the same.
+  std::optional<std::chrono::nanoseconds> timeLimit;
+  // Timers tick as fast as the program takes them: a wait for a tick moves the loop's
+  // clock on instead of sleeping, so the ticks keep their grid and a time limit gives the
+  // same frames as a timed run, only sooner. For measurements.
+  bool untimed = false;
+  // Where the last presented frame is saved as PNG when its window goes; empty for nowhere.
+  std::string capturePath;
+
+  // OGL_HEADLESS_FRAMES (a whole number above 0), OGL_HEADLESS_SECONDS (a number above 0,
+  // decimals allowed), OGL_HEADLESS_UNTIMED (1 for untimed) and OGL_HEADLESS_CAPTURE (a
+  // path). Raises Exception naming the variable whose value is not one of those.
+  static Options FromEnvironment();
+};
+
+struct HeadlessGL;
+struct HeadlessWindow;
+
+class HeadlessBackend final : public core::BookkeepingBackend {
+ public:
+  explicit HeadlessBackend(Options options = {});
+  ~HeadlessBackend() override;
+
+  // What the user or a window system would do, from any thread: the loop takes it in when
+  // it next looks, waking up for it. Unknown windows are ignored then.
+  void RequestClose(HWND window);
+  void Expose(HWND window, const TRect& area);
+  void MoveBySystem(HWND window, int x, int y, int width, int height);
+  // Another program destroyed the window (and so its descendants).
+  void DestroyBySystem(HWND window);
+
+  // Frames presented so far (SwapBuffers of a window with an OpenGL buffer).
+  [[nodiscard]] std::uint64_t FramesPresented() const { return framesPresented_; }
+
+  HWND CreateNativeWindow(const WindowParams& params, WindowSink& sink) override;
+  void SetNativeWindowText(HWND window, std::string_view text) override;
+  void FillRect(HDC dc, const TRect& rect, TColor rgb) override;
+  void ShowMessageBox(std::string_view text, std::string_view caption) override;
+
+  HDC GetDC(HWND window) override;
+  int ReleaseDC(HWND window, HDC dc) override;
+  int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) override;
+  int ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) override;
+  bool SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* descriptor) override;
+  HPALETTE CreatePalette(const LogPalette* palette) override;
+  HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool forceBackground) override;
+  unsigned RealizePalette(HDC dc) override;
+  bool DeleteObject(HPALETTE object) override;
+
+  HGLRC wglCreateContext(HDC dc) override;
+  bool wglDeleteContext(HGLRC context) override;
+  bool wglMakeCurrent(HDC dc, HGLRC context) override;
+  HGLRC wglGetCurrentContext() override;
+  bool SwapBuffers(HDC dc) override;
+  void* wglGetProcAddress(const char* name) override;
+
+ protected:
+  std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
+  void DestroyWindowTree(core::WindowRecord& root) override;
+  void ReleaseWindow(core::WindowRecord& window) override;
+  void ShowWindow(core::WindowRecord& window, bool visible) override;
+  void MoveWindow(core::WindowRecord& window) override;
+  void ReadEvents() override;
+  void Wait(std::optional<Time> until) override;
+  [[nodiscard]] Time TimeNow() override;
+
+ private:
+  // An event from outside, kept until the loop takes it.
+  struct Injected {
+    enum class Kind : unsigned char { Close, Expose, Move, Destroy } kind;
+    HWND window = 0;
+    TRect area;  // the exposed area, or the new bounds as x, y, width, height
+  };
+
+  HeadlessWindow* FindWindow(HWND handle) const;
+  HeadlessWindow* FindWindowByDC(HDC dc) const;
+  void Inject(const Injected& event);
+  void Apply(const Injected& event);
+  // Asks every top-level window to close, as the end of a session does.
+  void CloseTopLevels();
+  void CountFrame(HWND window);
+  void SaveLastFrame(HeadlessWindow& window);
+
+  Options options_;
+  std::unique_ptr<HeadlessGL> gl_;
+  std::optional<Time> closeAt_;  // the time limit, until it has sent its close requests
+  Time skipped_{};               // what untimed waits moved the clock on by
+  std::uint64_t framesPresented_ = 0;
+  HWND lastPresented_ = 0;  // the window whose buffer holds the last frame
+  bool lastFrameSaved_ = false;
+  HWND nextWindow_ = 1;
+  HDC nextDC_ = 1;
+  HGLRC nextContext_ = 1;
+  HPALETTE nextPalette_ = 2;
+  std::set<HPALETTE> palettes_;
+
+  std::mutex injectedMutex_;
+  std::condition_variable injectedArrived_;
+  std::vector<Injected> injected_;
+};
+
+}  // namespace plat::headless

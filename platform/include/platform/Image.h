@@ -1,0 +1,33 @@
+// TRgbaImage: a picture as the frame capture gives it, 8 bits per channel in the order red,
+// green, blue, alpha, rows from the top. Saving it as PNG is in platform/PngFile.h.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace plat {
+
+struct TRgba {
+  std::uint8_t Red = 0;
+  std::uint8_t Green = 0;
+  std::uint8_t Blue = 0;
+  std::uint8_t Alpha = 0;
+  friend bool operator==(const TRgba&, const TRgba&) = default;
+};
+
+struct TRgbaImage {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint8_t> Pixels;  // Width * Height * 4 bytes, the top row first
+
+  [[nodiscard]] bool Empty() const { return Width <= 0 || Height <= 0; }
+  // The pixel `x` from the left and `y` from the top; inside the picture only.
+  [[nodiscard]] TRgba At(int x, int y) const;
+  friend bool operator==(const TRgbaImage&, const TRgbaImage&) = default;
+
+  // A picture from rows that run bottom to top, as OpenGL reads them.
+  static TRgbaImage FromBottomUp(int width, int height, std::span<const std::uint8_t> rows);
+};
+
+}  // namespace plat

@@ -1,0 +1,95 @@
+// PNG files through libpng. The pictures are frames, mostly flat colour: the fastest zlib
+// level and one row filter already pack them well, and keep a capture and its file within a
+// few milliseconds.
+#include <png.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/Exceptions.h"
+#include "platform/PngFile.h"
+
+namespace plat {
+namespace {
+
+// libpng reports errors through a callback that must not return; the text is kept and the
+// write ends through longjmp to the one place that cleans up.
+struct ErrorState {
+  char text[256] = "libpng error";
+};
+
+void OnError(png_structp png, png_const_charp message) {
+  auto* state = static_cast<ErrorState*>(png_get_error_ptr(png));
+  std::snprintf(state->text, sizeof(state->text), "%s", message);
+  png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+// Writes `rows` (the picture's row pointers) through libpng's own objects; false with
+// `state` telling why. Only plain values live here, as setjmp wants.
+bool WriteRows(std::FILE* file, const TRgbaImage& image, png_bytep* rows, ErrorState& state) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_compression_level(png, Z_BEST_SPEED);
+  // One filter instead of trying all five on every row: frames are mostly flat runs.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.Width), static_cast<png_uint_32>(image.Height), 8,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_rows(png, info, rows);
+  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+std::vector<png_bytep> RowPointers(const TRgbaImage& image) {
+  std::vector<png_bytep> rows(static_cast<std::size_t>(image.Height));
+  const std::size_t rowBytes = static_cast<std::size_t>(image.Width) * 4;
+  // libpng only reads through them.
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    rows[row] = const_cast<png_bytep>(image.Pixels.data() + row * rowBytes);
+  }
+  return rows;
+}
+
+}  // namespace
+
+void SavePngFile(const TRgbaImage& image, const std::string& path) {
+  const std::string what = "cannot write PNG file \"" + path + "\": ";
+  if (image.Empty()) throw Exception(what + "the picture is empty");
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) throw Exception(what + std::strerror(errno));
+  ErrorState state;
+  std::vector<png_bytep> rows = RowPointers(image);
+  const bool written = WriteRows(file, image, rows.data(), state);
+  const bool closed = std::fclose(file) == 0;
+  if (!written) throw Exception(what + state.text);
+  if (!closed) throw Exception(what + std::strerror(errno));
+}
+
+TRgbaImage LoadPngFile(const std::string& path) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  TRgbaImage image;
+  if (png_image_begin_read_from_file(&png, path.c_str()) != 0) {
+    png.format = PNG_FORMAT_RGBA;
+    image.Width = static_cast<int>(png.width);
+    image.Height = static_cast<int>(png.height);
+    image.Pixels.resize(PNG_IMAGE_SIZE(png));
+    if (png_image_finish_read(&png, nullptr, image.Pixels.data(), 0, nullptr) != 0) return image;
+  }
+  const std::string reason = png.message;
+  png_image_free(&png);
+  throw Exception("cannot read PNG file \"" + path + "\": " + reason);
+}
+
+}  // namespace plat

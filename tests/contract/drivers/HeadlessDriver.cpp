@@ -1,0 +1,59 @@
+// The contract suite's driver for the headless backend: close requests, exposes and moves are
+// injected through the backend (from another thread for a delayed close, so that the loop is
+// asleep when it comes), and time is the real clock.
+#include <ctime>
+#include <thread>
+
+#include "ContractDriver.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace contract {
+namespace {
+
+plat::headless::HeadlessBackend& Headless(plat::Backend& backend) {
+  return static_cast<plat::headless::HeadlessBackend&>(backend);
+}
+
+class HeadlessDriver final : public Driver {
+ public:
+  [[nodiscard]] std::string Name() const override { return "headless"; }
+  [[nodiscard]] std::unique_ptr<plat::Backend> MakeBackend() override {
+    return std::make_unique<plat::headless::HeadlessBackend>();
+  }
+  void RequestClose(plat::Backend& backend, plat::HWND window) override { Headless(backend).RequestClose(window); }
+  // The backend outlives the thread: every test runs its loop longer than the delay.
+  void RequestCloseAfter(plat::Backend& backend, plat::HWND window, Milliseconds delay) override {
+    std::thread([&headless = Headless(backend), window, delay] {
+      std::this_thread::sleep_for(delay);
+      headless.RequestClose(window);
+    }).detach();
+  }
+  void Expose(plat::Backend& backend, plat::HWND window, const plat::TRect& area) override {
+    Headless(backend).Expose(window, area);
+  }
+  void DestroyBySystem(plat::Backend& backend, plat::HWND window) override {
+    Headless(backend).DestroyBySystem(window);
+  }
+  void MoveBySystem(plat::Backend& backend, plat::HWND window, int x, int y, int width, int height) override {
+    Headless(backend).MoveBySystem(window, x, y, width, height);
+  }
+  void Busy(plat::Backend& /*backend*/, Milliseconds duration) override { std::this_thread::sleep_for(duration); }
+  [[nodiscard]] Milliseconds Now(plat::Backend& /*backend*/) override {
+    return std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+  }
+  [[nodiscard]] std::optional<Milliseconds> ProcessorTime() override {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::duration_cast<Milliseconds>(std::chrono::seconds(now.tv_sec) +
+                                                    std::chrono::nanoseconds(now.tv_nsec));
+  }
+};
+
+}  // namespace
+
+Driver& TheDriver() {
+  static HeadlessDriver driver;
+  return driver;
+}
+
+}  // namespace contract

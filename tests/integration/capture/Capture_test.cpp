@@ -1,0 +1,127 @@
+// The view's frame capture on the real backends with Mesa: on X11 the picture is what the
+// screen shows of the view, on both the demo's scene is there, and a multisampled
+// framebuffer that the frame leaves bound is resolved. The view's own framebuffer is not
+// multisampled in this build, so the resolve path is tested with a framebuffer object of the
+// test's own.
+#include <gtest/gtest.h>
+
+#include "CaptureFixture.h"
+#include "XProbe.h"
+#include "platform/OpenGL.h"
+#include "platform/WindowSystem.h"
+// After gl.h.
+#include <GL/glext.h>
+
+namespace capturetest {
+namespace {
+
+using ::testing::Values;
+
+// A white triangle over the lower left half, on the view's green background.
+void Triangle() {
+  glDisable(GL_LIGHTING);
+  glDisable(GL_DEPTH_TEST);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glColor3f(1, 1, 1);
+  glBegin(GL_TRIANGLES);
+  glVertex2f(-1, -1);
+  glVertex2f(1, -1);
+  glVertex2f(-1, 1);
+  glEnd();
+}
+
+template <class Function>
+Function Load(const char* name) {
+  return reinterpret_cast<Function>(plat::wglGetProcAddress(name));
+}
+
+// A 4-sample framebuffer object of the view's size, left bound, with a white triangle on
+// black whose long edge runs corner to corner: multisampling blends the edge's pixels.
+void MultisampledTriangle() {
+  GLuint renderbuffer = 0;
+  GLuint framebuffer = 0;
+  Load<PFNGLGENRENDERBUFFERSPROC>("glGenRenderbuffers")(1, &renderbuffer);
+  Load<PFNGLBINDRENDERBUFFERPROC>("glBindRenderbuffer")(GL_RENDERBUFFER, renderbuffer);
+  Load<PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC>("glRenderbufferStorageMultisample")(GL_RENDERBUFFER, 4, GL_RGBA8, 297,
+                                                                                    249);
+  Load<PFNGLGENFRAMEBUFFERSPROC>("glGenFramebuffers")(1, &framebuffer);
+  Load<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer")(GL_FRAMEBUFFER, framebuffer);
+  Load<PFNGLFRAMEBUFFERRENDERBUFFERPROC>("glFramebufferRenderbuffer")(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                                                      GL_RENDERBUFFER, renderbuffer);
+  ASSERT_EQ(Load<PFNGLCHECKFRAMEBUFFERSTATUSPROC>("glCheckFramebufferStatus")(GL_FRAMEBUFFER),
+            static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  Triangle();
+}
+
+TEST_P(CaptureTest, TheCaptureShowsTheFrameAtTheViewsSize) {
+  scene = Triangle;
+  ASSERT_TRUE(ShowAndPaint()) << view->RenderContextError();
+  const plat::TRgbaImage picture = view->CaptureFrame();
+  ASSERT_EQ(picture.Width, 297);
+  ASSERT_EQ(picture.Height, 249);
+  // Top row first: the triangle is at the bottom left, the background at the top right.
+  EXPECT_EQ(picture.At(296, 0), (plat::TRgba{0, 128, 0, 255}));
+  EXPECT_EQ(picture.At(0, 248), (plat::TRgba{255, 255, 255, 255}));
+  EXPECT_EQ(picture.At(148, 200), (plat::TRgba{255, 255, 255, 255}));
+  EXPECT_EQ(picture.At(200, 50), (plat::TRgba{0, 128, 0, 255}));
+  EXPECT_EQ(picture.At(286, 10), (plat::TRgba{0, 128, 0, 255}));
+}
+
+TEST_P(CaptureTest, AMultisampledFramebufferIsResolvedBeforeItIsRead) {
+  scene = MultisampledTriangle;
+  ASSERT_TRUE(ShowAndPaint()) << view->RenderContextError();
+  const plat::TRgbaImage picture = view->CaptureFrame();
+  ASSERT_FALSE(picture.Empty());
+  int white = 0;
+  int black = 0;
+  int blended = 0;
+  for (int y = 0; y < picture.Height; ++y) {
+    for (int x = 0; x < picture.Width; ++x) {
+      const plat::TRgba p = picture.At(x, y);
+      ASSERT_TRUE(p.Red == p.Green && p.Green == p.Blue) << "grey only, at " << x << ", " << y;
+      (p.Red == 255 ? white : p.Red == 0 ? black : blended) += 1;
+    }
+  }
+  EXPECT_GT(white, 30000);
+  EXPECT_GT(black, 30000);
+  // The edge crosses about 300 columns; most of its pixels are partly covered.
+  EXPECT_GT(blended, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headless, CaptureTest, Values("headless"));
+INSTANTIATE_TEST_SUITE_P(X11, CaptureTest, Values("x11"));
+
+// On X11 the capture is read from the back buffer and then presented: the screen then shows
+// exactly the picture.
+using X11CaptureTest = CaptureTest;
+
+TEST_P(X11CaptureTest, TheCaptureIsWhatTheScreenShowsOfTheView) {
+  scene = Triangle;
+  ASSERT_TRUE(ShowAndPaint()) << view->RenderContextError();
+  const plat::TRgbaImage picture = view->CaptureFrame();
+  glFinish();
+  const xprobe::Connection observer;
+  const std::vector<xprobe::Rgb> screen = xprobe::ScreenPixels(observer.display(), view->WindowHandle());
+  ASSERT_EQ(screen.size(), static_cast<std::size_t>(picture.Width * picture.Height));
+  int differing = 0;
+  for (int y = 0; y < picture.Height; ++y) {
+    for (int x = 0; x < picture.Width; ++x) {
+      const plat::TRgba p = picture.At(x, y);
+      const xprobe::Rgb s = screen[static_cast<std::size_t>(y * picture.Width + x)];
+      if (s != xprobe::Rgb{p.Red, p.Green, p.Blue} && ++differing <= 5) {
+        ADD_FAILURE() << "at " << x << ", " << y << " the screen shows " << s.red << " " << s.green << " " << s.blue;
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(X11, X11CaptureTest, Values("x11"));
+
+}  // namespace
+}  // namespace capturetest

@@ -1,0 +1,54 @@
+// The recorded calls of reading back: integer queries, the pack alignment, the version
+// string, and glReadPixels, which gives every pixel the clear colour, as a frame that only
+// cleared would show.
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "GLState.h"
+#include "Record.h"
+
+namespace {
+
+namespace rec = plat::testing::recording;
+using rec::Enum;
+using rec::Record;
+
+std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255)); }
+
+}  // namespace
+
+extern "C" {
+
+// The pack alignment as set; every other name reads 0 (no multisampling, no bindings).
+void GLAPIENTRY glGetIntegerv(GLenum pname, GLint* params) {
+  Record("glGetIntegerv", Enum{pname});
+  *params = pname == GL_PACK_ALIGNMENT ? rec::State().pack_alignment : 0;
+}
+
+void GLAPIENTRY glPixelStorei(GLenum pname, GLint param) {
+  Record("glPixelStorei", Enum{pname}, param);
+  if (pname == GL_PACK_ALIGNMENT) rec::State().pack_alignment = param;
+}
+
+const GLubyte* GLAPIENTRY glGetString(GLenum name) {
+  Record("glGetString", Enum{name});
+  return reinterpret_cast<const GLubyte*>(name == GL_VERSION ? "1.1 recording" : "");
+}
+
+void GLAPIENTRY glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,
+                             GLvoid* pixels) {
+  Record("glReadPixels", x, y, width, height, Enum{format}, Enum{type});
+  if (format != GL_RGBA || type != GL_UNSIGNED_BYTE || width <= 0 || height <= 0) return;
+  const auto& clear = rec::State().clear_color;
+  const std::uint8_t pixel[4] = {Byte(clear[0]), Byte(clear[1]), Byte(clear[2]), Byte(clear[3])};
+  auto* out = static_cast<std::uint8_t*>(pixels);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(width) * static_cast<std::size_t>(height); ++i) {
+    std::copy(pixel, pixel + 4, out + i * 4);
+  }
+}
+
+}  // extern "C"
