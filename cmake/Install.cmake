@@ -18,7 +18,8 @@ if(TARGET ogl_components)
   # In the build tree each program brings its own OpenGL (tests bring a recording one);
   # installed, the components ask for the system's.
   target_link_libraries(ogl_components INTERFACE "$<INSTALL_INTERFACE:OpenGL::GL>" "$<INSTALL_INTERFACE:OpenGL::GLU>")
-  install(FILES components/OGLClass.h components/OGLCam.h components/OGLView.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  install(FILES components/OGLClass.h components/OGLCam.h components/OGLView.h components/OGLCameraController.h
+                components/OrbitPose.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 endif()
 
 install(TARGETS ${ogl_export_targets} ogl_warnings EXPORT OGLSceneTargets

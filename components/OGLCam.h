@@ -8,6 +8,19 @@
 
 namespace ogl {
 
+// How a view applies it (TOGLView::ApplyCamera), for a point p of the scene:
+//   clip = Perspective(ViewAngle, aspect, ViewNear, ViewFar) · Rz(Z) · Rx(X) · Ry(Y) · (p - Position)
+// - Position is where the eye stands, in scene coordinates; it goes on the model-view matrix
+//   as a translation by -Position, so eye coordinates (lights, fog) are scene coordinates
+//   moved, never turned.
+// - Rotation holds degrees about the axes, applied on the projection matrix in the order
+//   Z, X, Y (glRotatef): the scene is first turned by Y about the vertical axis, then by X
+//   about the horizontal one, then rolled by Z about the line of sight.
+// - So the eye looks along (cos X · sin Y, -sin X, -cos X · cos Y): with zero rotation down
+//   -Z with +Y up; a positive Y turns the view to the right (towards +X), a positive X tilts
+//   it down, a positive Z rolls the picture counter-clockwise.
+// - ViewAngle is the vertical field of view in degrees; the aspect is the view's client width
+//   over its height.
 class TOGLCamera : public TOGLComponent {
   PLAT_CLASS(TOGLCamera, TOGLComponent)
 
@@ -41,9 +54,9 @@ class TOGLCamera : public TOGLComponent {
   float viewAngle_ = 45.0F;
 };
 
-// Registers the camera and the property classes with the class registry, so that a
-// description can name them. Call it before reading a description; calling it again is
-// harmless.
+// Registers the camera, the camera controller and the property classes with the class
+// registry, so that a description can name them. Call it before reading a description;
+// calling it again is harmless.
 void RegisterComponentClasses();
 
 }  // namespace ogl
