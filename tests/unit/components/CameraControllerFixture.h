@@ -25,6 +25,9 @@ struct ScenePoint {
   double z = 0.0;
 };
 
+// The camera's position, rotation, ViewNear and ViewFar, and the controller's target.
+using CameraState = std::array<float, 11>;
+
 class CameraControllerTest : public OGLViewTest {
  protected:
   CameraControllerTest() : camera(new TOGLCamera(form)), controller(new TOGLCameraController(form)) {
@@ -93,6 +96,19 @@ class CameraControllerTest : public OGLViewTest {
     const TOGLVector& p = *camera->Position();
     const TOGLVector& t = *controller->Target();
     return std::hypot(p.X() - t.X(), p.Y() - t.Y(), p.Z() - t.Z());
+  }
+
+  CameraState StateOf() const {
+    const TOGLVector& p = *camera->Position();
+    const TOGLVector& r = *camera->Rotation();
+    const TOGLVector& t = *controller->Target();
+    return {p.X(), p.Y(), p.Z(), r.X(), r.Y(), r.Z(), camera->ViewNear(), camera->ViewFar(), t.X(), t.Y(), t.Z()};
+  }
+
+  void ExpectTargetInTheCentre() {
+    const ClientPoint target = Project(TargetPoint());
+    EXPECT_NEAR(target.x, ViewCentre().x, 1e-3);
+    EXPECT_NEAR(target.y, ViewCentre().y, 1e-3);
   }
 
   TOGLCamera* camera;
