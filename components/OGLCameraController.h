@@ -113,6 +113,9 @@ class TOGLCameraController : public TOGLComponent {
   bool MouseWheel(plat::TShiftState shift, int wheelDelta, plat::TPoint position);
   void KeyDown(unsigned short& key, plat::TShiftState shift);
 
+  // Turns about the target as a drag would, by degrees of yaw and pitch (gliding with
+  // Damping); a turntable calls it on a timer.
+  void Turn(float yaw, float pitch);
   // Remembers where the camera is going as the pose Reset returns to.
   void SaveState();
   // Puts the camera back to the saved pose at once.

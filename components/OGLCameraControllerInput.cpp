@@ -109,6 +109,12 @@ void TOGLCameraController::KeyDown(unsigned short& key, plat::TShiftState shift)
   key = 0;
 }
 
+void TOGLCameraController::Turn(float yaw, float pitch) {
+  if (camera_ == nullptr) return;
+  FollowOutsideChange();
+  Rotate(yaw, pitch);
+}
+
 void TOGLCameraController::Drag(int dx, int dy) {
   const double height = LensOfView().height;
   switch (gesture_) {

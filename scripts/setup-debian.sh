@@ -7,6 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libgl-dev libglu1-mesa-dev
   xvfb libgl1-mesa-dri x11-utils x11-apps imagemagick
+  libassimp-dev assimp-testmodels
 )
 packages+=("$@")
 
