@@ -33,9 +33,11 @@ class LoadError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The post-processing the viewer asks of assimp: triangles, lines and points in meshes of
-// their own, every node's transform applied, shared vertices joined, smooth normals made.
+// The post-processing the viewer asks of assimp: the scene validated, cameras, lights and animations dropped,
+// triangles, lines and points in meshes of their own, every node's transform applied,
+// shared vertices joined, smooth normals made. PrepareImporter sets what the steps read.
 unsigned ImportFlags();
+void PrepareImporter(Assimp::Importer& importer);
 
 class Model {
  public:
@@ -49,7 +51,7 @@ class Model {
   [[nodiscard]] const Bounds& Box() const { return bounds_; }
 
  private:
-  void TakeMeshes();
+  bool TakeMeshes();
 
   // Owns the scene whose arrays the meshes point into.
   Assimp::Importer importer_;
