@@ -25,6 +25,8 @@ void SetupHeadlight(const float (&forward)[3]) {
   const float direction[4] = {-forward[0], -forward[1], -forward[2], 0.0F};
   const float white[4] = {0.9F, 0.9F, 0.9F, 1.0F};
   glLightfv(GL_LIGHT0, GL_POSITION, direction);
+  // The view enables all eight lights; 1 to 7 are black and add nothing but work per vertex.
+  for (GLenum light = GL_LIGHT1; light <= GL_LIGHT7; ++light) glDisable(light);
   glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
   glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
   glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);

@@ -7,7 +7,7 @@
 
 namespace viewer {
 
-// Light 0 shines along `forward` (the camera's line of sight in eye coordinates, which the
+// Light 0 alone shines along `forward` (the camera's line of sight in eye coordinates, which the
 // view keeps parallel to the scene's), both faces lit, the material following each mesh's
 // colour. Call it inside the frame, with the model-view matrix the view set up.
 void SetupHeadlight(const float (&forward)[3]);
