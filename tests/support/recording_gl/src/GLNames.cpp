@@ -119,6 +119,14 @@ constexpr std::array kEnumNames = {
     GL_NAME(GL_LINEAR),
     GL_NAME(GL_EXP),
     GL_NAME(GL_EXP2),
+    // client vertex arrays
+    GL_NAME(GL_VERTEX_ARRAY),
+    GL_NAME(GL_NORMAL_ARRAY),
+    GL_NAME(GL_COLOR_ARRAY),
+    GL_NAME(GL_FLOAT),
+    GL_NAME(GL_UNSIGNED_INT),
+    GL_NAME(GL_UNSIGNED_SHORT),
+    GL_NAME(GL_UNSIGNED_BYTE),
 };
 
 constexpr std::array kClearBitNames = {
