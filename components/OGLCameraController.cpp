@@ -231,9 +231,10 @@ void TOGLCameraController::SetGoal(const orbit::Pose& goal) {
   goal_ = Clamped(goal);
   if (damping_ > 0.0F) {
     timer_->SetEnabled(true);
-  } else if (current_ = goal_; WriteCamera()) {
-    Changed();
+    return;
   }
+  current_ = goal_;
+  if (WriteCamera()) Changed();
 }
 
 void TOGLCameraController::JumpTo(const orbit::Pose& pose) {

@@ -53,7 +53,6 @@ void TOGLCameraController::MouseDown(plat::TMouseButton button, plat::TShiftStat
 
 void TOGLCameraController::MouseMove(plat::TShiftState /*shift*/, int x, int y) {
   if (!CanMove() || gesture_ == Gesture::none) return;
-  FollowOutsideChange();
   Drag(x - last_.X, y - last_.Y);
   last_ = {x, y};
 }
@@ -66,14 +65,12 @@ void TOGLCameraController::MouseUp(plat::TMouseButton button, plat::TShiftState 
 
 bool TOGLCameraController::MouseWheel(plat::TShiftState shift, int wheelDelta, plat::TPoint position) {
   if (!CanMove() || (shift & kModifierKeys) != zoomShift_) return false;
-  FollowOutsideChange();
   Dolly(std::pow(kDollyPerNotch, wheelDelta / kWheelDeltaPerNotch), zoomToCursor_ ? &position : nullptr);
   return true;
 }
 
 void TOGLCameraController::KeyDown(unsigned short& key, plat::TShiftState shift) {
   if (!CanMove()) return;
-  FollowOutsideChange();
   const bool pan = (shift & plat::ssShift) != 0;
   const double step = pan ? kKeyPanPerViewHeight * LensOfView().height : kKeyTurnDegrees;
   const auto nudge = [&](double right, double down) {
@@ -111,7 +108,6 @@ void TOGLCameraController::KeyDown(unsigned short& key, plat::TShiftState shift)
 
 void TOGLCameraController::Turn(float yaw, float pitch) {
   if (camera_ == nullptr) return;
-  FollowOutsideChange();
   Rotate(yaw, pitch);
 }
 
@@ -132,9 +128,11 @@ void TOGLCameraController::Drag(int dx, int dy) {
   }
 }
 
-// A drag to the right turns the view to the right about the target (the camera goes left
+// Each move starts from where the camera is: one that someone else moved is first turned to
+// the target again. A drag to the right turns the view to the right about the target (the camera goes left
 // round it); a drag down raises the camera.
 void TOGLCameraController::Rotate(double yaw, double pitch) {
+  FollowOutsideChange();
   orbit::Pose goal = goal_;
   goal.yaw += yaw;
   goal.pitch += pitch;
@@ -143,6 +141,7 @@ void TOGLCameraController::Rotate(double yaw, double pitch) {
 
 // The point at the target's depth under the cursor follows the cursor.
 void TOGLCameraController::Pan(double dx, double dy) {
+  FollowOutsideChange();
   const orbit::Lens lens = LensOfView();
   const orbit::EyeAxes axes = GoalAxes();
   const double perPixel = 2.0 * goal_.distance * lens.HalfHeightAtUnitDepth() / lens.height;
@@ -154,6 +153,7 @@ void TOGLCameraController::Pan(double dx, double dy) {
 // Multiplies the distance by `factor` within the limits, towards the target or, with a
 // cursor, along the ray under it.
 void TOGLCameraController::Dolly(double factor, const plat::TPoint* cursor) {
+  FollowOutsideChange();
   const double distance = Clamped({goal_.target, goal_.distance * factor, goal_.yaw, goal_.pitch}).distance;
   if (cursor == nullptr) {
     orbit::Pose goal = goal_;
