@@ -129,8 +129,8 @@ void TOGLCameraController::Drag(int dx, int dy) {
 }
 
 // Each move starts from where the camera is: one that someone else moved is first turned to
-// the target again. A drag to the right turns the view to the right about the target (the camera goes left
-// round it); a drag down raises the camera.
+// the target again. A drag to the right turns the view to the right about the target (the
+// camera goes left round it); a drag down raises the camera.
 void TOGLCameraController::Rotate(double yaw, double pitch) {
   FollowOutsideChange();
   orbit::Pose goal = goal_;
