@@ -72,6 +72,16 @@ void DrawFrame(const viewer::Model& model, const Orbit& orbit) {
   viewer::DrawModel(model);
 }
 
+// The view's choice: the deepest depth buffer with 8-bit colour channels.
+XVisualInfo* ChooseVisual(Display* display) {
+  for (const int depthBits : {32, 1, 0}) {
+    int attributes[] = {GLX_RGBA, GLX_RED_SIZE,   8,         GLX_GREEN_SIZE,   8,   GLX_BLUE_SIZE,
+                        8,        GLX_DEPTH_SIZE, depthBits, GLX_DOUBLEBUFFER, None};
+    if (XVisualInfo* visual = glXChooseVisual(display, DefaultScreen(display), attributes)) return visual;
+  }
+  return nullptr;
+}
+
 struct Windows {
   Window top = None;
   Window view = None;
@@ -153,9 +163,7 @@ int main(int argc, char** argv) {
   const viewer::Model model(argv[argc - 1]);
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return 1;
-  int attributes[] = {GLX_RGBA, GLX_RED_SIZE,   8,  GLX_GREEN_SIZE,   8,   GLX_BLUE_SIZE,
-                      8,        GLX_DEPTH_SIZE, 24, GLX_DOUBLEBUFFER, None};
-  XVisualInfo* visual = glXChooseVisual(display, DefaultScreen(display), attributes);
+  XVisualInfo* visual = ChooseVisual(display);
   if (visual == nullptr) return 1;
   const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
   const Windows windows = CreateWindows(display, *visual, deleteWindow, "ogl_viewer_baseline");
