@@ -2,6 +2,7 @@
 // the registration of the component classes.
 #include "OGLCam.h"
 
+#include "OGLCameraController.h"
 #include "platform/Description.h"
 #include "platform/Filer.h"
 
@@ -78,6 +79,7 @@ void TOGLCamera::DefineExtraValues(plat::TFiler& filer) {
 
 void RegisterComponentClasses() {
   plat::RegisterClass(TOGLCamera::StaticClass());
+  plat::RegisterClass(TOGLCameraController::StaticClass());
   plat::RegisterClass(TOGLVector::StaticClass());
   plat::RegisterClass(TOGLPosition::StaticClass());
   plat::RegisterClass(TOGLRotation::StaticClass());

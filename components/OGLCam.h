@@ -26,6 +26,11 @@ namespace ogl {
 // towards the origin): a positive Rotation.X tips the view downwards. Eye coordinates,
 // where lights and fog are computed, are world coordinates moved by minus the position and
 // not turned.
+//
+// The eye therefore looks along (cos X * sin Y, -sin X, -cos X * cos Y): with zero rotation
+// down -Z with +Y up; a positive Y turns the view to the right (towards +X), a positive X
+// tilts it down, a positive Z rolls the picture counter-clockwise. ViewAngle is the
+// vertical field of view; the aspect is the view's client width over its height.
 class TOGLCamera : public TOGLComponent {
   PLAT_CLASS(TOGLCamera, TOGLComponent)
 
@@ -70,9 +75,9 @@ class TOGLCamera : public TOGLComponent {
   float viewAngle_ = 45.0F;
 };
 
-// Registers the camera and the property classes with the class registry, so that a
-// description can name them. Call it before reading a description; calling it again is
-// harmless.
+// Registers the camera, the camera controller and the property classes with the class
+// registry, so that a description can name them. Call it before reading a description;
+// calling it again is harmless.
 void RegisterComponentClasses();
 
 }  // namespace ogl

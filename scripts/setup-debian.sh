@@ -8,6 +8,7 @@ packages=(
   libx11-dev libgl-dev libglu1-mesa-dev libegl-dev libegl-mesa0 libpng-dev
   xvfb libgl1-mesa-dri x11-utils x11-apps imagemagick
   doxygen
+  libassimp-dev assimp-testmodels
 )
 packages+=("$@")
 

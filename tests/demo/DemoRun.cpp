@@ -45,6 +45,12 @@ std::vector<std::string> DemoEnvironment(const ScratchFolder& folder, const std:
   return environment;
 }
 
+std::vector<std::string> CommandLine(const std::string& executable, const std::vector<std::string>& arguments) {
+  std::vector<std::string> line{executable};
+  line.insert(line.end(), arguments.begin(), arguments.end());
+  return line;
+}
+
 }  // namespace
 
 std::string DemoExecutable() { return Required("OGL_TEST_DEMO"); }
@@ -63,8 +69,9 @@ ScratchFolder::~ScratchFolder() {
 }
 
 DemoRun::DemoRun(const std::string& executable, const std::string& captureFrames,
-                 const std::vector<std::string>& environment)
-    : process_({executable}, DemoEnvironment(folder_, captureFrames, environment), folder_.File("output.txt")) {}
+                 const std::vector<std::string>& environment, const std::vector<std::string>& arguments)
+    : process_(CommandLine(executable, arguments), DemoEnvironment(folder_, captureFrames, environment),
+               folder_.File("output.txt")) {}
 
 std::vector<Swap> DemoRun::Swaps() const {
   std::vector<Swap> swaps;

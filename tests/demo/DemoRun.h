@@ -39,9 +39,9 @@ class ScratchFolder {
 class DemoRun {
  public:
   // `captureFrames` lists the swaps whose frames are saved, as in "1,11"; `environment`
-  // adds or replaces variables ("DISPLAY=:5").
+  // adds or replaces variables ("DISPLAY=:5"); `arguments` follow the program's name.
   explicit DemoRun(const std::string& executable, const std::string& captureFrames = "",
-                   const std::vector<std::string>& environment = {});
+                   const std::vector<std::string>& environment = {}, const std::vector<std::string>& arguments = {});
 
   [[nodiscard]] std::vector<Swap> Swaps() const;
   // Waits until `count` swaps have been logged; false at the deadline or when the demo ends.

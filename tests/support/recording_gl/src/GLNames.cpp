@@ -127,6 +127,13 @@ constexpr std::array kEnumNames = {
     GL_NAME(GL_RGBA),
     GL_NAME(GL_UNSIGNED_BYTE),
     GL_NAME(GL_VERSION),
+    // client vertex arrays
+    GL_NAME(GL_VERTEX_ARRAY),
+    GL_NAME(GL_NORMAL_ARRAY),
+    GL_NAME(GL_COLOR_ARRAY),
+    GL_NAME(GL_FLOAT),
+    GL_NAME(GL_UNSIGNED_INT),
+    GL_NAME(GL_UNSIGNED_SHORT),
 };
 
 constexpr std::array kClearBitNames = {

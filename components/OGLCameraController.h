@@ -1,0 +1,191 @@
+// TOGLCameraController: lets a person move a camera about a target with the mouse, the wheel
+// and the keyboard: rotate, pan, dolly (to the cursor if asked), within distance and pitch
+// limits, with an optional frame-rate independent glide.
+//
+// The orbit, in the camera's own terms (see OGLCam.h):
+// - the camera stands at Target - Distance · forward and looks along forward, so Target is
+//   always at the centre of the view;
+// - forward = (cos X · sin Y, -sin X, -cos X · cos Y) for the camera's Rotation X (the pitch:
+//   positive looks down, from above the target) and Rotation Y (the yaw: positive turns the
+//   view to the right, towards +X); the world's +Y is up;
+// - Rotation Z (the roll) is left as it is; panning follows the rolled picture.
+// The controller writes only the camera's Position, Rotation X and Y, ViewNear and ViewFar
+// (ViewNear = Distance / 100, ViewFar = Distance · 100, so that the depth resolution around
+// the target stays the same at every distance), so the view redraws through the camera's
+// change reports, and only when a value really changes.
+//
+// When it takes a camera (SetCamera, or the end of reading a description) it turns the
+// camera, where it stands, to look at Target; so it does when Target is changed from outside,
+// and before the next move when the camera was moved by someone else.
+//
+// Input comes through the entry points MouseDown ... KeyDown, with the class library's
+// arguments, in client pixels of View. A program calls them from its handlers of the view's
+// events; the controller does not take those events over.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "OGLCam.h"
+#include "OGLClass.h"
+#include "OGLView.h"
+#include "OrbitPose.h"
+#include "platform/Event.h"
+#include "platform/Timer.h"
+
+namespace ogl {
+
+inline constexpr std::string_view kMouseButtonIdentifiers[] = {"mbLeft", "mbRight", "mbMiddle", "mbExtra1", "mbExtra2"};
+inline constexpr plat::EnumType kMouseButtonType{"TMouseButton", kMouseButtonIdentifiers};
+// The elements of a TShiftState, bit n for identifier n.
+inline constexpr std::string_view kShiftStateIdentifiers[] = {"ssShift", "ssAlt",    "ssCtrl",  "ssLeft",
+                                                              "ssRight", "ssMiddle", "ssDouble"};
+inline constexpr plat::EnumType kShiftStateType{"TShiftState", kShiftStateIdentifiers};
+// The shift keys that a binding of the controller names; the other flags of a TShiftState
+// are ignored.
+inline constexpr plat::TShiftState kModifierKeys = plat::ssShift | plat::ssAlt | plat::ssCtrl;
+
+class TOGLCameraController : public TOGLComponent {
+  PLAT_CLASS(TOGLCameraController, TOGLComponent)
+
+ public:
+  explicit TOGLCameraController(plat::TComponent* owner);
+  ~TOGLCameraController() override;
+
+  // The view whose pixels the input is given in; without one, input is ignored.
+  [[nodiscard]] TOGLView* View() const { return view_; }
+  void SetView(TOGLView* view);
+  [[nodiscard]] TOGLCamera* Camera() const { return camera_; }
+  // Takes the camera (see above) and remembers its pose for Reset.
+  void SetCamera(TOGLCamera* camera);
+  // The point the camera turns about, in scene coordinates; during a glide, where it is now.
+  [[nodiscard]] TOGLPosition* Target() const { return target_.get(); }
+  void SetTarget(const plat::TPersistent* value);
+
+  // A drag with the button and exactly these shift keys (Shift, Alt, Ctrl) held rotates,
+  // pans or dollies; the first binding that matches wins, in that order. The wheel dollies
+  // with ZoomShift held.
+  [[nodiscard]] plat::TMouseButton RotateButton() const { return rotateButton_; }
+  void SetRotateButton(plat::TMouseButton value);
+  [[nodiscard]] plat::TShiftState RotateShift() const { return rotateShift_; }
+  void SetRotateShift(plat::TShiftState value);
+  [[nodiscard]] plat::TMouseButton PanButton() const { return panButton_; }
+  void SetPanButton(plat::TMouseButton value);
+  [[nodiscard]] plat::TShiftState PanShift() const { return panShift_; }
+  void SetPanShift(plat::TShiftState value);
+  [[nodiscard]] plat::TMouseButton ZoomButton() const { return zoomButton_; }
+  void SetZoomButton(plat::TMouseButton value);
+  [[nodiscard]] plat::TShiftState ZoomShift() const { return zoomShift_; }
+  void SetZoomShift(plat::TShiftState value);
+  // Dolly towards the point under the cursor (it stays under the cursor) instead of the target.
+  [[nodiscard]] bool ZoomToCursor() const { return zoomToCursor_; }
+  void SetZoomToCursor(bool value);
+
+  // The distance from the camera to the target stays within these (both > 0). Raising the
+  // minimum above the maximum raises the maximum with it, and the other way round.
+  [[nodiscard]] float MinDistance() const { return minDistance_; }
+  void SetMinDistance(float value);
+  [[nodiscard]] float MaxDistance() const { return maxDistance_; }
+  void SetMaxDistance(float value);
+  // The pitch stays within these, in degrees from -90 (from below) to 90 (from above), so
+  // the camera never turns over a pole. Values outside are ignored.
+  [[nodiscard]] float MinPitch() const { return minPitch_; }
+  void SetMinPitch(float value);
+  [[nodiscard]] float MaxPitch() const { return maxPitch_; }
+  void SetMaxPitch(float value);
+
+  // The glide: with Damping > 0 (seconds), input sets where the camera is going and the
+  // camera follows on a timer, the rest of the way falling to 1/e in each Damping seconds.
+  // Time is counted in ticks of DampingInterval milliseconds; the timer runs only while the
+  // camera is on its way. Where it stops does not depend on the interval. 0: no glide.
+  [[nodiscard]] float Damping() const { return damping_; }
+  void SetDamping(float value);
+  [[nodiscard]] int DampingInterval() const { return dampingInterval_; }
+  void SetDampingInterval(int value);
+
+  // Input, in client pixels of View. MouseWheel answers whether it used the wheel; KeyDown
+  // sets `key` to 0 for a key it used: arrows rotate (with Shift: pan), + and - dolly,
+  // Home resets.
+  void MouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y);
+  void MouseMove(plat::TShiftState shift, int x, int y);
+  void MouseUp(plat::TMouseButton button, plat::TShiftState shift, int x, int y);
+  bool MouseWheel(plat::TShiftState shift, int wheelDelta, plat::TPoint position);
+  void KeyDown(unsigned short& key, plat::TShiftState shift);
+
+  // Turns about the target as a drag would, by degrees of yaw and pitch (gliding with
+  // Damping); a turntable calls it on a timer.
+  void Turn(float yaw, float pitch);
+  // Remembers where the camera is going as the pose Reset returns to.
+  void SaveState();
+  // Puts the camera back to the saved pose at once.
+  void Reset();
+  // Looks at the centre of the box from the present direction, from the distance at which
+  // the box's bounding sphere fills the view (within the distance limits), at once.
+  void FitToBounds(const TOGLVector& min, const TOGLVector& max);
+  // Whether the camera is still gliding.
+  [[nodiscard]] bool Moving() const;
+
+  // OnChange (of TOGLComponent) reports each change of a setting and each move of the camera.
+  void DefineExtraValues(plat::TFiler& filer) override;
+
+ protected:
+  void Loaded() override;
+  void Notification(plat::TComponent* component, plat::TOperation operation) override;
+
+ private:
+  enum class Gesture : unsigned char { none, rotate, pan, zoom };
+  void TakeCamera();
+  void AimAtTarget();
+  // Aims at the target again when someone else moved the camera since the last write.
+  void FollowOutsideChange();
+  [[nodiscard]] bool CameraMovedByOthers() const;
+  [[nodiscard]] orbit::Pose Clamped(orbit::Pose pose) const;
+  [[nodiscard]] orbit::Lens LensOfView() const;
+  [[nodiscard]] orbit::EyeAxes GoalAxes() const;
+  void SetGoal(const orbit::Pose& goal);
+  void JumpTo(const orbit::Pose& pose);
+  void DampingTick(plat::TObject* sender);
+  void DropWholeTurns();
+  bool WriteCamera();
+  void TargetChanged(plat::TObject* sender);
+  [[nodiscard]] bool CanMove() const;
+  [[nodiscard]] Gesture GestureFor(plat::TMouseButton button, plat::TShiftState shift) const;
+  void Drag(int dx, int dy);
+  void Rotate(double dx, double dy);
+  void Pan(double dx, double dy);
+  void Dolly(double factor, const plat::TPoint* cursor);
+  template <class T>
+  void Update(T& field, T value);
+
+  TOGLView* view_ = nullptr;
+  TOGLCamera* camera_ = nullptr;
+  std::unique_ptr<TOGLPosition> target_;
+  plat::TMouseButton rotateButton_ = plat::mbLeft;
+  plat::TShiftState rotateShift_ = 0;
+  plat::TMouseButton panButton_ = plat::mbRight;
+  plat::TShiftState panShift_ = 0;
+  plat::TMouseButton zoomButton_ = plat::mbMiddle;
+  plat::TShiftState zoomShift_ = 0;
+  bool zoomToCursor_ = false;
+  float minDistance_ = 0.01F;
+  float maxDistance_ = 1000.0F;
+  float minPitch_ = -90.0F;
+  float maxPitch_ = 90.0F;
+  float damping_ = 0.0F;
+  int dampingInterval_ = 10;
+
+  std::unique_ptr<plat::TTimer> timer_;
+  orbit::Pose current_;
+  orbit::Pose goal_;
+  orbit::Pose saved_;
+  // The camera's position, rotation, ViewNear and ViewFar as last written.
+  std::array<float, 8> written_{};
+  bool writing_ = false;
+  Gesture gesture_ = Gesture::none;
+  plat::TMouseButton gestureButton_ = plat::mbLeft;
+  plat::TPoint last_;
+  plat::TPoint anchor_;
+};
+
+}  // namespace ogl

@@ -1,0 +1,70 @@
+// The camera controller's geometry, in double precision: an orbit about a target, the eye's
+// axes in world coordinates as the view's ApplyCamera turns them, the ray through a pixel,
+// and the exponential approach of damping. The controller's header holds its poses.
+#pragma once
+
+namespace ogl::orbit {
+
+struct Vec3 {
+  double x = 0.0;
+  double y = 0.0;
+  double z = 0.0;
+
+  friend Vec3 operator+(const Vec3& a, const Vec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+  friend Vec3 operator-(const Vec3& a, const Vec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+  friend Vec3 operator*(const Vec3& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+  friend bool operator==(const Vec3&, const Vec3&) = default;
+};
+
+[[nodiscard]] double Dot(const Vec3& a, const Vec3& b);
+[[nodiscard]] double Length(const Vec3& a);
+
+// The world directions of the eye's +X (right), +Y (up) and -Z (forward) for a camera
+// rotation in degrees, which the view applies as Rz(z) · Rx(x) · Ry(y) to world directions.
+struct EyeAxes {
+  Vec3 right;
+  Vec3 up;
+  Vec3 forward;
+};
+[[nodiscard]] EyeAxes AxesOf(double yaw, double pitch, double roll);
+
+// Where the camera stands and looks: `distance` in front of the eye lies `target`. Yaw is
+// the camera's rotation Y, pitch its rotation X, both in degrees.
+struct Pose {
+  Vec3 target;
+  double distance = 1.0;
+  double yaw = 0.0;
+  double pitch = 0.0;
+  friend bool operator==(const Pose&, const Pose&) = default;
+};
+
+[[nodiscard]] Vec3 EyePosition(const Pose& pose);
+// The pose that looks from `eye` at `target`; `yawOnPole` serves where straight up or down
+// leaves the yaw open, and a zero distance keeps `yawOnPole` and `pitchWhenOnTarget`.
+[[nodiscard]] Pose PoseLookingAt(const Vec3& eye, const Vec3& target, double yawOnPole, double pitchWhenOnTarget);
+
+// The lens and the picture: the vertical field of view in degrees and the client size.
+struct Lens {
+  double viewAngle = 45.0;
+  int width = 1;
+  int height = 1;
+  [[nodiscard]] double Aspect() const;
+  // Half the height of the picture at depth 1.
+  [[nodiscard]] double HalfHeightAtUnitDepth() const;
+};
+
+// The world direction through the centre of client pixel (x, y), y downwards, scaled so
+// that its component along `axes.forward` is 1.
+[[nodiscard]] Vec3 RayThroughPixel(const EyeAxes& axes, const Lens& lens, int x, int y);
+
+// Moves the eye along `ray` (as RayThroughPixel gives it) so that the distance becomes
+// `distance`: every point on the ray stays under its pixel.
+[[nodiscard]] Pose DollyAlong(const Pose& pose, const Vec3& ray, double distance);
+
+// Moves `current` towards `goal` by `fraction` (0 to 1): linearly in target and angles,
+// geometrically in distance.
+[[nodiscard]] Pose Approach(const Pose& current, const Pose& goal, double fraction);
+// Whether the rest of the way is too small to see.
+[[nodiscard]] bool CloseEnough(const Pose& current, const Pose& goal);
+
+}  // namespace ogl::orbit

@@ -1,0 +1,150 @@
+// The viewer window's handlers: framing the model, the frame itself, the keys for the
+// drawing modes, and the mouse handed on to the camera controller.
+#include "ViewerForm.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ModelDrawing.h"
+#include "OrbitPose.h"
+#include "platform/VirtualKeys.h"
+
+namespace viewer {
+
+Startup TheStartup;
+TViewerForm* ViewerForm = nullptr;
+
+namespace {
+
+// The turntable's step per 10 ms tick, in degrees.
+constexpr float kTurntableStep = 0.5F;
+
+void Put(ogl::TOGLVector& corner, const float (&values)[3]) {
+  corner.PutX(values[0]);
+  corner.PutY(values[1]);
+  corner.PutZ(values[2]);
+}
+
+float RadiusOf(const Bounds& box) {
+  const float dx = box.max[0] - box.min[0];
+  const float dy = box.max[1] - box.min[1];
+  const float dz = box.max[2] - box.min[2];
+  return std::max(0.5F * std::sqrt(dx * dx + dy * dy + dz * dz), 1e-6F);
+}
+
+}  // namespace
+
+const plat::ClassInfo& TViewerForm::StaticClass() {
+  static constexpr plat::FieldInfo kFields[] = {
+      plat::ComponentField<&TViewerForm::View>("View"),
+      plat::ComponentField<&TViewerForm::Camera>("Camera"),
+      plat::ComponentField<&TViewerForm::Controller>("Controller"),
+      plat::ComponentField<&TViewerForm::Turntable>("Turntable"),
+  };
+  static constexpr plat::HandlerInfo kHandlers[] = {
+      plat::Handler<&TViewerForm::FormCreate>("FormCreate"),
+      plat::Handler<&TViewerForm::ViewPaint>("ViewPaint"),
+      plat::Handler<&TViewerForm::TurntableTimer>("TurntableTimer"),
+      plat::Handler<&TViewerForm::ViewMouseDown, plat::TMouseEvent>("ViewMouseDown"),
+      plat::Handler<&TViewerForm::ViewMouseMove, plat::TMouseMoveEvent>("ViewMouseMove"),
+      plat::Handler<&TViewerForm::ViewMouseUp, plat::TMouseEvent>("ViewMouseUp"),
+      plat::Handler<&TViewerForm::ViewKeyDown, plat::TKeyEvent>("ViewKeyDown"),
+      plat::Handler<&TViewerForm::ViewMouseWheel, plat::TMouseWheelEvent>("ViewMouseWheel"),
+  };
+  static const plat::ClassInfo info = plat::DescribeClass<TViewerForm>("TViewerForm", {}, kFields, kHandlers);
+  return info;
+}
+
+void TViewerForm::FormCreate(plat::TObject* /*sender*/) {
+  const Model& model = *TheStartup.model;
+  SetCaption(TheStartup.fileName + " - " + std::to_string(model.Triangles()) + " triangles");
+  FitView();
+  FrameModel();
+  Turntable->SetEnabled(TheStartup.orbit);
+}
+
+void TViewerForm::FitView() { View->SetBounds(0, 0, ClientWidth(), ClientHeight()); }
+
+// The whole model in view, the limits, axes and fog scaled to its size; Home comes back here.
+void TViewerForm::FrameModel() {
+  const Bounds& box = TheStartup.model->Box();
+  const float radius = RadiusOf(box);
+  Controller->SetMinDistance(radius / 1000.0F);
+  Controller->SetMaxDistance(radius * 100.0F);
+  ogl::TOGLPosition low;
+  ogl::TOGLPosition high;
+  Put(low, box.min);
+  Put(high, box.max);
+  Controller->FitToBounds(low, high);
+  Controller->SaveState();
+  View->Coordinates()->SetLength(radius);
+  ogl::TOGLFog& fog = *View->Fog();
+  fog.SetMode(ogl::fmLinear);
+  fog.SetStartDepth(0.0F);
+  fog.SetEndDepth(4.0F * radius);
+  fog.Color()->SetColor(View->BackgroundColor());
+}
+
+void TViewerForm::ViewPaint(plat::TObject* /*sender*/) {
+  const ogl::TOGLVector& rotation = *Camera->Rotation();
+  const ogl::orbit::Vec3 forward = ogl::orbit::AxesOf(rotation.Y(), rotation.X(), rotation.Z()).forward;
+  SetupHeadlight({static_cast<float>(forward.x), static_cast<float>(forward.y), static_cast<float>(forward.z)});
+  DrawModel(*TheStartup.model);
+}
+
+void TViewerForm::TurntableTimer(plat::TObject* /*sender*/) { Controller->Turn(kTurntableStep, 0.0F); }
+
+void TViewerForm::ViewMouseDown(plat::TObject* /*sender*/, plat::TMouseButton button, plat::TShiftState shift, int x,
+                                int y) {
+  Controller->MouseDown(button, shift, x, y);
+}
+
+void TViewerForm::ViewMouseMove(plat::TObject* /*sender*/, plat::TShiftState shift, int x, int y) {
+  Controller->MouseMove(shift, x, y);
+}
+
+void TViewerForm::ViewMouseUp(plat::TObject* /*sender*/, plat::TMouseButton button, plat::TShiftState shift, int x,
+                              int y) {
+  Controller->MouseUp(button, shift, x, y);
+}
+
+void TViewerForm::ViewKeyDown(plat::TObject* /*sender*/, unsigned short& key, plat::TShiftState shift) {
+  switch (key) {
+    case 'W':
+      View->SetPolygonMode(ogl::pmLine);
+      break;
+    case 'F':
+    case 'S':
+      View->SetPolygonMode(ogl::pmFill);
+      View->SetShadeModel(key == 'F' ? ogl::smFlat : ogl::smSmooth);
+      break;
+    case 'X':
+      View->Coordinates()->SetVisible(!View->Coordinates()->Visible());
+      break;
+    case 'G':
+      View->Fog()->SetEnabled(!View->Fog()->Enabled());
+      break;
+    case 'R':
+      Controller->Reset();
+      break;
+    case 'O':
+      Turntable->SetEnabled(!Turntable->Enabled());
+      break;
+    default:
+      Controller->KeyDown(key, shift);
+      return;
+  }
+  key = 0;
+}
+
+void TViewerForm::ViewMouseWheel(plat::TObject* /*sender*/, plat::TShiftState shift, int wheelDelta,
+                                 plat::TPoint position, bool& handled) {
+  handled = Controller->MouseWheel(shift, wheelDelta, position) || handled;
+}
+
+void TViewerForm::BoundsChangedBySystem(int left, int top, int width, int height) {
+  Inherited::BoundsChangedBySystem(left, top, width, height);
+  if (View != nullptr) FitView();
+}
+
+}  // namespace viewer

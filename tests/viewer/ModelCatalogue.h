@@ -1,0 +1,33 @@
+// The models of the assimp-testmodels package, sorted, and what the viewer should make of
+// each: which assimp refuses (with its reason), which hold nothing to draw, and for the rest
+// the title the viewer's window should get.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace viewertest {
+
+// The files under `folder` whose extension assimp claims, in path order.
+std::vector<std::string> ModelFiles(const std::string& folder);
+
+// `count` files spread evenly over `files` (all of them for a count of 0 or more than there are).
+std::vector<std::string> Sample(const std::vector<std::string>& files, std::size_t count);
+
+struct Expectation {
+  std::string path;
+  bool opens = false;
+  std::string title;   // when it opens
+  std::string reason;  // when it does not
+};
+
+// Reads `path` as the viewer does.
+Expectation Expect(const std::string& path);
+
+// The folder of the package's models (OGL_TEST_MODELS) and how many of them a run samples
+// (OGL_TEST_MODEL_SAMPLE, 0 for all).
+std::string ModelFolder();
+std::size_t SampleSize();
+
+}  // namespace viewertest
