@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "LineNumber.h"
+
 namespace plat::persistence {
 
 struct Token {
@@ -25,7 +27,7 @@ struct Token {
   // Name: the name; Float: the literal; String: the decoded characters; marks: the mark.
   std::string text{};
   std::int64_t integer = 0;
-  int line = 1;
+  LineNumber line = 1;
 };
 
 class DescriptionLexer {
@@ -49,7 +51,7 @@ class DescriptionLexer {
 
   std::string_view text_;
   std::size_t pos_ = 0;
-  int line_ = 1;
+  LineNumber line_ = 1;
 };
 
 }  // namespace plat::persistence
