@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "ReadErrors.h"
+#include "platform/ClassInfo.h"
 
 namespace plat::persistence {
 namespace {
@@ -88,13 +89,13 @@ Token DescriptionLexer::Name() {
   return Token{.kind = Token::Kind::Name, .text = std::string(text_.substr(start, pos_ - start)), .line = line_};
 }
 
-// -?digits, -?digits.digits, either with an exponent, -?$hex, or -INF.
+// -?digits, -?digits.digits, either with an exponent, -?$hex, or -INF in any case.
 Token DescriptionLexer::Number() {
   const std::size_t start = pos_;
   const bool negative = Peek() == '-';
   if (negative) ++pos_;
   if (Peek() == '$') return HexInteger(negative);
-  if (negative && text_.substr(pos_, 3) == "INF" && !IsNameChar(Peek(3))) {
+  if (negative && SameName(text_.substr(pos_, 3), "INF") && !IsNameChar(Peek(3))) {
     pos_ += 3;
     return Token{.kind = Token::Kind::Float, .text = "-INF", .line = line_};
   }
@@ -123,22 +124,24 @@ Token DescriptionLexer::Number() {
   return token;
 }
 
+// The same range as the decimal form: -$8000000000000000 to $7FFFFFFFFFFFFFFF.
 Token DescriptionLexer::HexInteger(bool negative) {
   const std::size_t start = pos_;
   ++pos_;  // the '$'
   if (HexDigit(Peek()) < 0) Fail("bad number");
   std::uint64_t magnitude = 0;
   constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  const std::uint64_t limit = negative ? kMax + 1 : kMax;
   for (int digit = HexDigit(Peek()); digit >= 0; digit = HexDigit(Peek())) {
-    if (magnitude > (kMax - static_cast<std::uint64_t>(digit)) / 16) Fail("integer overflow");
+    if (magnitude > (limit - static_cast<std::uint64_t>(digit)) / 16) Fail("integer overflow");
     magnitude = magnitude * 16 + static_cast<std::uint64_t>(digit);
     ++pos_;
   }
   if (IsNameChar(Peek()) || Peek() == '.') Fail("bad number");
-  const auto value = static_cast<std::int64_t>(magnitude);
+  // Negated as unsigned, so that the magnitude of the smallest integer negates too.
   return Token{.kind = Token::Kind::Integer,
                .text = std::string(text_.substr(start, pos_ - start)),
-               .integer = negative ? -value : value,
+               .integer = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude),
                .line = line_};
 }
 

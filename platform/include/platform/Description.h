@@ -18,10 +18,14 @@
 // An entry is "object Name: ClassName", its settings in the order they are applied, the
 // entries nested under it, and "end". A setting is a property name, or a dotted path through
 // owned objects ("Fog.Color.Color"), then "=" and one value:
-//   integer     239, -13, $00FF (hex)
+//   integer     239, -13, $00FF (hex); from -9223372036854775808 to 9223372036854775807 in
+//               either base (-$8000000000000000 to $7FFFFFFFFFFFFFFF), then checked against
+//               the property's own range
 //   float       30.0, 0.1, 1e-45, 3.4028235e+38: a '.' or an exponent makes it a float;
-//               INF, -INF and NAN for Single values. A float is rounded once, straight
-//               from the decimal text to the nearest single.
+//               INF, -INF and NAN, in any case, for Single values. A float is rounded once,
+//               straight from the decimal text to the nearest single: one below half the
+//               smallest denormal gives zero with its sign (1e-46 reads as 0, 8e-46 as
+//               1e-45), one beyond the largest single is refused.
 //   string      'It''s' (a quote doubled), #13#10 for control characters, pieces adjacent:
 //               'one'#13#10'two'
 //   identifier  True, False, an enumeration's identifier, a colour name (clWhite, ...), the
