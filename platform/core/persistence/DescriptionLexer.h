@@ -47,6 +47,8 @@ class DescriptionLexer {
   Token Number();
   Token HexInteger(bool negative);
   Token String();
+  // Appends the character of a #n code to `text`, as UTF-8.
+  void CharacterCode(std::string& text);
   [[noreturn]] void Fail(std::string_view message) const;
 
   std::string_view text_;
