@@ -10,11 +10,12 @@ namespace plat::win32 {
 
 bool Win32Backend::ProcessNextMessage() {
   MSG message{};
-  const BOOL got = GetMessageA(&message, nullptr, 0, 0);
-  if (got == -1) throw Exception("GetMessageA failed: " + SystemErrorText(GetLastError()));
+  // The wide calls: our windows are Unicode windows.
+  const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+  if (got == -1) throw Exception("GetMessageW failed: " + SystemErrorText(GetLastError()));
   if (got == 0) return false;
   TranslateMessage(&message);
-  DispatchMessageA(&message);
+  DispatchMessageW(&message);
   return true;
 }
 
@@ -38,7 +39,7 @@ void Win32Backend::ShowMessageBox(std::string_view text, std::string_view captio
   std::replace(line.begin(), line.end(), '\n', ' ');
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
-  MessageBoxA(nullptr, std::string(text).c_str(), std::string(caption).c_str(), MB_OK);
+  MessageBoxW(nullptr, WideText(text).c_str(), WideText(caption).c_str(), MB_OK);
 }
 
 }  // namespace plat::win32

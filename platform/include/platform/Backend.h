@@ -70,7 +70,8 @@ class Backend {
 
   // Native windows. CreateNativeWindow sends sink.Created before it returns and gives 0 on
   // failure. DestroyNativeWindow sends Destroying to the window, then to its descendants,
-  // then Destroyed to all of them.
+  // then Destroyed to all of them. Captions, like every text here, are UTF-8; each backend
+  // converts them for its window system, an ill-formed sequence showing as U+FFFD.
   virtual HWND CreateNativeWindow(const WindowParams& params, WindowSink& sink) = 0;
   virtual void DestroyNativeWindow(HWND window) = 0;
   virtual void ShowNativeWindow(HWND window, bool visible) = 0;

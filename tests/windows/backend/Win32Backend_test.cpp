@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 
 #include "BackendFixture.h"
 // After the platform headers: <windows.h> makes the style names macros (with the same values).
@@ -126,6 +127,24 @@ TEST_F(BackendTest, TheQuitRequestEndsTheLoop) {
   bool more = true;
   for (int i = 0; i < 100 && more; ++i) more = backend_->ProcessNextMessage();
   EXPECT_FALSE(more);
+}
+
+std::wstring WindowText(plat::HWND handle) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Win(handle))) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(Win(handle), text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+TEST_F(BackendTest, CaptionsGoFromUtf8ToUnicodeWindows) {
+  RecordingWindow& form = TopLevel("Caf\xC3\xA9", 100, 80, 300, 200);
+  RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90);
+  EXPECT_NE(IsWindowUnicode(Win(form.handle)), FALSE);
+  EXPECT_NE(IsWindowUnicode(Win(view.handle)), FALSE);
+  EXPECT_EQ(WindowText(form.handle), L"Caf\u00E9");
+  backend_->SetNativeWindowText(form.handle, "W\xC3\xBCrfel \xE2\x82\xAC \xF0\x9F\x98\x80");
+  EXPECT_EQ(WindowText(form.handle), L"W\u00FCrfel \u20AC \U0001F600");
+  backend_->SetNativeWindowText(form.handle, "Caf\xE9 \xF0\x9F");
+  EXPECT_EQ(WindowText(form.handle), L"Caf\uFFFD \uFFFD");
 }
 
 TEST_F(BackendTest, StyleWordsAreTheWindowsOwn) {
