@@ -16,7 +16,7 @@ echo "Building into $build (log: $build/bench-build.log)"
 if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOGL_WARNINGS_AS_ERRORS=ON -DOGL_BENCH=ON &&
   cmake --build "$build" -j"$(nproc)" --target ogldemo ogldemo_idle ogl_baseline ogl_swapcounter \
     ogl_alloc_probe ogl_tick_probe ogl_callgrind_probe ogl_procrun ogl_callgrind_share ogl_benchreport \
-    ogl_microbench demo_unit_tests; } \
+    ogl_microbench ogl_descriptionbench demo_unit_tests; } \
   >"$build/bench-build.log" 2>&1; then
   tail -n 40 "$build/bench-build.log" >&2
   exit 1
@@ -34,5 +34,22 @@ echo "== Allocations in steady-state frames on the recording OpenGL =="
 "$build/tests/demo_unit_tests" --gtest_filter='SteadyStateAllocation*' --gtest_brief=1
 
 echo
+echo "== Descriptions of 10,000 and 100,000 objects: reading, freeing, writing =="
+"$build/bench/ogl_descriptionbench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$work/descriptions.csv" --benchmark_out_format=csv
+# Target: 100,000 objects read in under a second (the median, in milliseconds).
+read_ms=$(awk -F, '$1 ~ /BM_ReadDescription\/100000\/real_time_median/ { print $3 }' "$work/descriptions.csv")
+description_status=0
+if awk -v ms="$read_ms" 'BEGIN { exit !(ms != "" && ms < 1000) }'; then
+  echo "reading 100,000 objects: $read_ms ms, target < 1000 ms: met"
+else
+  echo "reading 100,000 objects: ${read_ms:-no figure} ms, target < 1000 ms: MISSED"
+  description_status=1
+fi
+
+echo
 echo "== Figures =="
-"$build/bench/ogl_benchreport" "$work/results.tsv"
+status=0
+"$build/bench/ogl_benchreport" "$work/results.tsv" || status=$?
+[ "$status" -ne 0 ] || status=$description_status
+exit "$status"

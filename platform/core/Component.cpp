@@ -23,6 +23,13 @@ bool IsIdentifier(std::string_view name) {
 
 void Erase(std::vector<TComponent*>& list, TComponent* item) { std::erase(list, item); }
 
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool NameLess(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
+}
+
 }  // namespace
 
 const ClassInfo& TComponent::StaticClass() {
@@ -61,12 +68,16 @@ void TComponent::BeforeDestruction() {
   for (TComponent* c : components_) c->state_ |= csDestroying;
 }
 
+bool TComponent::NameOrder::operator()(const TComponent* a, const TComponent* b) const {
+  return NameLess(a->name_, b->name_);
+}
+bool TComponent::NameOrder::operator()(const TComponent* a, std::string_view b) const { return NameLess(a->name_, b); }
+bool TComponent::NameOrder::operator()(std::string_view a, const TComponent* b) const { return NameLess(a, b->name_); }
+
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
-  for (TComponent* c : components_) {
-    if (SameName(c->name_, name)) return c;
-  }
-  return nullptr;
+  const auto found = names_.find(name);
+  return found == names_.end() ? nullptr : *found;
 }
 
 void TComponent::SetName(std::string_view name) {
@@ -74,13 +85,39 @@ void TComponent::SetName(std::string_view name) {
   if (!name.empty() && !IsIdentifier(name)) {
     throw Exception("'" + std::string(name) + "' is not a valid component name");
   }
-  if (owner_ != nullptr) {
-    TComponent* other = owner_->FindComponent(name);
-    if (other != nullptr && other != this) {
-      throw Exception("A component named " + std::string(name) + " already exists");
-    }
+  if (owner_ == nullptr) {
+    name_ = name;
+    return;
   }
-  name_ = name;
+  TComponent* other = owner_->FindComponent(name);
+  if (other != nullptr && other != this) {
+    throw Exception("A component named " + std::string(name) + " already exists");
+  }
+  owner_->Rename(*this, std::string(name));
+}
+
+// The index entry moves with the name; a component that had none gets a new one.
+void TComponent::Rename(TComponent& component, std::string name) {
+  auto entry = component.name_.empty() ? decltype(names_)::node_type() : names_.extract(&component);
+  component.name_.swap(name);
+  if (component.name_.empty()) return;
+  if (entry) {
+    names_.insert(std::move(entry));
+    return;
+  }
+  try {
+    names_.insert(&component);
+  } catch (...) {
+    component.name_.swap(name);
+    throw;
+  }
+}
+
+void TComponent::Unlist(TComponent& component) {
+  if (const auto entry = names_.find(&component); entry != names_.end() && *entry == &component) names_.erase(entry);
+  // Searched from the end: an owner frees what it owns last created first.
+  const auto position = std::find(components_.rbegin(), components_.rend(), &component);
+  if (position != components_.rend()) components_.erase(std::next(position).base());
 }
 
 void TComponent::SetDesigning(bool designing) {
@@ -134,16 +171,20 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
 void TComponent::InsertComponent(TComponent* component) {
   component->owner_ = this;
   components_.push_back(component);
-  for (TComponent* c : components_) {
-    if (c != component) c->Notification(component, TOperation::opInsert);
+  if (AnnouncesToOwned()) {
+    for (TComponent* c : components_) {
+      if (c != component) c->Notification(component, TOperation::opInsert);
+    }
   }
   Notification(component, TOperation::opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
-  Erase(components_, component);
+  Unlist(*component);
   component->owner_ = nullptr;
-  for (TComponent* c : components_) c->Notification(component, TOperation::opRemove);
+  if (AnnouncesToOwned()) {
+    for (TComponent* c : components_) c->Notification(component, TOperation::opRemove);
+  }
   Notification(component, TOperation::opRemove);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Exceptions.h"
+#include "platform/Utf8.h"
 
 namespace plat {
 namespace win32 {
@@ -25,6 +26,15 @@ std::string SystemErrorText(DWORD error) {
   LocalFree(buffer);
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.')) text.pop_back();
   return text;
+}
+
+std::wstring WideText(std::string_view text) {
+  const std::string valid = ValidUtf8(text);
+  const int size = static_cast<int>(valid.size());
+  const int length = MultiByteToWideChar(CP_UTF8, 0, valid.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, valid.data(), size, wide.data(), length);
+  return wide;
 }
 
 Win32Backend::Win32Backend() : instance_(GetModuleHandleA(nullptr)) {

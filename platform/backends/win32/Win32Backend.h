@@ -44,6 +44,9 @@ std::uintptr_t FromWin32(Win32Handle handle) {
 // The system's text for a Win32 error code, for the messages of raised errors.
 std::string SystemErrorText(DWORD error);
 
+// UTF-8 as the UTF-16 that the wide calls take; an ill-formed sequence becomes U+FFFD.
+std::wstring WideText(std::string_view text);
+
 class Win32Backend final : public Backend {
  public:
   // Registers the timer window's class and creates that window; raises Exception with the

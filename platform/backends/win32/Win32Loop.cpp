@@ -7,11 +7,12 @@ namespace plat::win32 {
 
 bool Win32Backend::ProcessNextMessage() {
   MSG message{};
-  const BOOL got = GetMessageA(&message, nullptr, 0, 0);
-  if (got == -1) throw Exception("GetMessageA failed: " + SystemErrorText(GetLastError()));
+  // The wide calls: our windows are Unicode windows.
+  const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+  if (got == -1) throw Exception("GetMessageW failed: " + SystemErrorText(GetLastError()));
   if (got == 0) return false;
   TranslateMessage(&message);
-  DispatchMessageA(&message);
+  DispatchMessageW(&message);
   return true;
 }
 
@@ -31,7 +32,7 @@ void Win32Backend::KillTimer(TimerId timer) {
 
 // The box runs its own loop, which goes on dispatching paints and ticks to our windows.
 void Win32Backend::ShowMessageBox(std::string_view text, std::string_view caption) {
-  MessageBoxA(nullptr, std::string(text).c_str(), std::string(caption).c_str(), MB_OK);
+  MessageBoxW(nullptr, WideText(text).c_str(), WideText(caption).c_str(), MB_OK);
 }
 
 }  // namespace plat::win32

@@ -14,7 +14,10 @@ std::string Win32Backend::WindowClass(const std::string& className, std::uint32_
   const bool taken = std::any_of(classes_.begin(), classes_.end(),
                                  [&className](const auto& entry) { return entry.second == className; });
   const std::string name = taken ? className + "." + std::to_string(classStyle) : className;
-  WNDCLASSEXA windowClass{};
+  // A class registered through the wide call makes Unicode windows: their captions and
+  // messages carry UTF-16.
+  const std::wstring wideName = WideText(name);
+  WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.style = classStyle;
   windowClass.lpfnWndProc = WindowProc;
@@ -22,8 +25,8 @@ std::string Win32Backend::WindowClass(const std::string& className, std::uint32_
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   // No background brush: the control erases its background itself, in WM_ERASEBKGND.
   windowClass.hbrBackground = nullptr;
-  windowClass.lpszClassName = name.c_str();
-  if (RegisterClassExA(&windowClass) == 0) return {};
+  windowClass.lpszClassName = wideName.c_str();
+  if (RegisterClassExW(&windowClass) == 0) return {};
   classes_.emplace(key, name);
   return name;
 }
@@ -37,11 +40,11 @@ HWND Win32Backend::CreateNativeWindow(const WindowParams& params, WindowSink& si
   windows_.push_back(std::make_unique<Win32Window>(Win32Window{this, &sink, nullptr, params.parent == 0}));
   Win32Window* window = windows_.back().get();
   // The window procedure picks the record up in WM_NCCREATE, so WM_CREATE reaches the sink
-  // before CreateWindowExA returns. Top-level windows get their outer bounds, children
+  // before CreateWindowExW returns. Top-level windows get their outer bounds, children
   // their bounds in the parent's client area.
-  const ::HWND created =
-      CreateWindowExA(params.exStyle, windowClass.c_str(), params.caption.c_str(), params.style, params.x, params.y,
-                      params.width, params.height, ToWin32<::HWND>(params.parent), nullptr, instance_, window);
+  const ::HWND created = CreateWindowExW(
+      params.exStyle, WideText(windowClass).c_str(), WideText(params.caption).c_str(), params.style, params.x, params.y,
+      params.width, params.height, ToWin32<::HWND>(params.parent), nullptr, instance_, window);
   if (created == nullptr) {
     // Had Win32 got as far as WM_NCCREATE, WM_NCDESTROY would have forgotten it already.
     std::erase_if(windows_, [window](const auto& w) { return w.get() == window; });
@@ -70,7 +73,7 @@ void Win32Backend::MoveNativeWindow(HWND window, int x, int y, int width, int he
 }
 
 void Win32Backend::SetNativeWindowText(HWND window, std::string_view text) {
-  SetWindowTextA(ToWin32<::HWND>(window), std::string(text).c_str());
+  SetWindowTextW(ToWin32<::HWND>(window), WideText(text).c_str());
 }
 
 TRect Win32Backend::GetClientRect(HWND window) {

@@ -7,11 +7,21 @@
 
 #include <string>
 
+#include "platform/Utf8.h"
+
 namespace plat::x11 {
 
+// WM_NAME in the text style of the ICCCM: STRING, which is Latin-1, when every character has
+// a Latin-1 form, COMPOUND_TEXT otherwise; Xlib converts from UTF-8 in any locale.
 void SetWindowTitle(Display* display, Window window, std::string_view title) {
-  const std::string text(title);
-  XStoreName(display, window, text.c_str());
+  std::string text = ValidUtf8(title);
+  char* list[] = {text.data()};
+  XTextProperty name{};
+  // A positive result counts characters that it could not convert and left out.
+  if (Xutf8TextListToTextProperty(display, list, 1, XStdICCTextStyle, &name) >= Success) {
+    XSetWMName(display, window, &name);
+    XFree(name.value);
+  }
   XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
                   XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));

@@ -8,7 +8,8 @@
 
 namespace plat::x11 {
 
-// Sets WM_NAME and _NET_WM_NAME (UTF-8).
+// Sets WM_NAME (Latin-1 where it can be, compound text where not) and _NET_WM_NAME (UTF-8)
+// from UTF-8; an ill-formed sequence shows as U+FFFD.
 void SetWindowTitle(Display* display, Window window, std::string_view title);
 
 // Asks the window manager to send WM_DELETE_WINDOW instead of killing the client.

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "LineNumber.h"
+
 namespace plat::persistence {
 
 struct Token {
@@ -25,7 +27,7 @@ struct Token {
   // Name: the name; Float: the literal; String: the decoded characters; marks: the mark.
   std::string text{};
   std::int64_t integer = 0;
-  int line = 1;
+  LineNumber line = 1;
 };
 
 class DescriptionLexer {
@@ -45,11 +47,13 @@ class DescriptionLexer {
   Token Number();
   Token HexInteger(bool negative);
   Token String();
+  // Appends the character of a #n code to `text`, as UTF-8.
+  void CharacterCode(std::string& text);
   [[noreturn]] void Fail(std::string_view message) const;
 
   std::string_view text_;
   std::size_t pos_ = 0;
-  int line_ = 1;
+  LineNumber line_ = 1;
 };
 
 }  // namespace plat::persistence

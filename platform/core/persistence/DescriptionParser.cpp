@@ -31,7 +31,7 @@ class Parser {
   // Where the parser stood when it failed, for the error message. A token on a later line
   // than the setting's, taken while looking past its value, is no part of that setting.
   [[nodiscard]] const std::string& EntryName() const { return entryName_; }
-  [[nodiscard]] std::string_view SettingName(int errorLine) const {
+  [[nodiscard]] std::string_view SettingName(LineNumber errorLine) const {
     return errorLine == settingLine_ ? std::string_view(settingName_) : std::string_view();
   }
 
@@ -156,10 +156,10 @@ class Parser {
 
   DescriptionLexer lexer_;
   Token token_;
-  int lastLine_ = 0;
+  LineNumber lastLine_ = 0;
   std::string entryName_;
   std::string settingName_;
-  int settingLine_ = 0;
+  LineNumber settingLine_ = 0;
 };
 
 }  // namespace

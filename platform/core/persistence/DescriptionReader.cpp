@@ -52,7 +52,7 @@ struct NotedReference {
   TPersistent* object;
   const PropertyInfo* property;
   std::string referent;
-  int line;
+  persistence::LineNumber line;
   std::string entry;
   std::string setting;
 };
@@ -206,7 +206,8 @@ class DescriptionApplier {
     }
   }
 
-  [[noreturn]] void Fail(int line, std::string_view entry, std::string_view setting, const std::string& message) {
+  [[noreturn]] void Fail(persistence::LineNumber line, std::string_view entry, std::string_view setting,
+                         const std::string& message) {
     throw EReadError(ReadErrorMessage(source_, line, entry, setting, message));
   }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "LineNumber.h"
+
 namespace plat::persistence {
 
 struct Value {
@@ -21,13 +23,13 @@ struct Value {
 struct Setting {
   std::string name{};  // a property name or a dotted path, as in "Fog.Color.Color"
   Value value{};
-  int line = 0;
+  LineNumber line = 0;
 };
 
 struct Entry {
   std::string name{};
   std::string className{};
-  int line = 0;
+  LineNumber line = 0;
   std::vector<Setting> settings{};
   std::vector<Entry> children{};
 };

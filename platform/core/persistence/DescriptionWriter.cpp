@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ValueFormat.h"
@@ -40,6 +41,8 @@ class DescriptionWriter {
   explicit DescriptionWriter(const TComponent& root) : root_(root) {}
 
   std::string Write() {
+    // One pass over the owned components, in creation order, finds every entry's nested ones.
+    for (const TComponent* child : root_.Components()) nested_[NestingParent(*child)].push_back(child);
     WriteEntry(root_, 0);
     return std::move(text_);
   }
@@ -57,16 +60,24 @@ class DescriptionWriter {
     const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
     text_ += indent + "object " + object.Name() + ": " + std::string(object.ClassType().name) + "\n";
     WriteValues(object, "", depth + 1);
-    for (const TComponent* child : root_.Components()) {
-      if (IsNestedUnder(*child, object)) WriteEntry(*child, depth + 1);
+    if (const auto nested = nested_.find(&object); nested != nested_.end()) {
+      for (const TComponent* child : nested->second) WriteEntry(*child, depth + 1);
     }
     text_ += indent + "end\n";
   }
 
-  [[nodiscard]] bool IsNestedUnder(const TComponent& child, const TComponent& object) const {
+  // The entry that `child` is written under: its parent component, or the root for one
+  // without a parent. One whose parent is not written is not written either.
+  [[nodiscard]] const TComponent* NestingParent(const TComponent& child) const {
     const TComponent* parent = child.GetParentComponent();
-    if (&object == &root_) return parent == nullptr || parent == &root_;
-    return parent == &object;
+    return parent == nullptr ? &root_ : parent;
+  }
+
+  // Each class's write order, worked out once per description.
+  const std::vector<const PropertyInfo*>& CachedWriteOrder(const ClassInfo& cls) {
+    auto [entry, added] = writeOrders_.try_emplace(&cls);
+    if (added) entry->second = WriteOrder(cls);
+    return entry->second;
   }
 
   void WriteValues(const TPersistent& object, const std::string& prefix, int depth);
@@ -137,6 +148,8 @@ class DescriptionWriter {
 
   const TComponent& root_;
   std::string text_;
+  std::unordered_map<const TComponent*, std::vector<const TComponent*>> nested_;
+  std::unordered_map<const ClassInfo*, std::vector<const PropertyInfo*>> writeOrders_;
 };
 
 // Hands each extra value that has data to its writer, which writes it as one setting line.
@@ -162,7 +175,9 @@ class ExtraValueWriter final : public TWriter {
 };
 
 void DescriptionWriter::WriteValues(const TPersistent& object, const std::string& prefix, int depth) {
-  for (const PropertyInfo* property : WriteOrder(object.ClassType())) WriteProperty(object, *property, prefix, depth);
+  for (const PropertyInfo* property : CachedWriteOrder(object.ClassType())) {
+    WriteProperty(object, *property, prefix, depth);
+  }
   ExtraValueWriter writer(*this, prefix, depth);
   // Registering extra values leaves the object as it is; the hook is shared with reading.
   const_cast<TPersistent&>(object).DefineExtraValues(writer);

@@ -3,7 +3,7 @@
 
 namespace plat::persistence {
 
-std::string ReadErrorMessage(std::string_view source, int line, std::string_view entry, std::string_view setting,
+std::string ReadErrorMessage(std::string_view source, LineNumber line, std::string_view entry, std::string_view setting,
                              std::string_view message) {
   std::string text(source);
   text += " line ";

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "LineNumber.h"
+
 namespace plat::persistence {
 
 // A value or setting that cannot be applied; the caller knows the line, entry and setting.
@@ -17,15 +19,15 @@ class SettingError : public std::runtime_error {
 // Malformed text at a known line.
 class SyntaxError : public std::runtime_error {
  public:
-  SyntaxError(int line, const std::string& message) : std::runtime_error(message), line_(line) {}
-  [[nodiscard]] int Line() const { return line_; }
+  SyntaxError(LineNumber line, const std::string& message) : std::runtime_error(message), line_(line) {}
+  [[nodiscard]] LineNumber Line() const { return line_; }
 
  private:
-  int line_;
+  LineNumber line_;
 };
 
 // "TFORM1 line 12: GL1.Colr: unknown property"; the entry and the setting may be empty.
-std::string ReadErrorMessage(std::string_view source, int line, std::string_view entry, std::string_view setting,
+std::string ReadErrorMessage(std::string_view source, LineNumber line, std::string_view entry, std::string_view setting,
                              std::string_view message);
 
 }  // namespace plat::persistence

@@ -1,6 +1,7 @@
 // Reading values: type checks, ranges and the one rounding of a float to a single.
 #include "ValueConversion.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -33,6 +34,42 @@ std::int64_t ColorValue(const Value& value, const PropertyInfo& property) {
   throw SettingError("unknown colour '" + value.text + "'");
 }
 
+// The decimal place of a float literal's leading nonzero digit, its exponent counted in: 0
+// for 1.5, -1 for 0.25, -46 for 1e-46. Zero for a literal without one; exponents past any
+// single's range are cut short, since only the sign of the place matters here.
+long long LeadingPlace(std::string_view literal) {
+  if (literal.starts_with('-')) literal.remove_prefix(1);
+  const std::size_t mark = literal.find_first_of("eE");
+  const std::string_view digits = literal.substr(0, mark);
+  long long exponent = 0;
+  if (mark != std::string_view::npos) {
+    std::string_view text = literal.substr(mark + 1);
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    for (const char c : text) exponent = std::min(exponent * 10 + (c - '0'), 100'000LL);
+    if (negative) exponent = -exponent;
+  }
+  const std::size_t point = std::min(digits.find('.'), digits.size());
+  const std::size_t first = digits.find_first_not_of("0.");
+  if (first == std::string_view::npos) return 0;
+  const auto place = first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+  return place + exponent;
+}
+
+// Rounded to the nearest single, as from_chars rounds. Beyond the largest single there is
+// no nearest one; below half the smallest denormal it is zero, with the literal's sign.
+float RoundedSingle(const std::string& literal) {
+  float result = 0;
+  const char* end = literal.data() + literal.size();
+  const auto parsed = std::from_chars(literal.data(), end, result);
+  if (parsed.ec == std::errc::result_out_of_range && parsed.ptr == end) {
+    if (LeadingPlace(literal) >= 0) throw SettingError(literal + " is out of the range of a single");
+    return literal.starts_with('-') ? -0.0F : 0.0F;
+  }
+  if (parsed.ec != std::errc() || parsed.ptr != end) throw SettingError("bad float " + literal);
+  return result;
+}
+
 }  // namespace
 
 float ToSingle(const Value& value) {
@@ -44,16 +81,9 @@ float ToSingle(const Value& value) {
       if (SameName(value.text, "INF")) return kInfinity;
       if (SameName(value.text, "NAN")) return std::numeric_limits<float>::quiet_NaN();
       break;
-    case Value::Kind::Float: {
+    case Value::Kind::Float:
       if (value.text == "-INF") return -kInfinity;
-      float result = 0;
-      const char* end = value.text.data() + value.text.size();
-      const auto parsed = std::from_chars(value.text.data(), end, result);
-      if (parsed.ec == std::errc::result_out_of_range)
-        throw SettingError(value.text + " is out of the range of a single");
-      if (parsed.ec != std::errc() || parsed.ptr != end) throw SettingError("bad float " + value.text);
-      return result;
-    }
+      return RoundedSingle(value.text);
     default:
       break;
   }

@@ -10,8 +10,9 @@
 
 namespace plat::persistence {
 
-// Rounded once, straight from the decimal text to the nearest single; integers, INF, -INF
-// and NAN are accepted too.
+// Rounded once, straight from the decimal text to the nearest single (below half the
+// smallest denormal, zero with the literal's sign); integers, and INF, -INF and NAN in any
+// case, are accepted too. A literal beyond the largest single raises SettingError.
 float ToSingle(const Value& value);
 // An integer within [min, max].
 std::int64_t ToInteger(const Value& value, std::int64_t min, std::int64_t max);

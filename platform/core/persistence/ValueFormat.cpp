@@ -1,12 +1,15 @@
 // Writing values as description text.
 #include "ValueFormat.h"
 
+#include <utf8.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "ColorNames.h"
 #include "platform/Exceptions.h"
+#include "platform/Utf8.h"
 
 namespace plat::persistence {
 
@@ -21,19 +24,20 @@ std::string FormatSingle(float value) {
 }
 
 std::string FormatString(std::string_view value) {
+  const std::string valid = ValidUtf8(value);
   std::string text;
   bool inQuotes = false;
-  for (const char c : value) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F) {
+  for (auto it = valid.begin(); it != valid.end();) {
+    const std::uint32_t c = utf8::unchecked::next(it);
+    if (c < 0x20 || c >= 0x7F) {
       if (inQuotes) text += '\'';
       inQuotes = false;
-      text += '#' + std::to_string(u);
+      text += '#' + std::to_string(c);
       continue;
     }
     if (!inQuotes) text += '\'';
     inQuotes = true;
-    text += c;
+    text += static_cast<char>(c);
     if (c == '\'') text += '\'';
   }
   if (inQuotes) text += '\'';

@@ -12,7 +12,9 @@ namespace plat::persistence {
 // The shortest decimal that reads back to the same single, always with a '.' or an
 // exponent so that it reads as a float ("30.0", "0.1", "1e-45"); INF, -INF and NAN.
 std::string FormatSingle(float value);
-// In quotes, a quote doubled, control characters as #nn: 'It''s'#13#10'done'.
+// ASCII only: printable ASCII in quotes with a quote doubled, every other character as #n
+// with its code point: 'It''s'#13#10'done', 'Caf'#233. Ill-formed UTF-8 is written as #65533
+// (U+FFFD), one for each ill-formed sequence.
 std::string FormatString(std::string_view value);
 // A colour name, or eight hex digits: $00333333.
 std::string FormatColor(std::int64_t color);

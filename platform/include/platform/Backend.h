@@ -95,7 +95,8 @@ class Backend {
   // and the window's class has CS_HREDRAW or CS_VREDRAW, the whole window is invalidated with
   // erase. Sends no BoundsChanged.
   virtual void MoveNativeWindow(HWND window, int x, int y, int width, int height) = 0;
-  // The caption of a top-level window, UTF-8; a child keeps it without showing it.
+  // The caption of a top-level window, UTF-8 (each backend converts it for its window
+  // system, an ill-formed sequence showing as U+FFFD); a child keeps it without showing it.
   virtual void SetNativeWindowText(HWND window, std::string_view text) = 0;
   // The client area: {0, 0, width, height} of the window's client size.
   virtual TRect GetClientRect(HWND window) = 0;

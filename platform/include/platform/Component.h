@@ -1,6 +1,7 @@
 // TComponent: ownership, names, component state and the removal notification.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ class TComponent : public TPersistent {
 
   [[nodiscard]] TComponent* Owner() const { return owner_; }
   [[nodiscard]] const std::vector<TComponent*>& Components() const { return components_; }
+  // The owned component with this name, compared without regard to ASCII case; found in
+  // logarithmic time.
   [[nodiscard]] TComponent* FindComponent(std::string_view name) const;
 
   [[nodiscard]] const std::string& Name() const { return name_; }
@@ -67,18 +70,33 @@ class TComponent : public TPersistent {
 
  protected:
   // Called when `component` is inserted into or removed from this one's owner, or is
-  // destroyed after FreeNotification.
+  // destroyed after FreeNotification. While the owner is being read or destroyed, only the
+  // owner itself and those that asked through FreeNotification hear: the others are being
+  // read or destroyed with it, and telling each of them of each other would cost the square
+  // of the number of components.
   virtual void Notification(TComponent* component, TOperation operation);
   // Called once, when reading a window description has ended for this object.
   virtual void Loaded() {}
 
  private:
+  // Orders owned components by name without regard to ASCII case; looks up by name.
+  struct NameOrder {
+    using is_transparent = void;
+    bool operator()(const TComponent* a, const TComponent* b) const;
+    bool operator()(const TComponent* a, std::string_view b) const;
+    bool operator()(std::string_view a, const TComponent* b) const;
+  };
+
   void InsertComponent(TComponent* component);
   void RemoveComponent(TComponent* component);
+  void Rename(TComponent& component, std::string name);
+  void Unlist(TComponent& component);
+  [[nodiscard]] bool AnnouncesToOwned() const { return (state_ & (csLoading | csDestroying)) == 0; }
   void DestroyComponents();
 
   TComponent* owner_ = nullptr;
-  std::vector<TComponent*> components_;  // in creation order
+  std::vector<TComponent*> components_;     // in creation order
+  std::set<TComponent*, NameOrder> names_;  // the named ones among them
   std::vector<TComponent*> freeNotifies_;
   std::string name_;
   int tag_ = 0;

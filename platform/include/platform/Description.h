@@ -18,21 +18,33 @@
 // An entry is "object Name: ClassName", its settings in the order they are applied, the
 // entries nested under it, and "end". A setting is a property name, or a dotted path through
 // owned objects ("Fog.Color.Color"), then "=" and one value:
-//   integer     239, -13, $00FF (hex)
+//   integer     239, -13, $00FF (hex); from -9223372036854775808 to 9223372036854775807 in
+//               either base (-$8000000000000000 to $7FFFFFFFFFFFFFFF), then checked against
+//               the property's own range
 //   float       30.0, 0.1, 1e-45, 3.4028235e+38: a '.' or an exponent makes it a float;
-//               INF, -INF and NAN for Single values. A float is rounded once, straight
-//               from the decimal text to the nearest single.
-//   string      'It''s' (a quote doubled), #13#10 for control characters, pieces adjacent:
-//               'one'#13#10'two'
+//               INF, -INF and NAN, in any case, for Single values. A float is rounded once,
+//               straight from the decimal text to the nearest single: one below half the
+//               smallest denormal gives zero with its sign (1e-46 reads as 0, 8e-46 as
+//               1e-45), one beyond the largest single is refused.
+//   string      'It''s' (a quote doubled), #n for the character of Unicode code point n,
+//               pieces adjacent: 'one'#13#10'two', 'Caf'#233
 //   identifier  True, False, an enumeration's identifier, a colour name (clWhite, ...), the
 //               name of a handler of the form, the name of a component of the form; colours
 //               without a name are written as hex: $00333333
 //   set         [] or [fsBold, fsItalic]
-// Keywords and names compare without regard to ASCII case. Entries nest at most 32 deep.
+// Keywords and names, colour names among them, compare without regard to ASCII case.
+// Entries nest at most 32 deep.
+//
+// Strings are UTF-8, in descriptions as everywhere in this library. Text inside quotes is
+// taken as it stands and must be well-formed UTF-8; #n gives code point n in UTF-8, for n
+// from 0 to 1114111 except the surrogates 55296 to 57343, and any other n is refused. So
+// 'Café' and 'Caf'#233 read as the same string.
 //
 // Writing an object puts down its persisted properties in declaration order, inherited ones
 // first: ordinals only when they differ from the storage default (always when there is
-// none), a Single only when not zero, a String only when not empty, an owned object as its
+// none), a Single only when not zero, a String only when not empty and in ASCII alone
+// (printable ASCII inside quotes, every other character as #n: 'Caf'#233, #13#10; an
+// ill-formed UTF-8 sequence in the value as #65533, U+FFFD), an owned object as its
 // own values under "Name.", a reference as the referent's name, an event as the name of the
 // form's handler it is bound to. Then the extra values the object defines that have data,
 // in the order it defines them. Text in the writer's form reads back and writes again

@@ -126,6 +126,56 @@ TEST_F(X11BackendTest, TitleFollowsTheWindowText) {
   EXPECT_TRUE(RunUntil([&] { return Utf8Title(observer_, top) == "Würfel"; }));
 }
 
+// WM_NAME as another client reads it: its encoding's atom name and its bytes.
+std::pair<std::string, std::string> WmName(Display* display, Window window) {
+  XTextProperty name{};
+  if (XGetWMName(display, window, &name) == 0) return {};
+  char* encoding = XGetAtomName(display, name.encoding);
+  std::pair<std::string, std::string> read{encoding, std::string(reinterpret_cast<char*>(name.value), name.nitems)};
+  XFree(encoding);
+  XFree(name.value);
+  return read;
+}
+
+// WM_NAME decoded back to UTF-8, as a window manager that knows compound text shows it.
+std::string WmNameAsUtf8(Display* display, Window window) {
+  XTextProperty name{};
+  if (XGetWMName(display, window, &name) == 0) return {};
+  char** list = nullptr;
+  int count = 0;
+  std::string text;
+  if (Xutf8TextPropertyToTextList(display, &name, &list, &count) == Success && count == 1) text = list[0];
+  if (list != nullptr) XFreeStringList(list);
+  XFree(name.value);
+  return text;
+}
+
+TEST_F(X11BackendTest, TitleIsLatin1InWmNameAndUtf8InNetWmName) {
+  RecordingSink form(*backend_, "Form1", journal_);
+  const HWND top = CreateTopLevel(form, "Caf\xC3\xA9");
+  ASSERT_TRUE(RunUntil([&] { return Utf8Title(observer_, top) == "Caf\xC3\xA9"; }));
+  EXPECT_EQ(WmName(observer_, top), (std::pair<std::string, std::string>{"STRING", "Caf\xE9"}));
+}
+
+TEST_F(X11BackendTest, TitleBeyondLatin1IsCompoundTextInWmName) {
+  RecordingSink form(*backend_, "Form1", journal_);
+  const HWND top = CreateTopLevel(form);
+  const std::string title = "W\xC3\xBCrfel \xE2\x82\xAC";  // "Würfel €"
+  backend_->SetNativeWindowText(top, title);
+  ASSERT_TRUE(RunUntil([&] { return Utf8Title(observer_, top) == title; }));
+  EXPECT_EQ(WmName(observer_, top).first, "COMPOUND_TEXT");
+  EXPECT_EQ(WmNameAsUtf8(observer_, top), title);
+}
+
+TEST_F(X11BackendTest, IllFormedUtf8InATitleShowsAsReplacementCharacters) {
+  RecordingSink form(*backend_, "Form1", journal_);
+  const HWND top = CreateTopLevel(form);
+  backend_->SetNativeWindowText(top, "Caf\xE9 \xF0\x9F");
+  const std::string replaced = "Caf\xEF\xBF\xBD \xEF\xBF\xBD";
+  EXPECT_TRUE(RunUntil([&] { return Utf8Title(observer_, top) == replaced; })) << Utf8Title(observer_, top);
+  EXPECT_EQ(WmNameAsUtf8(observer_, top), replaced);
+}
+
 struct ZeroSizeCase {
   int width;
   int height;

@@ -155,6 +155,18 @@ TEST_F(ReaderTest, HandlersAreBoundAtOnceByName) {
   EXPECT_THAT(form.calls, ElementsAre("Ping(Gadget1)", "Pong(Form1)"));
 }
 
+TEST_F(ReaderTest, ColourNamesIgnoreCaseAsEveryOtherName) {
+  Read(
+      "object Form1: TTestForm\n"
+      "  object Gadget1: TGadget\n"
+      "    Shade = CLRED\n"
+      "    Inner.Tint.Color = clwindowtext\n"
+      "  end\n"
+      "end\n");
+  EXPECT_EQ(form.Gadget1->Shade(), plat::clRed);
+  EXPECT_EQ(form.Gadget1->Inner()->Tint()->Color(), plat::clWindowText);
+}
+
 TEST_F(ReaderTest, ClassIsFoundInTheRegistryOrThroughTheRootsFields) {
   EXPECT_EQ(plat::FindClass("TWidget"), nullptr);
   Read("object Form1: TTestForm\n  object Widget1: TWidget\n    Size = 2.0\n  end\nend\n");

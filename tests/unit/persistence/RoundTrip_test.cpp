@@ -22,7 +22,7 @@ std::string ReadAndWrite(std::string_view text) {
 TEST(RoundTripTest, WriterFormComesBackByteForByte) {
   constexpr std::string_view kText =
       "object Form1: TTestForm\n"
-      "  Caption = 'It''s a ''test'''#9'tab'\n"
+      "  Caption = 'It''s a ''test'''#9'tab, caf'#233' '#256#128512\n"
       "  OnStart = Pong\n"
       "  object Gadget1: TGadget\n"
       "    Tag = -7\n"

@@ -14,17 +14,23 @@ using plat::TComponent;
 using plat::TOperation;
 
 std::vector<std::string> g_destroyed;
+std::vector<std::string> g_heard;  // "listener:Removed", from every Recorder
 
 class Recorder : public TComponent {
  public:
   Recorder(TComponent* owner, std::string label) : TComponent(owner), label_(std::move(label)) {}
   ~Recorder() override { g_destroyed.push_back(label_); }
   std::vector<std::string> removed;
+  int inserted = 0;
 
  protected:
   void Notification(TComponent* component, TOperation operation) override {
     TComponent::Notification(component, operation);
-    if (operation == TOperation::opRemove) removed.push_back(component->Name());
+    if (operation == TOperation::opRemove) {
+      removed.push_back(component->Name());
+      g_heard.push_back(label_ + ":" + component->Name());
+    }
+    if (operation == TOperation::opInsert) ++inserted;
   }
 
  private:
@@ -91,6 +97,61 @@ TEST(ComponentTest, SiblingsHearWhenAComponentLeavesTheirOwner) {
   goes->SetName("Goes");
   plat::Free(goes);
   EXPECT_EQ(stays->removed, (std::vector<std::string>{"Goes"}));
+}
+
+TEST(ComponentTest, SiblingsHearNothingWhileTheOwnerIsReadOrDestroyedExceptWhatTheyAskedFor) {
+  constexpr int kSiblings = 1000;
+  g_destroyed.clear();
+  g_heard.clear();
+  auto* owner = new TComponent(nullptr);
+  auto* first = new Recorder(owner, "first");
+  owner->BeginLoading();
+  std::vector<TComponent*> read;
+  for (int i = 0; i < kSiblings; ++i) {
+    read.push_back(new Recorder(owner, "read"));
+    read.back()->SetName("Read" + std::to_string(i));
+  }
+  owner->EndLoading();
+  EXPECT_EQ(first->inserted, 0) << "every sibling told of every other costs the square of their number";
+  new TComponent(owner);
+  EXPECT_EQ(first->inserted, 1) << "once read, the owner tells its components again";
+
+  Recorder listener(nullptr, "listener");
+  read[0]->FreeNotification(first);
+  read[1]->FreeNotification(&listener);
+  plat::Free(owner);
+  EXPECT_EQ(g_heard, (std::vector<std::string>{"listener:Read1", "first:Read0"}));
+  ASSERT_EQ(g_destroyed.size(), kSiblings + 1U);
+  EXPECT_EQ(g_destroyed.front(), "read");
+  EXPECT_EQ(g_destroyed.back(), "first");
+}
+
+TEST(ComponentTest, NamesAreFoundAfterRenamesAndFreedWhenTheirBearerGoes) {
+  TComponent owner(nullptr);
+  auto* a = new TComponent(&owner);
+  auto* b = new TComponent(&owner);
+  auto* c = new TComponent(&owner);
+  a->SetName("Alpha");
+  b->SetName("Beta");
+  c->SetName("Gamma");
+
+  b->SetName("BETA");  // the same name in other capitals
+  EXPECT_EQ(owner.FindComponent("beta"), b);
+  b->SetName("Delta");
+  EXPECT_EQ(owner.FindComponent("Beta"), nullptr);
+  EXPECT_EQ(owner.FindComponent("dELTA"), b);
+  EXPECT_THROW(a->SetName("delta"), plat::Exception);
+  EXPECT_EQ(a->Name(), "Alpha");
+  c->SetName("");
+  EXPECT_EQ(owner.FindComponent("Gamma"), nullptr);
+  a->SetName("Gamma");
+  EXPECT_EQ(owner.FindComponent("gamma"), a);
+
+  plat::Free(b);  // from the middle
+  EXPECT_EQ(owner.FindComponent("Delta"), nullptr);
+  EXPECT_EQ(owner.Components(), (std::vector<TComponent*>{a, c}));
+  c->SetName("Delta");
+  EXPECT_EQ(owner.FindComponent("delta"), c);
 }
 
 TEST(ComponentTest, BeforeDestructionMarksTheComponentAndWhatItOwns) {

@@ -1,6 +1,8 @@
 // The Win32 backend against the real window system, beyond the contract: outer bounds of
-// top-level windows, the parent of a child, and palette notifications.
+// top-level windows, the parent of a child, palette notifications, and captions.
 #include <gmock/gmock.h>
+
+#include <string>
 
 #include "ContractFixture.h"
 // After the platform headers: <windows.h> makes the style names macros (with the same values).
@@ -38,6 +40,24 @@ TEST_F(ContractTest, PaletteNotificationsReachTopLevelWindowsOnly) {
   SendMessageA(Win(form.handle), WM_PALETTECHANGED, reinterpret_cast<WPARAM>(Win(view.handle)), 0);
   SendMessageA(Win(view.handle), WM_QUERYNEWPALETTE, 0, 0);
   EXPECT_EQ(journal_, (Journal{"form.Palette(true)", "form.Palette(false)"}));
+}
+
+std::wstring WindowText(plat::HWND handle) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Win(handle))) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(Win(handle), text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+TEST_F(ContractTest, CaptionsGoFromUtf8ToUnicodeWindows) {
+  RecordingWindow& form = TopLevel("Caf\xC3\xA9", 100, 80, 300, 200);
+  RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90);
+  EXPECT_NE(IsWindowUnicode(Win(form.handle)), FALSE);
+  EXPECT_NE(IsWindowUnicode(Win(view.handle)), FALSE);
+  EXPECT_EQ(WindowText(form.handle), L"Caf\u00E9");
+  backend().SetNativeWindowText(form.handle, "W\xC3\xBCrfel \xE2\x82\xAC \xF0\x9F\x98\x80");
+  EXPECT_EQ(WindowText(form.handle), L"W\u00FCrfel \u20AC \U0001F600");
+  backend().SetNativeWindowText(form.handle, "Caf\xE9 \xF0\x9F");
+  EXPECT_EQ(WindowText(form.handle), L"Caf\uFFFD \uFFFD");
 }
 
 }  // namespace
