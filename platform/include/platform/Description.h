@@ -26,7 +26,7 @@
 //               straight from the decimal text to the nearest single: one below half the
 //               smallest denormal gives zero with its sign (1e-46 reads as 0, 8e-46 as
 //               1e-45), one beyond the largest single is refused.
-//   string      'It''s' (a quote doubled), #n for the character of Unicode code point n,
+//   string      'It''s' (a quote doubled), `#n` for the character of Unicode code point n,
 //               pieces adjacent: 'one'#13#10'two', 'Caf'#233
 //   identifier  True, False, an enumeration's identifier, a colour name (clWhite, ...), the
 //               name of a handler of the form, the name of a component of the form; colours
@@ -36,14 +36,14 @@
 // Entries nest at most 32 deep.
 //
 // Strings are UTF-8, in descriptions as everywhere in this library. Text inside quotes is
-// taken as it stands and must be well-formed UTF-8; #n gives code point n in UTF-8, for n
+// taken as it stands and must be well-formed UTF-8; `#n` gives code point n in UTF-8, for n
 // from 0 to 1114111 except the surrogates 55296 to 57343, and any other n is refused. So
 // 'Café' and 'Caf'#233 read as the same string.
 //
 // Writing an object puts down its persisted properties in declaration order, inherited ones
 // first: ordinals only when they differ from the storage default (always when there is
 // none), a Single only when not zero, a String only when not empty and in ASCII alone
-// (printable ASCII inside quotes, every other character as #n: 'Caf'#233, #13#10; an
+// (printable ASCII inside quotes, every other character as `#n`: 'Caf'#233, #13#10; an
 // ill-formed UTF-8 sequence in the value as #65533, U+FFFD), an owned object as its
 // own values under "Name.", a reference as the referent's name, an event as the name of the
 // form's handler it is bound to. Then the extra values the object defines that have data,
