@@ -1,11 +1,10 @@
 // TApplication and the program frame around it: building forms, the loop, the error report.
 #include "platform/Application.h"
 
-#include "Interruption.h"
-
 #include <cctype>
 #include <string>
 
+#include "Interruption.h"
 #include "platform/Backend.h"
 #include "platform/Description.h"
 #include "platform/Diagnostics.h"

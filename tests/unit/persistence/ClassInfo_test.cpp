@@ -1,5 +1,7 @@
 // Class descriptions: membership, the lookups by name through the class and its ancestors,
 // and the tables that PLAT_DEFINE_CLASS sorts its entries into.
+#include "platform/ClassInfo.h"
+
 #include <gtest/gtest.h>
 
 #include <span>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "Fixtures.h"
-#include "platform/ClassInfo.h"
 
 namespace persistence_test {
 
