@@ -99,7 +99,16 @@ class TOGLView : public plat::TCustomControl {
 
   bool PaletteChanged(bool foreground) override;
 
+  // The largest frame that the context can draw, taken when the context was made; a view
+  // that grows past it gives its context up (RenderContextError says why) and makes a new
+  // one once it fits again.
+  [[nodiscard]] plat::TSize MaxDrawableSize() const { return maxDrawable_; }
+
  protected:
+  // With a rendering context the frame covers the whole view, and an erase would only show
+  // between frames; without one the base fills the background.
+  void EraseBackground(plat::HDC dc) override;
+  void SizeChanged() override;
   void CreateParams(plat::TCreateParams& params) override;
   void WMCreate() override;
   void WMDestroy() override;
@@ -120,6 +129,9 @@ class TOGLView : public plat::TCustomControl {
   void DrawAxes(float length, const AxisColors& colors);
   template <class T>
   void Update(T& field, T value);
+  // Raises, with a readable message, when the view is larger than the context can draw.
+  void CheckDrawableSize();
+  [[nodiscard]] std::string TooLargeMessage() const;
 
   plat::HDC deviceContext_;
   plat::HGLRC renderContext_;
@@ -138,6 +150,8 @@ class TOGLView : public plat::TCustomControl {
   TShadeModel shadeModel_;
   plat::TNotifyEvent onPaint_;
   std::string renderContextError_;
+  plat::TSize maxDrawable_{};
+  bool tooLarge_ = false;  // the context was given up because the view outgrew it
 };
 
 }  // namespace ogl

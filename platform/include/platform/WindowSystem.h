@@ -35,5 +35,6 @@ inline bool wglDeleteContext(HGLRC context) { return CurrentBackend().wglDeleteC
 inline bool wglMakeCurrent(HDC dc, HGLRC context) { return CurrentBackend().wglMakeCurrent(dc, context); }
 inline HGLRC wglGetCurrentContext() { return CurrentBackend().wglGetCurrentContext(); }
 inline bool SwapBuffers(HDC dc) { return CurrentBackend().SwapBuffers(dc); }
+inline TSize GetMaxDrawableSize(HDC dc, HGLRC context) { return CurrentBackend().GetMaxDrawableSize(dc, context); }
 
 }  // namespace plat
