@@ -28,6 +28,7 @@ std::string SystemErrorText(DWORD error) {
 }
 
 Win32Backend::Win32Backend() : instance_(GetModuleHandleA(nullptr)) {
+  BecomeResolutionAware();
   WNDCLASSEXA timerClass{};
   timerClass.cbSize = sizeof timerClass;
   timerClass.lpfnWndProc = TimerWindowProc;

@@ -2,6 +2,7 @@
 #include "XProbe.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <bit>
@@ -127,6 +128,38 @@ void MoveResize(Display* display, Window window, const Geometry& bounds) {
   XMoveResizeWindow(display, window, bounds.x, bounds.y, static_cast<unsigned>(bounds.width),
                     static_cast<unsigned>(bounds.height));
   XFlush(display);
+}
+
+SizeHints NormalSizeHints(Display* display, Window window) {
+  XSizeHints hints{};
+  long supplied = 0;
+  SizeHints limits;
+  if (XGetWMNormalHints(display, window, &hints, &supplied) == 0) return limits;
+  if ((hints.flags & PMinSize) != 0) {
+    limits.minWidth = hints.min_width > 1 ? hints.min_width : 0;
+    limits.minHeight = hints.min_height > 1 ? hints.min_height : 0;
+  }
+  // 65535, X's largest size, stands for no bound in one direction.
+  if ((hints.flags & PMaxSize) != 0) {
+    limits.maxWidth = hints.max_width < 65535 ? hints.max_width : 0;
+    limits.maxHeight = hints.max_height < 65535 ? hints.max_height : 0;
+  }
+  return limits;
+}
+
+void SetResources(Display* display, const std::string& text) {
+  const Atom resources = XInternAtom(display, "RESOURCE_MANAGER", False);
+  if (text.empty()) {
+    XDeleteProperty(display, RootWindowOf(display), resources);
+  } else {
+    XChangeProperty(display, RootWindowOf(display), resources, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  }
+  XSync(display, False);
+}
+
+Geometry ScreenBounds(Display* display) {
+  return Geometry{0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
 }
 
 }  // namespace xprobe

@@ -70,4 +70,21 @@ void ExposeArea(Display* display, Window window, const Geometry& area);
 // Moves and resizes a window from outside, as a window manager does.
 void MoveResize(Display* display, Window window, const Geometry& bounds);
 
+// --- What a program told the window manager, and the display's own settings.
+
+// The minimum and maximum sizes of WM_NORMAL_HINTS; 0 where the hints bound nothing.
+struct SizeHints {
+  int minWidth = 0;
+  int minHeight = 0;
+  int maxWidth = 0;
+  int maxHeight = 0;
+  friend bool operator==(const SizeHints&, const SizeHints&) = default;
+};
+SizeHints NormalSizeHints(Display* display, Window window);
+// Replaces the server's resources (RESOURCE_MANAGER on the root, as xrdb does); empty
+// text removes them. Programs read them when they open the display.
+void SetResources(Display* display, const std::string& text);
+// The size of the default screen, at (0, 0).
+Geometry ScreenBounds(Display* display);
+
 }  // namespace xprobe
