@@ -1,9 +1,9 @@
 // Sizes and the top-level window on Win32: bounds as the system holds them, constraints
 // answered in WM_GETMINMAXINFO, minimised and maximised states, the borderless full-screen
 // window, per-monitor resolution (WM_DPICHANGED) and the largest OpenGL frame.
-#include <GL/gl.h>
-
 #include "Win32Backend.h"
+// After the platform headers: the system's gl.h includes <windows.h>.
+#include <GL/gl.h>
 
 namespace plat::win32 {
 namespace {

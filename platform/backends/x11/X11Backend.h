@@ -89,6 +89,7 @@ class X11Backend final : public core::BookkeepingBackend {
   void Wait(std::optional<Time> until) override;
   [[nodiscard]] Time TimeNow() override;
   void ClampToSystem(core::WindowRecord& window) override;
+  void WindowMade(core::WindowRecord& window, const WindowParams& params) override;
   void ConstraintsChanged(core::WindowRecord& window) override;
   void StateRequested(core::WindowRecord& window) override;
   void FullScreenRequested(core::WindowRecord& window) override;
@@ -123,6 +124,9 @@ class X11Backend final : public core::BookkeepingBackend {
   void ApplyGeometry(X11Window& window);
   // Paints of the window and its descendants wait for their Expose events.
   void AwaitExpose(HWND root);
+  // Waits, a second at most, until the server has exposed a top-level window that is being
+  // mapped: its first paint then comes before the loop's next tick, as on Win32.
+  void WaitForFirstExpose(Window window);
   // Screen places of real ConfigureNotify events, read once per batch.
   void TranslatePending();
   [[nodiscard]] bool WindowManagerSupports(const char* atom);

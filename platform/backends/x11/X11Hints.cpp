@@ -13,6 +13,7 @@
 #include <string>
 
 #include "X11Backend.h"
+#include "X11ErrorTrap.h"
 
 namespace plat::x11 {
 namespace {
@@ -106,6 +107,10 @@ void SetWmHints(Display* display, const X11Window& window) {
 
 }  // namespace
 
+void X11Backend::WindowMade(core::WindowRecord& window, const WindowParams& params) {
+  if (window.parent == 0) SetUpTopLevel(static_cast<X11Window&>(window), params);
+}
+
 void X11Backend::SetUpTopLevel(X11Window& window, const WindowParams& params) {
   const Window handle = window.handle;
   window.placedBySystem = params.x == CW_USEDEFAULT;
@@ -157,7 +162,12 @@ bool X11Backend::WindowManagerSupports(const char* atom) {
   const std::vector<long> wm = ReadLongs(display_, root, check, XA_WINDOW);
   if (wm.empty()) return false;
   // A window manager that went away leaves the root's property behind; its window is gone.
-  const std::vector<long> self = ReadLongs(display_, static_cast<Window>(wm[0]), check, XA_WINDOW);
+  std::vector<long> self;
+  {
+    ErrorTrap trap(display_);
+    self = ReadLongs(display_, static_cast<Window>(wm[0]), check, XA_WINDOW);
+    if (trap.Failed()) return false;
+  }
   if (self.empty() || self[0] != wm[0]) return false;
   const std::vector<long> supported = ReadLongs(display_, root, Intern(display_, "_NET_SUPPORTED"), XA_ATOM);
   return std::find(supported.begin(), supported.end(), static_cast<long>(Intern(display_, atom))) != supported.end();

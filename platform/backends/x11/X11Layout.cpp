@@ -19,6 +19,7 @@ constexpr int kLargestSize = 65535;  // X's CARD16
 constexpr int kSmallestPlace = -32768;  // X's INT16
 constexpr int kLargestPlace = 32767;
 constexpr std::chrono::milliseconds kFrameExtentsWait{500};
+constexpr std::chrono::milliseconds kFirstExposeWait{1000};
 
 Atom FrameExtentsAtom(Display* display) { return XInternAtom(display, "_NET_FRAME_EXTENTS", False); }
 
@@ -145,6 +146,31 @@ void X11Backend::AwaitExpose(HWND root) {
   for (const HWND each : Windows().Subtree(root)) {
     if (core::WindowRecord* w = Windows().Find(each)) w->awaitingExpose = true;
   }
+}
+
+void X11Backend::WaitForFirstExpose(Window window) {
+  const auto deadline = std::chrono::steady_clock::now() + kFirstExposeWait;
+  // The predicate only looks: every event stays in the queue, in its order.
+  struct Looking {
+    Window window;
+    bool seen;
+  } looking{window, false};
+  const auto spots = [](Display*, XEvent* event, XPointer arg) -> Bool {
+    auto* l = reinterpret_cast<Looking*>(arg);
+    if (event->type == Expose && event->xexpose.window == l->window) l->seen = true;
+    return False;
+  };
+  XEvent unused;
+  for (;;) {
+    XCheckIfEvent(display_, &unused, spots, reinterpret_cast<XPointer>(&looking));
+    if (looking.seen) break;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+    poll(&connection, 1, static_cast<int>(left.count()));
+  }
+  // The children's Expose events came from the same request; the round trip takes them in.
+  XSync(display_, False);
 }
 
 void X11Backend::TranslatePending() {

@@ -43,13 +43,6 @@ std::unique_ptr<core::WindowRecord> X11Backend::MakeWindow(const WindowParams& p
   if (params.parent == 0) {
     SetWindowTitle(display_, window, params.caption);
     AcceptDeleteRequests(display_, window);
-    record->style = params.style;
-    record->x = params.x == CW_USEDEFAULT ? 0 : params.x;
-    record->y = params.x == CW_USEDEFAULT ? 0 : params.y;
-    record->width = params.width;
-    record->height = params.height;
-    ClampToSystem(*record);
-    SetUpTopLevel(*record, params);
   } else if ((params.style & WS_VISIBLE) != 0) {
     record->awaitingExpose = true;
     XMapWindow(display_, window);
@@ -93,8 +86,10 @@ void X11Backend::ReleaseWindow(core::WindowRecord& window) {
 void X11Backend::ShowWindow(core::WindowRecord& window, bool visible) {
   if (visible) {
     // What was invalidated before the window appears is painted with the server's first Expose.
-    if (!window.shown) AwaitExpose(window.handle);
+    const bool appears = !window.shown;
+    if (appears) AwaitExpose(window.handle);
     XMapWindow(display_, window.handle);
+    if (appears && window.parent == 0 && window.state != wsMinimized) WaitForFirstExpose(window.handle);
   } else if (window.parent == 0) {
     // A top-level window is withdrawn, so that a window manager lets go of it as well.
     XWithdrawWindow(display_, window.handle, screen_);

@@ -50,6 +50,8 @@ class BookkeepingBackend : public Backend {
   // Makes the native window; nullptr when the window system refuses it. The record comes
   // back with its handle and device context; the core fills in the rest.
   virtual std::unique_ptr<WindowRecord> MakeWindow(const WindowParams& params) = 0;
+  // The record of a new window is in the books, before its sink hears Created.
+  virtual void WindowMade(WindowRecord& /*window*/, const WindowParams& /*params*/) {}
   // Destroys the native window `root` with its descendants, once their sinks have heard.
   virtual void DestroyWindowTree(WindowRecord& root) = 0;
   // Frees what the backend holds for one window, just before its record goes.

@@ -23,7 +23,9 @@ HWND BookkeepingBackend::CreateNativeWindow(const WindowParams& params, WindowSi
   made->width = params.width;
   made->height = params.height;
   ClampToSystem(*made);
-  const HWND handle = windows_.Add(std::move(made)).handle;
+  WindowRecord& added = windows_.Add(std::move(made));
+  WindowMade(added, params);
+  const HWND handle = added.handle;
   sink.Created(handle);
   return handle;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Xlib's own declarations of the two types, repeated so that users of the probe stay clear
@@ -69,6 +70,8 @@ void SendDeleteWindow(Display* display, Window window);
 void ExposeArea(Display* display, Window window, const Geometry& area);
 // Moves and resizes a window from outside, as a window manager does.
 void MoveResize(Display* display, Window window, const Geometry& bounds);
+// Resizes a window from outside, leaving its place to whoever manages it.
+void Resize(Display* display, Window window, int width, int height);
 
 // --- What a program told the window manager, and the display's own settings.
 
@@ -86,5 +89,16 @@ SizeHints NormalSizeHints(Display* display, Window window);
 void SetResources(Display* display, const std::string& text);
 // The size of the default screen, at (0, 0).
 Geometry ScreenBounds(Display* display);
+// WM_CLASS: the instance name and the class name.
+std::pair<std::string, std::string> ClassHint(Display* display, Window window);
+// The 32-bit items of a CARDINAL property (_NET_WM_PID, _NET_FRAME_EXTENTS); empty without it.
+std::vector<long> CardinalProperty(Display* display, Window window, const std::string& name);
+// WM_HINTS says that the window takes the keyboard focus.
+bool TakesInputFocus(Display* display, Window window);
+// A window manager that says so (_NET_SUPPORTING_WM_CHECK) runs on the display.
+bool WindowManagerRunning(Display* display);
+// The window manager answers requests: it gave a window of the probe's its frame extents
+// (_NET_REQUEST_FRAME_EXTENTS) within `timeout`.
+bool WindowManagerAnswers(Display* display, std::chrono::milliseconds timeout);
 
 }  // namespace xprobe
