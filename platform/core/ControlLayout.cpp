@@ -90,6 +90,12 @@ int Saturate(std::int64_t value) {
                                                    std::numeric_limits<int>::max()));
 }
 
+int ScaleEdge(std::int64_t edge, int numerator, int denominator) {
+  const std::int64_t product = edge * numerator;
+  const std::int64_t half = denominator / 2;
+  return Saturate(product >= 0 ? (product + half) / denominator : -((-product + half) / denominator));
+}
+
 // One axis of the anchor layout: the new start and length, for a parent that went from
 // `was` to `now` pixels, of a control that had `start` and `length` then.
 void AnchorAxis(bool nearEdge, bool farEdge, int was, int now, int start, int length, int& newStart, int& newLength) {
@@ -103,15 +109,10 @@ void AnchorAxis(bool nearEdge, bool farEdge, int was, int now, int start, int le
   } else if (!nearEdge && was != 0) {
     // Neither edge: the centre keeps its place in proportion to the parent.
     const std::int64_t centre = static_cast<std::int64_t>(start) + length / 2;
-    newStart = Saturate(centre * now / was - length / 2);
+    newStart = Saturate(ScaleEdge(centre, now, was) - static_cast<std::int64_t>(length / 2));
   }
 }
 
-int ScaleEdge(std::int64_t edge, int numerator, int denominator) {
-  const std::int64_t product = edge * numerator;
-  const std::int64_t half = denominator / 2;
-  return Saturate(product >= 0 ? (product + half) / denominator : -((-product + half) / denominator));
-}
 
 }  // namespace
 
