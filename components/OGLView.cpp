@@ -23,7 +23,7 @@ const plat::ClassInfo& TOGLView::StaticClass() {
       // Settings of the base that a view carries too, with the base's own behaviour.
       plat::EnumProperty<&plat::TControl::Align, &plat::TControl::SetAlign>("Align", plat::kAlignType, plat::alNone),
       plat::SetProperty<&plat::TControl::Anchors, &plat::TControl::SetAnchors>("Anchors", plat::kAnchorKindType,
-                                                                              plat::kDefaultAnchors),
+                                                                               plat::kDefaultAnchors),
       plat::ObjectProperty<&plat::TControl::Constraints>("Constraints"),
       plat::EventProperty<&plat::TControl::OnResize, &plat::TControl::SetOnResize>("OnResize"),
       plat::EventProperty<&plat::TControl::OnCanResize, &plat::TControl::SetOnCanResize>("OnCanResize"),

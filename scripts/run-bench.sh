@@ -16,7 +16,7 @@ echo "Building into $build (log: $build/bench-build.log)"
 if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOGL_BENCH=ON &&
   cmake --build "$build" -j"$(nproc)" --target ogldemo ogldemo_idle ogl_baseline ogl_swapcounter \
     ogl_alloc_probe ogl_tick_probe ogl_callgrind_probe ogl_procrun ogl_callgrind_share ogl_benchreport \
-    ogl_microbench demo_unit_tests; } \
+    ogl_microbench demo_unit_tests demo_integration_tests ogldemo_client; } \
   >"$build/bench-build.log" 2>&1; then
   tail -n 40 "$build/bench-build.log" >&2
   exit 1
@@ -32,6 +32,10 @@ echo "== Micro-benchmarks (testing backend, an OpenGL that does nothing) =="
 echo
 echo "== Allocations in steady-state frames on the recording OpenGL =="
 "$build/tests/demo_unit_tests" --gtest_filter='SteadyStateAllocation*' --gtest_brief=1
+
+echo
+echo "== Resize storm: 10,000 size changes at up to 1 kHz, with openbox and without =="
+(cd "$build" && OGL_STORM_CHANGES=10000 ctest -R demo_resize_storm --output-on-failure -V | grep -E 'size changes|Passed|Failed')
 
 echo
 echo "== Figures =="

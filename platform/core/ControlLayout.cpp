@@ -1,10 +1,10 @@
 // TControl's part of layout: the way new bounds go (OnCanResize, constraints, the native
 // window, anchor rules, OnResize, the parent's layout), anchors and scaling.
-#include "platform/Control.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+
+#include "platform/Control.h"
 
 namespace plat {
 
@@ -86,8 +86,8 @@ namespace {
 // A sum or scaled edge brought back into int; descriptions may hold any int, so the
 // arithmetic is done in 64 bits.
 int Saturate(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int ScaleEdge(std::int64_t edge, int numerator, int denominator) {
@@ -113,7 +113,6 @@ void AnchorAxis(bool nearEdge, bool farEdge, int was, int now, int start, int le
   }
 }
 
-
 }  // namespace
 
 void TControl::AnchorTo(int parentWidth, int parentHeight) {
@@ -123,8 +122,8 @@ void TControl::AnchorTo(int parentWidth, int parentHeight) {
   int width = 0;
   int top = 0;
   int height = 0;
-  AnchorAxis((anchors_ & kAnchorLeft) != 0, (anchors_ & kAnchorRight) != 0, r.parentWidth, parentWidth, r.left,
-             r.width, left, width);
+  AnchorAxis((anchors_ & kAnchorLeft) != 0, (anchors_ & kAnchorRight) != 0, r.parentWidth, parentWidth, r.left, r.width,
+             left, width);
   AnchorAxis((anchors_ & kAnchorTop) != 0, (anchors_ & kAnchorBottom) != 0, r.parentHeight, parentHeight, r.top,
              r.height, top, height);
   anchoring_ = true;
@@ -144,7 +143,8 @@ void TControl::ChangeScale(int numerator, int denominator) {
   c.SetMaxWidth(MulDiv(c.MaxWidth(), numerator, denominator));
   c.SetMaxHeight(MulDiv(c.MaxHeight(), numerator, denominator));
   c.SetOnChange(TNotifyEvent::Bind<&TControl::ConstraintsChangedHandler>(this));
-  SetBounds(left, top, Saturate(static_cast<std::int64_t>(right) - left), Saturate(static_cast<std::int64_t>(bottom) - top));
+  SetBounds(left, top, Saturate(static_cast<std::int64_t>(right) - left),
+            Saturate(static_cast<std::int64_t>(bottom) - top));
 }
 
 }  // namespace plat

@@ -51,8 +51,8 @@ TEST_F(ContractTest, WindowBoundsAreWhatTheSystemHolds) {
 TEST_F(ContractTest, BoundsBeyondTheSystemsRangeAreHeldAsTheSystemHoldsThem) {
   RecordingWindow& form = TopLevel("form", 100, 80, 300, 200);
   RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90);
-  for (const plat::TBounds asked : {plat::TBounds{8, 8, 100000, 50}, plat::TBounds{8, 8, 65536, 70},
-                                    plat::TBounds{40000, -40000, 60, 60}}) {
+  for (const plat::TBounds asked :
+       {plat::TBounds{8, 8, 100000, 50}, plat::TBounds{8, 8, 65536, 70}, plat::TBounds{40000, -40000, 60, 60}}) {
     backend().MoveNativeWindow(view.handle, asked.Left, asked.Top, asked.Width, asked.Height);
     const plat::TBounds held = backend().GetWindowBounds(view.handle);
     RunFor(Milliseconds(50));

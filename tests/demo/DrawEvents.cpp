@@ -12,8 +12,8 @@ bool Parse(const std::string& line, DrawEvent& e) {
   in >> word;
   if (word == "geometry") {
     e.kind = DrawEvent::Kind::Geometry;
-    return static_cast<bool>(in >> e.swap >> e.drawable >> e.viewportWidth >> e.viewportHeight >> e.width >>
-                             e.height >> e.nanoseconds);
+    return static_cast<bool>(in >> e.swap >> e.drawable >> e.viewportWidth >> e.viewportHeight >> e.width >> e.height >>
+                             e.nanoseconds);
   }
   if (word == "fill") {
     int children = 0;

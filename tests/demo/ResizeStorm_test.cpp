@@ -68,8 +68,9 @@ TEST_P(ResizeStorm, EveryFrameHasItsViewsSizeAndNoResizeGivesTwo) {
   ASSERT_TRUE(form);
   const xprobe::Geometry start = xprobe::GeometryInParent(display, *form);
 
-  // A first, short storm brings the heap to its working size; the measured one follows.
-  Storm(display, *form, start, 200, hertz);
+  // A first storm of the same sizes brings the heap to its working size; the measured one
+  // follows.
+  Storm(display, *form, start, changes, hertz);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const long residentBefore = demo.ResidentKiB();
   const std::int64_t begin = Now();

@@ -4,6 +4,7 @@
 //                                    "child X Y W H" in the window for each child
 //   ogl_xtool close TITLE            sends WM_DELETE_WINDOW to the window
 //   ogl_xtool pixel TITLE X Y        prints "R G B" of the screen at X, Y of the window
+//   ogl_xtool resize TITLE W H       resizes the window as a window manager would
 // Exit status 0 on success, 1 when the window is not there or the display cannot be
 // opened, 2 for a wrong command line.
 #include <chrono>
@@ -17,7 +18,9 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: ogl_xtool wait TITLE [SECONDS] | geometry TITLE | close TITLE | pixel TITLE X Y\n");
+  std::fprintf(stderr,
+               "usage: ogl_xtool wait TITLE [SECONDS] | geometry TITLE | close TITLE | pixel TITLE X Y | "
+               "resize TITLE W H\n");
   return 2;
 }
 
@@ -59,6 +62,10 @@ int Run(int argc, char** argv) {
   }
   if (command == "close" && argc == 3) {
     xprobe::SendDeleteWindow(display, *window);
+    return 0;
+  }
+  if (command == "resize" && argc == 5) {
+    xprobe::Resize(display, *window, std::atoi(argv[3]), std::atoi(argv[4]));
     return 0;
   }
   if (command == "pixel" && argc == 5) {

@@ -47,7 +47,9 @@ void Win32Backend::SetNativeWindowConstraints(HWND window, TSize minimum, TSize 
 }
 
 int Win32Backend::ShowCommand(const Win32Window& window) {
-  return window.state == wsMinimized ? SW_SHOWMINIMIZED : window.state == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+  return window.state == wsMinimized   ? SW_SHOWMINIMIZED
+         : window.state == wsMaximized ? SW_SHOWMAXIMIZED
+                                       : SW_SHOWNORMAL;
 }
 
 void Win32Backend::SetNativeWindowState(HWND window, TWindowState state) {

@@ -14,8 +14,7 @@ void PaintPendingNow(::HWND top) { RedrawWindow(top, nullptr, nullptr, RDW_UPDAT
 
 }  // namespace
 
-std::optional<LRESULT> Win32Backend::HandleSizeMove(Win32Window& window, UINT message, WPARAM wParam,
-                                                    LPARAM lParam) {
+std::optional<LRESULT> Win32Backend::HandleSizeMove(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!window.topLevel) return std::nullopt;
   const ::HWND handle = window.handle;
   switch (message) {

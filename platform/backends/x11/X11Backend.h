@@ -39,10 +39,10 @@ struct X11Window : core::WindowRecord {
   HPALETTE selectedPalette = 0;
 
   // --- Layout and the top-level window.
-  bool placedBySystem = false;         // made with CW_USEDEFAULT: no position hint
-  unsigned long configureSerial = 0;   // of the last move or resize the program asked for
-  bool translatePending = false;       // a real ConfigureNotify whose screen place is not known yet
-  int pendingWidth = 0;                // the client size that event gave
+  bool placedBySystem = false;        // made with CW_USEDEFAULT: no position hint
+  unsigned long configureSerial = 0;  // of the last move or resize the program asked for
+  bool translatePending = false;      // a real ConfigureNotify whose screen place is not known yet
+  int pendingWidth = 0;               // the client size that event gave
   int pendingHeight = 0;
 };
 

@@ -75,8 +75,7 @@ void SetDecorations(Display* display, Window window, std::uint32_t style) {
   constexpr long kDecorationsFlag = 1L << 1;
   const long hints[5] = {kDecorationsFlag, 0, 0, 0, 0};
   const Atom motif = Intern(display, "_MOTIF_WM_HINTS");
-  XChangeProperty(display, window, motif, motif, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(hints),
-                  5);
+  XChangeProperty(display, window, motif, motif, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(hints), 5);
 }
 
 void SetWindowType(Display* display, Window window, std::uint32_t exStyle) {
@@ -183,8 +182,7 @@ void X11Backend::SendNetWmState(const X11Window& window, bool add, const char* f
   event.xclient.data.l[1] = static_cast<long>(Intern(display_, first));
   event.xclient.data.l[2] = second != nullptr ? static_cast<long>(Intern(display_, second)) : 0;
   event.xclient.data.l[3] = 1;  // from an application
-  XSendEvent(display_, RootWindow(display_, screen_), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &event);
+  XSendEvent(display_, RootWindow(display_, screen_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
 void X11Backend::StateRequested(core::WindowRecord& record) {
@@ -213,9 +211,9 @@ void X11Backend::FullScreenRequested(core::WindowRecord& record) {
     return;
   }
   // Nobody else covers the screen: the window does it itself, without a frame to lose.
-  const TBounds to =
-      window.fullScreen ? TBounds{0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)}
-                        : window.restoreBounds;
+  const TBounds to = window.fullScreen
+                         ? TBounds{0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)}
+                         : window.restoreBounds;
   MovedBySystem(window, to.Left, to.Top, to.Width, to.Height);
   ApplyGeometry(window);
 }

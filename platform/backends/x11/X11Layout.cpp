@@ -15,7 +15,7 @@
 namespace plat::x11 {
 namespace {
 
-constexpr int kLargestSize = 65535;  // X's CARD16
+constexpr int kLargestSize = 65535;     // X's CARD16
 constexpr int kSmallestPlace = -32768;  // X's INT16
 constexpr int kLargestPlace = 32767;
 constexpr std::chrono::milliseconds kFrameExtentsWait{500};
@@ -52,8 +52,8 @@ std::optional<TRect> X11Backend::ReadFrameExtents(Window window) {
   unsigned long after = 0;
   unsigned char* data = nullptr;
   std::optional<TRect> frame;
-  if (XGetWindowProperty(display_, window, FrameExtentsAtom(display_), 0, 4, False, XA_CARDINAL, &type, &format,
-                         &count, &after, &data) == Success &&
+  if (XGetWindowProperty(display_, window, FrameExtentsAtom(display_), 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                         &after, &data) == Success &&
       format == 32 && count == 4) {
     const auto* e = reinterpret_cast<const long*>(data);
     frame = TRect{static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3])};
@@ -87,7 +87,8 @@ void X11Backend::WaitForFrameExtents(X11Window& window) {
   };
   XEvent event;
   while (XCheckIfEvent(display_, &event, matches, reinterpret_cast<XPointer>(&wanted)) == False) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return;
     pollfd connection{ConnectionNumber(display_), POLLIN, 0};
     poll(&connection, 1, static_cast<int>(left.count()));
@@ -164,7 +165,8 @@ void X11Backend::WaitForFirstExpose(Window window) {
   for (;;) {
     XCheckIfEvent(display_, &unused, spots, reinterpret_cast<XPointer>(&looking));
     if (looking.seen) break;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return;
     pollfd connection{ConnectionNumber(display_), POLLIN, 0};
     poll(&connection, 1, static_cast<int>(left.count()));
@@ -210,7 +212,8 @@ TSize X11Backend::GetMaxDrawableSize(HDC dc, HGLRC context) {
   if (probe != nullptr) glXDestroyContext(display_, probe);
   XDestroyWindow(display_, scratch);
   XFreeColormap(display_, attributes.colormap);
-  maxDrawable_ = TSize{std::min(static_cast<int>(dims[0]), kLargestSize), std::min(static_cast<int>(dims[1]), kLargestSize)};
+  maxDrawable_ =
+      TSize{std::min(static_cast<int>(dims[0]), kLargestSize), std::min(static_cast<int>(dims[1]), kLargestSize)};
   return maxDrawable_;
 }
 

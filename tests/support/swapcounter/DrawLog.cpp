@@ -89,9 +89,9 @@ __attribute__((visibility("default"))) int XClearWindow(Display* display, Window
 }
 
 __attribute__((visibility("default"))) Window XCreateWindow(Display* display, Window parent, int x, int y,
-                                                            unsigned width, unsigned height, unsigned border,
-                                                            int depth, unsigned windowClass, Visual* visual,
-                                                            unsigned long mask, XSetWindowAttributes* attributes) {
+                                                            unsigned width, unsigned height, unsigned border, int depth,
+                                                            unsigned windowClass, Visual* visual, unsigned long mask,
+                                                            XSetWindowAttributes* attributes) {
   static const auto real = Real<Window (*)(Display*, Window, int, int, unsigned, unsigned, unsigned, int, unsigned,
                                            Visual*, unsigned long, XSetWindowAttributes*)>("XCreateWindow");
   const Window made = real(display, parent, x, y, width, height, border, depth, windowClass, visual, mask, attributes);

@@ -1,8 +1,8 @@
 // The queries of XProbe.h, in plain Xlib.
 #include "XProbe.h"
 
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <bit>
@@ -232,8 +232,7 @@ bool WindowManagerRunning(Display* display) {
   // A window manager that has gone leaves the root's property naming a window that is gone.
   XSync(display, False);
   const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-  const std::vector<long> self =
-      CardinalProperty(display, static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK");
+  const std::vector<long> self = CardinalProperty(display, static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK");
   XSync(display, False);
   XSetErrorHandler(previous);
   return !self.empty() && self[0] == check[0];

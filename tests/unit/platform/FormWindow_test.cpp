@@ -64,9 +64,10 @@ TEST_F(FormWindowTest, PositionGivesTheFirstPlace) {
     const char* created;
     Placed bounds;
   };
-  for (const Case c : {Case{plat::poDesigned, "CreateWindow(TForm, 239, 122, 435, 300, 0)", {239, 122, 435, 300}},
-                       Case{plat::poDefault, "CreateWindow(TForm, -2147483648, 122, 435, 300, 0)", {0, 0, 435, 300}},
-                       Case{plat::poScreenCenter, "CreateWindow(TForm, 294, 234, 435, 300, 0)", {294, 234, 435, 300}}}) {
+  for (const Case c :
+       {Case{plat::poDesigned, "CreateWindow(TForm, 239, 122, 435, 300, 0)", {239, 122, 435, 300}},
+        Case{plat::poDefault, "CreateWindow(TForm, -2147483648, 122, 435, 300, 0)", {0, 0, 435, 300}},
+        Case{plat::poScreenCenter, "CreateWindow(TForm, 294, 234, 435, 300, 0)", {294, 234, 435, 300}}}) {
     plat::TForm* form = NewForm();
     form->SetPosition(c.position);
     ClearLog();
@@ -140,13 +141,12 @@ TEST_P(FormScalingTest, AFormIsScaledOnlyToAScreenAboveItsResolution) {
   EXPECT_EQ(form->PixelsPerInch(), c.pixelsPerInch);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, FormScalingTest,
-    ::testing::Values(ScaleCase{96, {239, 122, 435, 300}, {8, 8, 297, 249}, -13, 16, 120},
-                      ScaleCase{120, {239, 122, 435, 300}, {8, 8, 297, 249}, -13, 16, 120},
-                      ScaleCase{144, {287, 146, 522, 360}, {10, 10, 356, 298}, -16, 19, 144},
-                      ScaleCase{192, {382, 195, 696, 480}, {13, 13, 475, 398}, -21, 26, 192}),
-    [](const auto& info) { return std::to_string(info.param.screen); });
+INSTANTIATE_TEST_SUITE_P(Screens, FormScalingTest,
+                         ::testing::Values(ScaleCase{96, {239, 122, 435, 300}, {8, 8, 297, 249}, -13, 16, 120},
+                                           ScaleCase{120, {239, 122, 435, 300}, {8, 8, 297, 249}, -13, 16, 120},
+                                           ScaleCase{144, {287, 146, 522, 360}, {10, 10, 356, 298}, -16, 19, 144},
+                                           ScaleCase{192, {382, 195, 696, 480}, {13, 13, 475, 398}, -21, 26, 192}),
+                         [](const auto& info) { return std::to_string(info.param.screen); });
 
 TEST_F(FormWindowTest, AFormMovedToAScreenOfAnotherResolutionIsScaledAgain) {
   backend().SetScreen(192, plat::TRect{0, 0, 1920, 1080});

@@ -120,8 +120,8 @@ TEST_F(LayoutTest, OnCanResizeMayChangeOrRefuseAndOnResizeComesAfterTheLayout) {
   listener->refuseBelow = 100;
   listener->SetBounds(0, 0, 500, 333);
   listener->SetBounds(0, 0, 50, 50);
-  EXPECT_EQ(listener->heard, (std::vector<std::string>{"CanResize 500x333", "Resize 500x330, child 500",
-                                                       "CanResize 50x50"}));
+  EXPECT_EQ(listener->heard,
+            (std::vector<std::string>{"CanResize 500x333", "Resize 500x330, child 500", "CanResize 50x50"}));
   EXPECT_EQ(listener->Width(), 500);
 }
 

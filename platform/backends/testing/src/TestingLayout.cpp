@@ -43,7 +43,8 @@ void TestingBackend::ChangeResolutionBySystem(HWND window, int dpi, const TRect&
 }
 
 void TestingBackend::SetNativeWindowConstraints(HWND window, TSize minimum, TSize maximum) {
-  if (Find(window) != nullptr) Log("SetWindowConstraints(" + std::to_string(window) + ", " + Size(minimum) + ", " + Size(maximum) + ")");
+  if (Find(window) != nullptr)
+    Log("SetWindowConstraints(" + std::to_string(window) + ", " + Size(minimum) + ", " + Size(maximum) + ")");
   BookkeepingBackend::SetNativeWindowConstraints(window, minimum, maximum);
 }
 
@@ -60,9 +61,9 @@ void TestingBackend::SetNativeFullScreen(HWND window, bool fullScreen) {
 }
 
 void TestingBackend::FullScreenRequested(core::WindowRecord& window) {
-  const TBounds to = window.fullScreen ? TBounds{screen_.Left, screen_.Top, screen_.Right - screen_.Left,
-                                                 screen_.Bottom - screen_.Top}
-                                       : window.restoreBounds;
+  const TBounds to =
+      window.fullScreen ? TBounds{screen_.Left, screen_.Top, screen_.Right - screen_.Left, screen_.Bottom - screen_.Top}
+                        : window.restoreBounds;
   MovedBySystem(window, to.Left, to.Top, to.Width, to.Height);
 }
 
