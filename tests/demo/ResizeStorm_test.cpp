@@ -60,7 +60,12 @@ TEST_P(ResizeStorm, EveryFrameHasItsViewsSizeAndNoResizeGivesTwo) {
   ScratchFolder folder;
   std::optional<WindowManager> manager;
   if (c.windowManager) manager.emplace(folder.File("openbox.log"));
-  DemoRun demo(c.clientAligned ? ClientDemoExecutable() : DemoExecutable(), "", {"OGL_SWAP_GEOMETRY=1"});
+  // Frame buffers are larger than glibc's first mmap threshold, which it raises once such a
+  // block is freed: later ones then come from the heap, and where they land there moves the
+  // resident size by a megabyte either way. A fixed threshold keeps each one a mapping of
+  // its own, so that what stays resident is what the program keeps.
+  DemoRun demo(c.clientAligned ? ClientDemoExecutable() : DemoExecutable(), "",
+               {"OGL_SWAP_GEOMETRY=1", "MALLOC_MMAP_THRESHOLD_=131072"});
   ASSERT_TRUE(demo.WaitForSwaps(3, std::chrono::seconds(10))) << demo.Output();
   xprobe::Connection connection;
   Display* display = connection.display();
