@@ -20,6 +20,12 @@
 namespace demotest {
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 struct StormCase {
   const char* name;
   bool clientAligned;
@@ -103,7 +109,11 @@ TEST_P(ResizeStorm, EveryFrameHasItsViewsSizeAndNoResizeGivesTwo) {
   // The 10 ms timer asks for frames of its own, at most one per tick.
   const long ticks = (end - begin) / 10'000'000 + 1;
   EXPECT_LE(frames, changes + ticks);
-  EXPECT_LE(std::labs(residentAfter - residentBefore), 1024L) << residentBefore << " KiB before";
+  // AddressSanitizer keeps freed blocks in its quarantine, so there the resident size tells
+  // nothing; its leak checker stands for this check.
+  if (!kUnderAddressSanitizer) {
+    EXPECT_LE(std::labs(residentAfter - residentBefore), 1024L) << residentBefore << " KiB before";
+  }
 
   const Window view = xprobe::Children(display, *form).at(0);
   const xprobe::Geometry client = xprobe::GeometryInParent(display, *form);
