@@ -105,6 +105,17 @@ TEST_F(ContractTest, TheScreensResolutionIsTheSystemsOwn) {
   EXPECT_EQ(fine->ScreenResolution(), 192);
 }
 
+TEST_F(ContractTest, TheWorkAreaLiesOnTheScreen) {
+  const plat::TRect area = backend().ScreenWorkArea();
+  const plat::TBounds screen = driver().Screen();
+  EXPECT_GT(area.Right - area.Left, 0);
+  EXPECT_GT(area.Bottom - area.Top, 0);
+  EXPECT_GE(area.Left, screen.Left);
+  EXPECT_GE(area.Top, screen.Top);
+  EXPECT_LE(area.Right, screen.Left + screen.Width);
+  EXPECT_LE(area.Bottom, screen.Top + screen.Height);
+}
+
 TEST_F(ContractTest, WhatIsInvalidatedBeforeTheWindowAppearsIsPaintedOnceWithIt) {
   RecordingWindow& form = TopLevel("form");
   RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90, plat::CS_OWNDC);

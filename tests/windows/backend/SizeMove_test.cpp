@@ -26,7 +26,9 @@ class SizeMoveTest : public BackendTest {
     log_.clear();
   }
 
-  int Painted(const std::string& name) const { return static_cast<int>(Entries(name + ":Paint").size()); }
+  int Painted(const std::string& name) const {
+    return static_cast<int>(std::count(log_.begin(), log_.end(), name + ":Paint"));
+  }
 
   // Dispatches the form's timer messages only, for `milliseconds`.
   void DispatchTimersOnly(int milliseconds) {
