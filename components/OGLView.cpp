@@ -22,6 +22,11 @@ const plat::ClassInfo& TOGLView::StaticClass() {
       plat::EventProperty<&TOGLView::OnPaint, &TOGLView::SetOnPaint>("OnPaint"),
       // Settings of the base that a view carries too, with the base's own behaviour.
       plat::EnumProperty<&plat::TControl::Align, &plat::TControl::SetAlign>("Align", plat::kAlignType, plat::alNone),
+      plat::SetProperty<&plat::TControl::Anchors, &plat::TControl::SetAnchors>("Anchors", plat::kAnchorKindType,
+                                                                               plat::kDefaultAnchors),
+      plat::ObjectProperty<&plat::TControl::Constraints>("Constraints"),
+      plat::EventProperty<&plat::TControl::OnResize, &plat::TControl::SetOnResize>("OnResize"),
+      plat::EventProperty<&plat::TControl::OnCanResize, &plat::TControl::SetOnCanResize>("OnCanResize"),
       plat::StoredWhen<&plat::TControl::ColorStored>(
           plat::ColorProperty<&plat::TControl::Color, &plat::TControl::SetColor>("Color", plat::clWindow)),
       plat::BooleanProperty<&plat::TWinControl::TabStop, &plat::TWinControl::SetTabStop>("TabStop", false),

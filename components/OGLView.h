@@ -175,12 +175,21 @@ class TOGLView : public plat::TCustomControl {
   // cannot be written.
   void SaveFrameToFile(const std::string& path);
 
+  // The largest frame that the context can draw, taken when the context was made; a view
+  // that grows past it gives its context up (RenderContextError says why) and makes a new
+  // one once it fits again.
+  [[nodiscard]] plat::TSize MaxDrawableSize() const { return maxDrawable_; }
+
  protected:
   // The class library's hooks that the view takes over: a device context of the window's own
   // and clipped children and siblings (CreateParams), the contexts made and given back with
-  // the window (WMCreate, WMDestroy), the frame as its paint (Paint), and dropping a camera
-  // that is destroyed (Notification).
+  // the window (WMCreate, WMDestroy), the frame as its paint (Paint), dropping a camera that
+  // is destroyed (Notification), no erase while it has a context (with one the frame covers
+  // the whole view and an erase would only show between frames; without one the base fills
+  // the background), and its size against what the context can draw (SizeChanged).
   // @{
+  void EraseBackground(plat::HDC dc) override;
+  void SizeChanged() override;
   void CreateParams(plat::TCreateParams& params) override;
   void WMCreate() override;
   void WMDestroy() override;
@@ -205,6 +214,9 @@ class TOGLView : public plat::TCustomControl {
   void DrawAxes(float length, const AxisColors& colors);
   template <class T>
   void Update(T& field, T value);
+  // Raises, with a readable message, when the view is larger than the context can draw.
+  void CheckDrawableSize();
+  [[nodiscard]] std::string TooLargeMessage() const;
 
   plat::HDC deviceContext_;
   plat::HGLRC renderContext_;
@@ -224,6 +236,8 @@ class TOGLView : public plat::TCustomControl {
   plat::TNotifyEvent onPaint_;
   std::string renderContextError_;
   plat::TRgbaImage* capture_ = nullptr;  // the picture CaptureFrame waits for, while it waits
+  plat::TSize maxDrawable_{};
+  bool tooLarge_ = false;  // the context was given up because the view outgrew it
 };
 
 }  // namespace ogl

@@ -84,6 +84,7 @@ bool TOGLView::CreateRenderContext() {
     SetupPixelFormat(deviceContext_);
     renderContext_ = plat::wglCreateContext(deviceContext_);
     if (renderContext_ == 0) throw plat::Exception("wglCreateContext() failed.");
+    CheckDrawableSize();
     renderContextError_.clear();
     return true;
   } catch (const std::exception& error) {

@@ -16,7 +16,7 @@ echo "Building into $build (log: $build/bench-build.log)"
 if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOGL_WARNINGS_AS_ERRORS=ON -DOGL_BENCH=ON &&
   cmake --build "$build" -j"$(nproc)" --target ogldemo ogldemo_idle ogl_baseline ogl_swapcounter \
     ogl_alloc_probe ogl_tick_probe ogl_callgrind_probe ogl_procrun ogl_callgrind_share ogl_benchreport \
-    ogl_microbench ogl_descriptionbench demo_unit_tests; } \
+    ogl_microbench ogl_descriptionbench demo_unit_tests demo_integration_tests ogldemo_client; } \
   >"$build/bench-build.log" 2>&1; then
   tail -n 40 "$build/bench-build.log" >&2
   exit 1
@@ -46,6 +46,10 @@ else
   echo "reading 100,000 objects: ${read_ms:-no figure} ms, target < 1000 ms: MISSED"
   description_status=1
 fi
+
+echo
+echo "== Resize storm: 10,000 size changes at up to 1 kHz, with openbox and without =="
+(cd "$build" && OGL_STORM_CHANGES=10000 ctest -R demo_resize_storm --output-on-failure -V | grep -E 'size changes|Passed|Failed')
 
 echo
 echo "== Figures =="

@@ -6,7 +6,7 @@ packages=(
   g++ cmake make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libgl-dev libglu1-mesa-dev libegl-dev libegl-mesa0 libpng-dev libutfcpp-dev
-  xvfb libgl1-mesa-dri x11-utils x11-apps imagemagick
+  xvfb libgl1-mesa-dri x11-utils x11-apps imagemagick openbox
   doxygen
   libassimp-dev assimp-testmodels
 )

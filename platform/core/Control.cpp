@@ -1,6 +1,7 @@
 // TControl and TCustomControl: bounds, colour, visibility, the parent link and self-painting.
 #include "platform/Control.h"
 
+#include <memory>
 #include <string>
 
 namespace plat {
@@ -25,7 +26,9 @@ const ClassInfo& TControl::StaticClass() {
   return info;
 }
 
-TControl::TControl(TComponent* owner) : TComponent(owner) {}
+TControl::TControl(TComponent* owner) : TComponent(owner), constraints_(std::make_unique<TSizeConstraints>()) {
+  constraints_->SetOnChange(TNotifyEvent::Bind<&TControl::ConstraintsChangedHandler>(this));
+}
 
 TControl::~TControl() {
   if (parent_ != nullptr) parent_->RemoveControl(this);
@@ -35,18 +38,12 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
   if (parent_ != nullptr) parent_->RemoveControl(this);
   if (parent != nullptr) parent->InsertControl(*this);
+  UpdateAnchorRules();
 }
 
 TComponent* TControl::GetParentComponent() const { return parent_; }
 
 void TControl::SetParentComponent(TComponent* parent) { SetParent(dynamic_cast<TWinControl*>(parent)); }
-
-void TControl::SetBounds(int left, int top, int width, int height) {
-  left_ = left;
-  top_ = top;
-  width_ = width;
-  height_ = height;
-}
 
 void TControl::SetColor(TColor color) {
   parentColor_ = false;
@@ -65,7 +62,11 @@ void TControl::SetParentColor(bool value) {
   }
 }
 
-void TControl::SetVisible(bool visible) { visible_ = visible; }
+void TControl::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  RequestAlign();
+}
 
 void TControl::SetEnabled(bool enabled) { enabled_ = enabled; }
 

@@ -42,6 +42,12 @@ const ClassInfo& TForm::StaticClass() {
       EventProperty<&TForm::OnCreate, &TForm::SetOnCreate>("OnCreate"),
       IntegerProperty<&TForm::PixelsPerInch, &TForm::SetPixelsPerInch>("PixelsPerInch"),
       IntegerProperty<&TForm::TextHeight, &TForm::SetTextHeight>("TextHeight"),
+      EnumProperty<&TForm::Position, &TForm::SetPosition>("Position", kPositionType, poDesigned),
+      EnumProperty<&TForm::BorderStyle, &TForm::SetBorderStyle>("BorderStyle", kFormBorderStyleType, bsSizeable),
+      EnumProperty<&TForm::WindowState, &TForm::SetWindowState>("WindowState", kWindowStateType, wsNormal),
+      ObjectProperty<&TControl::Constraints>("Constraints"),
+      EventProperty<&TControl::OnResize, &TControl::SetOnResize>("OnResize"),
+      EventProperty<&TControl::OnCanResize, &TControl::SetOnCanResize>("OnCanResize"),
   };
   static const ClassInfo info = DescribeClass<TForm>("TForm", kProperties);
   return info;
@@ -77,13 +83,6 @@ void TForm::BeforeDestruction() {
   TComponent::BeforeDestruction();
   Hide();
   Inherited::BeforeDestruction();
-}
-
-void TForm::CreateParams(TCreateParams& params) {
-  Inherited::CreateParams(params);
-  params.Caption = caption_;
-  params.Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-  params.WndParent = 0;
 }
 
 }  // namespace plat

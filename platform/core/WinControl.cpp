@@ -44,6 +44,12 @@ class TWinControl::Sink : public WindowSink {
   void BoundsChanged(int left, int top, int width, int height) override {
     CallHandler([&] { control_.BoundsChangedBySystem(left, top, width, height); });
   }
+  void StateChanged(TWindowState state) override {
+    CallHandler([&] { control_.WindowStateChangedBySystem(state); });
+  }
+  void ResolutionChanged(int dpi, const TRect& suggested) override {
+    CallHandler([&] { control_.ResolutionChangedBySystem(dpi, suggested); });
+  }
 
  private:
   TWinControl& control_;
@@ -117,6 +123,7 @@ void TWinControl::CreateHandle() {
   const HWND created = CurrentBackend().CreateNativeWindow(window, *sink_);
   if (created == 0) throw EOutOfResources("Error creating window for " + Name());
   handle_ = created;
+  AdoptNativeBounds();
 }
 
 void TWinControl::DestroyHandle() {
@@ -183,15 +190,6 @@ void TWinControl::SetTabOrder(int value) {
   list.insert(list.begin() + index, this);
 }
 
-void TWinControl::SetBounds(int left, int top, int width, int height) {
-  Inherited::SetBounds(left, top, width, height);
-  if (handle_ != 0) CurrentBackend().MoveNativeWindow(handle_, left, top, width, height);
-}
-
-void TWinControl::BoundsChangedBySystem(int left, int top, int width, int height) {
-  Inherited::SetBounds(left, top, width, height);
-}
-
 int TWinControl::ClientWidth() const {
   if (handle_ == 0) return Width();
   const TRect r = CurrentBackend().GetClientRect(handle_);
@@ -246,6 +244,7 @@ void TWinControl::PaintHandler() {
 void TWinControl::InsertControl(TControl& control) {
   control.parent_ = this;
   controls_.push_back(&control);
+  if (control.Align() != alNone) Realign();
   if (auto* win = dynamic_cast<TWinControl*>(&control)) {
     tabList_.push_back(win);
     // A control added to a window that is on the screen appears at once.
@@ -261,6 +260,7 @@ void TWinControl::RemoveControl(TControl* control) {
   }
   std::erase(controls_, control);
   control->parent_ = nullptr;
+  if (control->Align() != alNone) Realign();
 }
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/Backend.h"
 
@@ -41,6 +42,21 @@ class Driver {
   [[nodiscard]] virtual std::optional<Milliseconds> ProcessorTime() = 0;
   // Whether the backend answers from the books alone: then every count is exact.
   [[nodiscard]] virtual bool Deterministic() const { return false; }
+
+  // --- Layout and the top-level window.
+  // Whether moves by the system wait in a queue until the loop reads them (X11, testing),
+  // rather than being sent to the window at once (Win32).
+  [[nodiscard]] virtual bool QueuesMoves() const = 0;
+  // The bounds of a window as the window system itself holds them, read past the backend.
+  [[nodiscard]] virtual plat::TBounds SystemBounds(plat::Backend& backend, plat::HWND window) = 0;
+  // The outer minimum and maximum sizes that the window system keeps a top-level window in.
+  [[nodiscard]] virtual std::pair<plat::TSize, plat::TSize> SystemConstraints(plat::Backend& backend,
+                                                                              plat::HWND window) = 0;
+  // A second backend on a screen set to `dpi` pixels per inch; nullptr where a test cannot
+  // set the system's resolution.
+  [[nodiscard]] virtual std::unique_ptr<plat::Backend> MakeBackendAtResolution(int dpi) = 0;
+  // The screen that a full-screen window covers.
+  [[nodiscard]] virtual plat::TBounds Screen() = 0;
 };
 
 Driver& TheDriver();

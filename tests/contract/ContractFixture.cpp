@@ -49,6 +49,8 @@ void RecordingWindow::BoundsChanged(int left, int top, int width, int height) {
   Write("Bounds");
 }
 
+void RecordingWindow::StateChanged(plat::TWindowState /*state*/) { Write("State"); }
+
 void CountingTimer::Tick() {
   ++ticks;
   if (journal_ != nullptr) journal_->push_back(name_);

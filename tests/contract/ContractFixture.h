@@ -30,6 +30,7 @@ class RecordingWindow : public plat::WindowSink {
   void CloseRequested() override;
   bool PaletteChanged(bool foreground) override;
   void BoundsChanged(int left, int top, int width, int height) override;
+  void StateChanged(plat::TWindowState state) override;
 
   [[nodiscard]] const std::string& Name() const { return name_; }
 

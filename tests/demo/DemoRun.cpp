@@ -55,6 +55,8 @@ std::vector<std::string> CommandLine(const std::string& executable, const std::v
 
 std::string DemoExecutable() { return Required("OGL_TEST_DEMO"); }
 std::string CullBackDemoExecutable() { return Required("OGL_TEST_DEMO_CULL_BACK"); }
+std::string ClientDemoExecutable() { return Required("OGL_TEST_DEMO_CLIENT"); }
+std::string ConstrainedDemoExecutable() { return Required("OGL_TEST_DEMO_CONSTRAINED"); }
 std::string SwapCounterLibrary() { return Required("OGL_TEST_SWAPCOUNTER"); }
 
 ScratchFolder::ScratchFolder() {
@@ -83,6 +85,21 @@ std::vector<Swap> DemoRun::Swaps() const {
     if (fields >> swap.number >> swap.nanoseconds) swaps.push_back(swap);
   }
   return swaps;
+}
+
+std::vector<std::string> DemoRun::LogLines() const {
+  std::vector<std::string> lines;
+  std::ifstream log(folder_.File("swaps.log"));
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  return lines;
+}
+
+long DemoRun::ResidentKiB() const {
+  std::ifstream status("/proc/" + std::to_string(process_.pid()) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
 }
 
 bool DemoRun::WaitForSwaps(std::size_t count, std::chrono::milliseconds timeout) {

@@ -17,6 +17,10 @@ namespace demotest {
 // The programs under test, from the environment that CTest sets for this test program.
 std::string DemoExecutable();
 std::string CullBackDemoExecutable();
+// The demo with its view aligned to the whole client area (Align = alClient).
+std::string ClientDemoExecutable();
+// The demo whose main window is at least 400 by 280 (Constraints).
+std::string ConstrainedDemoExecutable();
 std::string SwapCounterLibrary();
 
 struct Swap {
@@ -44,6 +48,11 @@ class DemoRun {
                    const std::vector<std::string>& environment = {}, const std::vector<std::string>& arguments = {});
 
   [[nodiscard]] std::vector<Swap> Swaps() const;
+  // Every line of the swap log: swaps, and with OGL_SWAP_GEOMETRY the frames' geometry, the
+  // fills, clears and windows of the program (tests/support/swapcounter).
+  [[nodiscard]] std::vector<std::string> LogLines() const;
+  // The resident memory of the running demo, in KiB.
+  [[nodiscard]] long ResidentKiB() const;
   // Waits until `count` swaps have been logged; false at the deadline or when the demo ends.
   bool WaitForSwaps(std::size_t count, std::chrono::milliseconds timeout);
   // The frame captured before swap `number`; complete once that swap is logged.

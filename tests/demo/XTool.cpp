@@ -5,6 +5,7 @@
 //   ogl_xtool close TITLE            sends WM_DELETE_WINDOW to the window
 //   ogl_xtool destroy TITLE          destroys the window, as xdotool windowclose does
 //   ogl_xtool pixel TITLE X Y        prints "R G B" of the screen at X, Y of the window
+//   ogl_xtool resize TITLE W H       resizes the window as a window manager would
 // Exit status 0 on success, 1 when the window is not there or the display cannot be
 // opened, 2 for a wrong command line.
 #include <chrono>
@@ -20,6 +21,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: ogl_xtool wait TITLE [SECONDS] | geometry TITLE | close TITLE | destroy TITLE | "
+               "resize TITLE W H | "
                "pixel TITLE X Y\n");
   return 2;
 }
@@ -66,6 +68,10 @@ int Run(int argc, char** argv) {
   }
   if (command == "destroy" && argc == 3) {
     xprobe::DestroyWindow(display, *window);
+    return 0;
+  }
+  if (command == "resize" && argc == 5) {
+    xprobe::Resize(display, *window, std::atoi(argv[3]), std::atoi(argv[4]));
     return 0;
   }
   if (command == "pixel" && argc == 5) {

@@ -76,6 +76,21 @@ class ObservedBackend final : public plat::Backend {
   plat::HGLRC wglGetCurrentContext() override { return real_->wglGetCurrentContext(); }
   bool SwapBuffers(plat::HDC dc) override;
   void* wglGetProcAddress(const char* name) override { return real_->wglGetProcAddress(name); }
+  plat::TBounds GetWindowBounds(plat::HWND window) override { return real_->GetWindowBounds(window); }
+  void SetNativeWindowConstraints(plat::HWND window, plat::TSize minimum, plat::TSize maximum) override {
+    real_->SetNativeWindowConstraints(window, minimum, maximum);
+  }
+  void SetNativeWindowState(plat::HWND window, plat::TWindowState state) override {
+    real_->SetNativeWindowState(window, state);
+  }
+  void SetNativeFullScreen(plat::HWND window, bool fullScreen) override {
+    real_->SetNativeFullScreen(window, fullScreen);
+  }
+  int ScreenResolution() override { return real_->ScreenResolution(); }
+  plat::TRect ScreenWorkArea() override { return real_->ScreenWorkArea(); }
+  plat::TSize GetMaxDrawableSize(plat::HDC dc, plat::HGLRC context) override {
+    return real_->GetMaxDrawableSize(dc, context);
+  }
 
  private:
   std::unique_ptr<plat::Backend> real_;

@@ -156,4 +156,30 @@ bool HeadlessBackend::SwapBuffers(HDC dc) {
 
 void* HeadlessBackend::wglGetProcAddress(const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); }
 
+int HeadlessBackend::ScreenResolution() { return 96; }
+
+TRect HeadlessBackend::ScreenWorkArea() { return TRect{0, 0, 1024, 768}; }
+
+// The smaller of the largest viewport and the largest pbuffer, asked of the context on the
+// window's own buffer; the thread's binding is put back as it was.
+TSize HeadlessBackend::GetMaxDrawableSize(HDC dc, HGLRC context) {
+  const HeadlessWindow* window = FindWindowByDC(dc);
+  const auto it = gl_->contexts.find(context);
+  if (window == nullptr || it == gl_->contexts.end() || window->surface == EGL_NO_SURFACE) return {};
+  const EGLDisplay display = gl_->display->Handle();
+  EGLint bufferWidth = 0;
+  EGLint bufferHeight = 0;
+  eglGetConfigAttrib(display, gl_->config, EGL_MAX_PBUFFER_WIDTH, &bufferWidth);
+  eglGetConfigAttrib(display, gl_->config, EGL_MAX_PBUFFER_HEIGHT, &bufferHeight);
+  const EGLContext previous = eglGetCurrentContext();
+  const EGLSurface draw = eglGetCurrentSurface(EGL_DRAW);
+  const EGLSurface read = eglGetCurrentSurface(EGL_READ);
+  GLint viewport[2] = {0, 0};
+  if (eglMakeCurrent(display, window->surface, window->surface, it->second) == EGL_TRUE) {
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  }
+  eglMakeCurrent(display, draw, read, previous);
+  return TSize{std::min(viewport[0], bufferWidth), std::min(viewport[1], bufferHeight)};
+}
+
 }  // namespace plat::headless

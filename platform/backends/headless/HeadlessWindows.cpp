@@ -66,4 +66,13 @@ void HeadlessBackend::FillRect(HDC /*dc*/, const TRect& /*rect*/, TColor /*rgb*/
 
 void HeadlessBackend::ShowMessageBox(std::string_view /*text*/, std::string_view /*caption*/) {}
 
+void HeadlessBackend::FullScreenRequested(core::WindowRecord& window) {
+  const TRect screen = ScreenWorkArea();
+  const TBounds to = window.fullScreen
+                         ? TBounds{screen.Left, screen.Top, screen.Right - screen.Left, screen.Bottom - screen.Top}
+                         : window.restoreBounds;
+  MovedBySystem(window, to.Left, to.Top, to.Width, to.Height);
+  MoveWindow(window);
+}
+
 }  // namespace plat::headless

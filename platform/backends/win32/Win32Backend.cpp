@@ -38,6 +38,7 @@ std::wstring WideText(std::string_view text) {
 }
 
 Win32Backend::Win32Backend() : instance_(GetModuleHandleA(nullptr)) {
+  BecomeResolutionAware();
   WNDCLASSEXA timerClass{};
   timerClass.cbSize = sizeof timerClass;
   timerClass.lpfnWndProc = TimerWindowProc;

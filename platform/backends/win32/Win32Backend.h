@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,15 @@ struct Win32Window {
   ::HWND handle = nullptr;
   bool topLevel = false;
   std::uint64_t paintsBegun = 0;  // BeginPaint calls so far
+
+  // --- Layout and the top-level window.
+  TSize minimum{};  // outer sizes that WM_GETMINMAXINFO gives; 0 bounds nothing
+  TSize maximum{};
+  TWindowState state = wsNormal;  // what the program asked for; a hidden window shows so
+  bool fullScreen = false;
+  LONG restoreStyle = 0;  // the style and place to come back to from full screen
+  WINDOWPLACEMENT restorePlacement{};
+  bool inSizeMove = false;  // inside the system's modal move or size loop
 };
 
 // Conversions between our integer handles and the Win32 handle types.
@@ -92,6 +102,13 @@ class Win32Backend final : public Backend {
   bool SwapBuffers(HDC dc) override;
 
   void* wglGetProcAddress(const char* name) override;
+  TBounds GetWindowBounds(HWND window) override;
+  void SetNativeWindowConstraints(HWND window, TSize minimum, TSize maximum) override;
+  void SetNativeWindowState(HWND window, TWindowState state) override;
+  void SetNativeFullScreen(HWND window, bool fullScreen) override;
+  int ScreenResolution() override;
+  TRect ScreenWorkArea() override;
+  TSize GetMaxDrawableSize(HDC dc, HGLRC context) override;
 
  private:
   static LRESULT CALLBACK WindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
@@ -100,6 +117,16 @@ class Win32Backend final : public Backend {
   void HandlePaint(Win32Window& window);
   void ReportBounds(Win32Window& window, const WINDOWPOS& position);
   void HandleTimer(WPARAM timer);
+
+  // --- Layout and the top-level window (Win32Layout.cpp, Win32SizeMove.cpp).
+  // The messages of sizes, constraints, states and resolution; nothing for the others.
+  std::optional<LRESULT> HandleLayoutMessage(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam);
+  // The system's modal move and size loop: frames go on through a timer inside it, and each
+  // size change is painted before the loop goes on.
+  std::optional<LRESULT> HandleSizeMove(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam);
+  void ReportState(Win32Window& window, WPARAM sizeType);
+  // The ShowWindow command that shows a window in the state that was asked for.
+  static int ShowCommand(const Win32Window& window);
 
   // The registered name of the window class for `className` with `classStyle`.
   std::string WindowClass(const std::string& className, std::uint32_t classStyle);
@@ -119,5 +146,9 @@ class Win32Backend final : public Backend {
   std::map<TimerId, TimerSink*> timers_;
   TimerId nextTimer_ = 1;
 };
+
+// Per-monitor resolution awareness (version 2) for the process, where the system has it;
+// called before the first window is made.
+void BecomeResolutionAware();
 
 }  // namespace plat::win32

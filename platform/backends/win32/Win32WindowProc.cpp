@@ -26,6 +26,7 @@ LRESULT Win32Backend::HandleMessage(Win32Window& window, UINT message, WPARAM wP
     return DefWindowProcW(handle, message, wParam, lParam);
   }
   if (sink == nullptr) return DefWindowProcW(handle, message, wParam, lParam);
+  if (const auto answer = HandleLayoutMessage(window, message, wParam, lParam)) return *answer;
   switch (message) {
     case WM_CREATE:
       sink->Created(FromWin32(handle));

@@ -61,7 +61,7 @@ void Win32Backend::DestroyNativeWindow(HWND window) {
 void Win32Backend::ShowNativeWindow(HWND window, bool visible) {
   const Win32Window* record = Record(ToWin32<::HWND>(window));
   if (record == nullptr) return;
-  ShowWindow(record->handle, !visible ? SW_HIDE : record->topLevel ? SW_SHOWNORMAL : SW_SHOW);
+  ShowWindow(record->handle, !visible ? SW_HIDE : record->topLevel ? ShowCommand(*record) : SW_SHOW);
 }
 
 void Win32Backend::MoveNativeWindow(HWND window, int x, int y, int width, int height) {

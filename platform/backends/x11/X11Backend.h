@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -36,6 +37,13 @@ struct X11Window : core::WindowRecord {
   GC gc = nullptr;           // made on the first FillRect
   int pixelFormat = 0;
   HPALETTE selectedPalette = 0;
+
+  // --- Layout and the top-level window.
+  bool placedBySystem = false;        // made with CW_USEDEFAULT: no position hint
+  unsigned long configureSerial = 0;  // of the last move or resize the program asked for
+  bool translatePending = false;      // a real ConfigureNotify whose screen place is not known yet
+  int pendingWidth = 0;               // the client size that event gave
+  int pendingHeight = 0;
 };
 
 class X11Backend final : public core::BookkeepingBackend {
@@ -68,6 +76,9 @@ class X11Backend final : public core::BookkeepingBackend {
   bool SwapBuffers(HDC dc) override;
 
   void* wglGetProcAddress(const char* name) override;
+  int ScreenResolution() override;
+  TRect ScreenWorkArea() override;
+  TSize GetMaxDrawableSize(HDC dc, HGLRC context) override;
 
  protected:
   std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
@@ -78,6 +89,11 @@ class X11Backend final : public core::BookkeepingBackend {
   void ReadEvents() override;
   void Wait(std::optional<Time> until) override;
   [[nodiscard]] Time TimeNow() override;
+  void ClampToSystem(core::WindowRecord& window) override;
+  void WindowMade(core::WindowRecord& window, const WindowParams& params) override;
+  void ConstraintsChanged(core::WindowRecord& window) override;
+  void StateRequested(core::WindowRecord& window) override;
+  void FullScreenRequested(core::WindowRecord& window) override;
 
  private:
   X11Window* FindWindow(HWND handle) const;
@@ -95,6 +111,31 @@ class X11Backend final : public core::BookkeepingBackend {
   [[nodiscard]] HWND HighestDestroyed(const X11Window& window);
   void ReportUntrappedErrors();
 
+  // --- Layout and the top-level window (X11Layout.cpp, X11Hints.cpp).
+  // The window-manager properties of a new top-level window, and its frame asked for ahead.
+  void SetUpTopLevel(X11Window& window, const WindowParams& params);
+  // WM_NORMAL_HINTS from the record: place, size, constraints, a fixed size without a
+  // sizing frame.
+  void WriteNormalHints(const X11Window& window);
+  void HandleProperty(X11Window& window, const XPropertyEvent& event);
+  // The frame that a window manager put around a top-level window: the outer bounds stay,
+  // the client area gives way.
+  void TakeFrame(X11Window& window, const TRect& frame);
+  [[nodiscard]] std::optional<TRect> ReadFrameExtents(Window window);
+  void WaitForFrameExtents(X11Window& window);
+  // The place and size to give X for the record: a top-level window's outer place.
+  void ApplyGeometry(X11Window& window);
+  // Paints of the window and its descendants wait for their Expose events.
+  void AwaitExpose(HWND root);
+  // Waits, a second at most, until the server has exposed a top-level window that is being
+  // mapped: its first paint then comes before the loop's next tick, as on Win32.
+  void WaitForFirstExpose(Window window);
+  // Screen places of real ConfigureNotify events, read once per batch.
+  void TranslatePending();
+  [[nodiscard]] bool WindowManagerSupports(const char* atom);
+  void SendNetWmState(const X11Window& window, bool add, const char* first, const char* second);
+  void ReportNetWmState(X11Window& window);
+
   Display* display_ = nullptr;
   int screen_ = 0;
 
@@ -105,6 +146,12 @@ class X11Backend final : public core::BookkeepingBackend {
   HDC nextDC_ = 1;
   HGLRC nextContext_ = 1;
   HPALETTE nextPalette_ = kDefaultPalette + 1;
+
+  int resolution_ = 0;  // read when first asked
+  TSize maxDrawable_{};
+  // A window changed its X size since the server was last waited for: its Expose events
+  // are fetched before the next paint, so that they merge with the program's own request.
+  bool resizedSinceSync_ = false;
 };
 
 }  // namespace plat::x11

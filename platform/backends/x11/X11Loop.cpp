@@ -13,11 +13,18 @@
 namespace plat::x11 {
 
 void X11Backend::ReadEvents() {
+  // After the program's own resizes, their Expose events are waited for, so that they join
+  // the paint that the resize asked for instead of asking for a second one.
+  if (resizedSinceSync_) {
+    resizedSinceSync_ = false;
+    XSync(display_, False);
+  }
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
     HandleEvent(event);
   }
+  TranslatePending();
   ReportUntrappedErrors();
 }
 
@@ -40,6 +47,7 @@ void X11Backend::HandleEvent(const XEvent& event) {
       const XExposeEvent& e = event.xexpose;
       const TRect area{e.x, e.y, e.x + e.width, e.y + e.height};
       InvalidateRect(window->handle, &area, true);
+      window->awaitingExpose = false;
       break;
     }
     case MapNotify:
@@ -47,6 +55,10 @@ void X11Backend::HandleEvent(const XEvent& event) {
       break;
     case UnmapNotify:
       window->shown = false;
+      AwaitExpose(window->handle);
+      break;
+    case PropertyNotify:
+      if (window->parent == 0) HandleProperty(*window, event.xproperty);
       break;
     case ConfigureNotify:
       if (window->parent == 0) HandleConfigure(*window, event.xconfigure);
@@ -80,23 +92,6 @@ HWND X11Backend::HighestDestroyed(const X11Window& window) {
     highest = parent->handle;
   }
   return highest;
-}
-
-void X11Backend::HandleConfigure(X11Window& window, const XConfigureEvent& event) {
-  int x = event.x;
-  int y = event.y;
-  // A real event gives the place in the parent, which is a window manager's frame when
-  // there is one; a synthetic one, sent by the window manager, gives it on the screen.
-  if (!event.send_event) {
-    Window child = None;
-    XTranslateCoordinates(display_, window.handle, RootWindow(display_, screen_), 0, 0, &x, &y, &child);
-  }
-  const bool resized = event.width != window.xWidth || event.height != window.xHeight;
-  if (resized) {
-    window.xWidth = event.width;
-    window.xHeight = event.height;
-  }
-  MovedBySystem(window, x, y, resized ? event.width : window.width, resized ? event.height : window.height);
 }
 
 void X11Backend::Wait(std::optional<Time> until) {

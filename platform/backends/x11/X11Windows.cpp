@@ -28,19 +28,23 @@ bool IsEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
 
 std::unique_ptr<core::WindowRecord> X11Backend::MakeWindow(const WindowParams& params) {
   auto record = std::make_unique<X11Window>();
-  record->xWidth = std::max(params.width, 1);
-  record->xHeight = std::max(params.height, 1);
+  // What X can hold: the books keep the same clamped values.
+  WindowParams held = params;
+  held.x = std::clamp(params.x == CW_USEDEFAULT ? 0 : params.x, -32768, 32767);
+  held.y = std::clamp(params.x == CW_USEDEFAULT ? 0 : params.y, -32768, 32767);
+  record->xWidth = std::clamp(params.width, 1, 65535);
+  record->xHeight = std::clamp(params.height, 1, 65535);
   record->selectedPalette = kDefaultPalette;
   const bool ownDC = (params.classStyle & CS_OWNDC) != 0;
   record->visual = ownDC ? ChooseGLVisual() : InheritedVisual(params.parent);
-  if (record->visual.visual == nullptr || !CreateXWindow(*record, params)) return nullptr;
+  if (record->visual.visual == nullptr || !CreateXWindow(*record, held)) return nullptr;
   record->dc = nextDC_++;
   const Window window = record->handle;
   if (params.parent == 0) {
     SetWindowTitle(display_, window, params.caption);
     AcceptDeleteRequests(display_, window);
-    SetPlacementHints(display_, window, params.x, params.y, record->xWidth, record->xHeight, false);
   } else if ((params.style & WS_VISIBLE) != 0) {
+    record->awaitingExpose = true;
     XMapWindow(display_, window);
   }
   return record;
@@ -81,7 +85,11 @@ void X11Backend::ReleaseWindow(core::WindowRecord& window) {
 
 void X11Backend::ShowWindow(core::WindowRecord& window, bool visible) {
   if (visible) {
+    // What was invalidated before the window appears is painted with the server's first Expose.
+    const bool appears = !window.shown;
+    if (appears) AwaitExpose(window.handle);
     XMapWindow(display_, window.handle);
+    if (appears && window.parent == 0 && window.state != wsMinimized) WaitForFirstExpose(window.handle);
   } else if (window.parent == 0) {
     // A top-level window is withdrawn, so that a window manager lets go of it as well.
     XWithdrawWindow(display_, window.handle, screen_);
@@ -92,10 +100,11 @@ void X11Backend::ShowWindow(core::WindowRecord& window, bool visible) {
 
 void X11Backend::MoveWindow(core::WindowRecord& window) {
   auto& w = static_cast<X11Window&>(window);
-  w.xWidth = std::max(w.width, 1);
-  w.xHeight = std::max(w.height, 1);
-  XMoveResizeWindow(display_, w.handle, w.x, w.y, static_cast<unsigned>(w.xWidth), static_cast<unsigned>(w.xHeight));
-  if (w.parent == 0) SetPlacementHints(display_, w.handle, w.x, w.y, w.xWidth, w.xHeight, false);
+  ApplyGeometry(w);
+  if (w.parent == 0) {
+    w.placedBySystem = false;
+    WriteNormalHints(w);
+  }
 }
 
 void X11Backend::SetNativeWindowText(HWND handle, std::string_view text) {

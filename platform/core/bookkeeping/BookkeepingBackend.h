@@ -35,17 +35,23 @@ class BookkeepingBackend : public Backend {
   void PostQuitMessage(int exitCode) override;
   TimerId SetTimer(TimerSink& sink, unsigned interval) override;
   void KillTimer(TimerId timer) override;
+  TBounds GetWindowBounds(HWND window) override;
+  void SetNativeWindowConstraints(HWND window, TSize minimum, TSize maximum) override;
+  void SetNativeWindowState(HWND window, TWindowState state) override;
+  void SetNativeFullScreen(HWND window, bool fullScreen) override;
 
  protected:
   explicit BookkeepingBackend(TimerId firstTimerId = 1) : timers_(firstTimerId) {}
 
   // What the loop is about to hand to a sink, for a backend that traces it.
-  enum class Dispatch : unsigned char { Quit, Close, Paint, Tick };
+  enum class Dispatch : unsigned char { Quit, Close, Paint, Tick, Bounds };
   virtual void Dispatching(Dispatch /*what*/, std::uintptr_t /*id*/) {}
 
   // Makes the native window; nullptr when the window system refuses it. The record comes
   // back with its handle and device context; the core fills in the rest.
   virtual std::unique_ptr<WindowRecord> MakeWindow(const WindowParams& params) = 0;
+  // The record of a new window is in the books, before its sink hears Created.
+  virtual void WindowMade(WindowRecord& /*window*/, const WindowParams& /*params*/) {}
   // Destroys the native window `root` with its descendants, once their sinks have heard.
   virtual void DestroyWindowTree(WindowRecord& root) = 0;
   // Frees what the backend holds for one window, just before its record goes.
@@ -57,17 +63,32 @@ class BookkeepingBackend : public Backend {
   // Sleeps until an event comes or, when given, `until` has passed.
   virtual void Wait(std::optional<Time> until) = 0;
   [[nodiscard]] virtual Time TimeNow() = 0;
+  // Brings a client area's place and size (x, y, width, height of the record) into what the
+  // window system can hold; the core keeps what comes out.
+  virtual void ClampToSystem(WindowRecord& /*window*/) {}
+  // The record's constraints, state or full-screen switch changed: tell the window system.
+  virtual void ConstraintsChanged(WindowRecord& /*window*/) {}
+  virtual void StateRequested(WindowRecord& /*window*/) {}
+  virtual void FullScreenRequested(WindowRecord& /*window*/) {}
 
   // What a backend reports from the window system.
   void QueueClose(HWND window);
   void InvalidateTree(HWND root);
+  // The system moved or resized a window: its client area's place (on the screen for a
+  // top-level window) and size. The sink hears of it once the loop delivers it, merged with
+  // whatever else the system did to the window before.
   void MovedBySystem(WindowRecord& window, int x, int y, int width, int height);
+  // The system minimised, maximised or restored a top-level window.
+  void StateChangedBySystem(WindowRecord& window, TWindowState state);
+  // The client area of a top-level window whose outer bounds are `outer`.
+  [[nodiscard]] static TBounds ClientOf(const WindowRecord& window, const TBounds& outer);
   // The window system destroyed the window and its descendants: the sinks hear as when the
   // program destroys it.
   void DestroyedBySystem(HWND window);
 
   // One step of the loop each; true when something was delivered.
   bool DeliverClose();
+  bool DeliverBounds();
   bool DeliverPaint();
   bool DeliverTick();
 

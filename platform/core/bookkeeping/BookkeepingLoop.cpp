@@ -1,6 +1,7 @@
 // The message loop of the backends that keep their books in the core: the quit request,
-// then close requests, then paints in creation order, then due ticks, else a wait until the
-// window system has news or the next tick is due.
+// then close requests, then moves by the system (merged, one report per window), then paints
+// in creation order, then due ticks, else a wait until the window system has news or the
+// next tick is due.
 #include "BookkeepingBackend.h"
 
 namespace plat::core {
@@ -13,7 +14,7 @@ bool BookkeepingBackend::ProcessNextMessage() {
       return false;
     }
     ReadEvents();
-    if (DeliverClose() || DeliverPaint() || DeliverTick()) return true;
+    if (DeliverClose() || DeliverBounds() || DeliverPaint() || DeliverTick()) return true;
     Wait(timers_.NextDue());
   }
 }
@@ -38,7 +39,7 @@ bool BookkeepingBackend::DeliverClose() {
 
 bool BookkeepingBackend::DeliverPaint() {
   for (WindowRecord* w : windows_.InCreationOrder()) {
-    if (!w->update.Pending() || !windows_.Viewable(*w)) continue;
+    if (!w->update.Pending() || w->awaitingExpose || !windows_.Viewable(*w)) continue;
     const HWND handle = w->handle;
     const std::uint64_t begun = w->paintsBegun;
     Dispatching(Dispatch::Paint, handle);

@@ -18,11 +18,14 @@ HWND BookkeepingBackend::CreateNativeWindow(const WindowParams& params, WindowSi
   made->style = params.style;
   made->exStyle = params.exStyle;
   made->classStyle = params.classStyle;
-  made->x = params.x;
-  made->y = params.y;
+  made->x = params.x == CW_USEDEFAULT ? 0 : params.x;
+  made->y = params.x == CW_USEDEFAULT ? 0 : params.y;
   made->width = params.width;
   made->height = params.height;
-  const HWND handle = windows_.Add(std::move(made)).handle;
+  ClampToSystem(*made);
+  WindowRecord& added = windows_.Add(std::move(made));
+  WindowMade(added, params);
+  const HWND handle = added.handle;
   sink.Created(handle);
   return handle;
 }
@@ -63,24 +66,17 @@ void BookkeepingBackend::ShowNativeWindow(HWND window, bool visible) {
 void BookkeepingBackend::MoveNativeWindow(HWND window, int x, int y, int width, int height) {
   WindowRecord* w = windows_.Find(window);
   if (w == nullptr) return;
-  const bool resized = width != w->width || height != w->height;
-  w->x = x;
-  w->y = y;
-  w->width = width;
-  w->height = height;
+  const TBounds client = ClientOf(*w, TBounds{x, y, width, height});
+  const int oldWidth = w->width;
+  const int oldHeight = w->height;
+  w->x = client.Left;
+  w->y = client.Top;
+  w->width = client.Width;
+  w->height = client.Height;
+  ClampToSystem(*w);
+  const bool resized = w->width != oldWidth || w->height != oldHeight;
   MoveWindow(*w);
   if (resized && (w->classStyle & (CS_HREDRAW | CS_VREDRAW)) != 0) InvalidateWhole(*w, true);
-}
-
-void BookkeepingBackend::MovedBySystem(WindowRecord& window, int x, int y, int width, int height) {
-  const bool resized = width != window.width || height != window.height;
-  if (!resized && x == window.x && y == window.y) return;
-  window.x = x;
-  window.y = y;
-  window.width = width;
-  window.height = height;
-  if (resized && (window.classStyle & (CS_HREDRAW | CS_VREDRAW)) != 0) InvalidateWhole(window, true);
-  window.sink->BoundsChanged(x, y, width, height);
 }
 
 TRect BookkeepingBackend::GetClientRect(HWND window) {

@@ -40,6 +40,22 @@ struct WindowRecord {
   bool shown = false;  // the window system shows it; it is viewable when its ancestors are too
   UpdateRegion update;
   std::uint64_t paintsBegun = 0;
+
+  // --- Layout and the top-level window.
+  // A top-level window's frame around the client area: the widths of its left, top, right
+  // and bottom edges (0 without a window manager); its outer bounds are x, y, width,
+  // height grown by them.
+  TRect frame{};
+  // Moved or resized by the system since the sink last heard BoundsChanged.
+  bool boundsToReport = false;
+  // Mapped, and the window system has not yet said what of it to draw (X11's first Expose):
+  // paints wait, so that what was invalidated before merges with that into one paint.
+  bool awaitingExpose = false;
+  TSize minimum{};
+  TSize maximum{};
+  TWindowState state = wsNormal;
+  bool fullScreen = false;
+  TBounds restoreBounds{};  // the outer bounds to come back to from full screen
 };
 
 class WindowBook {

@@ -45,6 +45,17 @@ class WindowSink {
   // The window system moved or resized a top-level window: its outer bounds on the screen.
   // Not sent for what MoveNativeWindow asked for.
   virtual void BoundsChanged(int left, int top, int width, int height) = 0;
+
+  // --- Layout and the top-level window. Moves and resizes by the system that queue up
+  // before the loop reports them come as one BoundsChanged with the last bounds, after close
+  // requests and before the next paint, so that the paint sees the new size.
+
+  // The user or the window system minimised, maximised or restored a top-level window; not
+  // sent for what SetNativeWindowState asked for.
+  virtual void StateChanged(TWindowState /*state*/) {}
+  // A top-level window now shows on a screen of `dpi` pixels per inch (Win32's
+  // WM_DPICHANGED); `suggested` are the outer bounds that the system proposes there.
+  virtual void ResolutionChanged(int /*dpi*/, const TRect& /*suggested*/) {}
 };
 
 class TimerSink {
@@ -104,6 +115,27 @@ class Backend {
   virtual std::uint32_t GetWindowLongA(HWND window, int index) = 0;
   // Sets a style word and gives its previous value; 0, changing nothing, for another index.
   virtual std::uint32_t SetWindowLongA(HWND window, int index, std::uint32_t value) = 0;
+
+  // --- Layout and the top-level window. A top-level window made with x = CW_USEDEFAULT is
+  // placed by the window system. Sizes and places outside what the window system can hold
+  // are clamped into its range when a window is made or moved (X11: 16 bits).
+
+  // The window's bounds as MoveNativeWindow takes them (a top-level window's outer bounds on
+  // the screen, a child's in its parent's client area), as the window system holds them.
+  virtual TBounds GetWindowBounds(HWND window) = 0;
+  // The smallest and largest outer size that the user may give a top-level window (0 bounds
+  // nothing); the window system keeps its frame within them (size hints, WM_GETMINMAXINFO).
+  virtual void SetNativeWindowConstraints(HWND window, TSize minimum, TSize maximum) = 0;
+  // Normal, minimised or maximised; a hidden window takes the state when it is shown.
+  virtual void SetNativeWindowState(HWND window, TWindowState state) = 0;
+  // Covers the whole screen without a frame, or comes back from that to where it was; the
+  // new bounds come as BoundsChanged.
+  virtual void SetNativeFullScreen(HWND window, bool fullScreen) = 0;
+  // The resolution, in pixels per inch, of the screen on which top-level windows appear
+  // (X11: the Xft.dpi resource; Win32: the system's); 96 when the system says nothing.
+  virtual int ScreenResolution() = 0;
+  // The part of that screen where windows go, without panels: for centring a window.
+  virtual TRect ScreenWorkArea() = 0;
 
   // --- Painting.
 
@@ -189,6 +221,14 @@ class Backend {
   // The address of the OpenGL function `name` for the current context, or nullptr when the
   // implementation has none. Only meaningful while a context is current (as on Win32).
   virtual void* wglGetProcAddress(const char* name) = 0;
+
+  // --- The largest frame.
+
+  // The largest width and height that a frame of the context may have on the device context:
+  // the smaller of the implementation's largest viewport and largest drawable. The context
+  // need not be current, and the thread's current context stays as it was. {0, 0} for an
+  // unknown context.
+  virtual TSize GetMaxDrawableSize(HDC dc, HGLRC context) = 0;
 };
 
 // The backend in use. Raises Exception when none is installed.

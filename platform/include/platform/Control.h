@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Layout.h"
 #include "platform/Types.h"
 
 namespace plat {
@@ -52,7 +53,12 @@ class TControl : public TComponent {
   [[nodiscard]] bool Enabled() const { return enabled_; }
   virtual void SetEnabled(bool enabled);
   [[nodiscard]] TAlign Align() const { return align_; }
-  void SetAlign(TAlign align) { align_ = align; }
+  // An aligned control takes its place in the parent's client area (see TWinControl::Realign).
+  void SetAlign(TAlign align);
+  [[nodiscard]] TAnchors Anchors() const { return anchors_; }
+  void SetAnchors(TAnchors anchors);
+  [[nodiscard]] TSizeConstraints* Constraints() const { return constraints_.get(); }
+  void SetConstraints(const TPersistent* value) { constraints_->CopyFrom(value); }
   [[nodiscard]] int Cursor() const { return cursor_; }
   void SetCursor(int cursor) { cursor_ = cursor; }
   [[nodiscard]] const std::string& Hint() const { return hint_; }
@@ -68,13 +74,39 @@ class TControl : public TComponent {
   void SetOnMouseMove(TMouseMoveEvent e) { onMouseMove_ = e; }
   [[nodiscard]] TMouseEvent OnMouseUp() const { return onMouseUp_; }
   void SetOnMouseUp(TMouseEvent e) { onMouseUp_ = e; }
+  // After the control's size has changed and its children have been laid out anew.
+  [[nodiscard]] TNotifyEvent OnResize() const { return onResize_; }
+  void SetOnResize(TNotifyEvent e) { onResize_ = e; }
+  // Before the control's size changes: the handler may change the size or refuse it.
+  [[nodiscard]] TCanResizeEvent OnCanResize() const { return onCanResize_; }
+  void SetOnCanResize(TCanResizeEvent e) { onCanResize_ = e; }
 
   // Asks for the whole control to be repainted, with its background erased.
   virtual void Invalidate();
 
+  // Multiplies position and size by numerator / denominator: both edges are scaled and
+  // rounded (MulDiv), so that controls that touch go on touching. Constraints scale too.
+  virtual void ChangeScale(int numerator, int denominator);
+
  protected:
   // Called when the parent's colour changed and this control takes its colour from it.
   virtual void ColorChanged() {}
+  // Asks OnCanResize; false refuses the change. `width` and `height` may be changed.
+  virtual bool CanResize(int& width, int& height);
+  // Runs OnResize.
+  virtual void Resize();
+  // The size changed: a window control lays out its children, then Resize runs.
+  virtual void SizeChanged() { Resize(); }
+  // Stores new bounds; a window control also moves its native window.
+  virtual void PlaceBounds(int left, int top, int width, int height);
+  // What follows new bounds: anchor rules, the size-change hooks, the parent's layout.
+  void BoundsPlaced(bool resized);
+  // OnCanResize and the constraints applied to a proposed size; false when refused.
+  bool CheckNewSize(int& width, int& height);
+  // Remembers the distances to the parent's edges that the anchors keep.
+  void UpdateAnchorRules();
+  // The constraints changed: the size is checked against them again.
+  virtual void ConstraintsChanged();
 
  private:
   TWinControl* parent_ = nullptr;
@@ -87,6 +119,19 @@ class TControl : public TComponent {
   bool visible_ = true;
   bool enabled_ = true;
   TAlign align_ = alNone;
+  TAnchors anchors_ = kDefaultAnchors;
+  std::unique_ptr<TSizeConstraints> constraints_;
+  // The parent's client size and this control's bounds when the anchors were last taken.
+  struct AnchorRule {
+    bool valid = false;
+    int parentWidth = 0;
+    int parentHeight = 0;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+  } anchorRule_;
+  bool anchoring_ = false;  // the parent's anchor layout is moving this control
   int cursor_ = 0;
   std::string hint_;
   int helpContext_ = 0;
@@ -94,6 +139,13 @@ class TControl : public TComponent {
   TMouseEvent onMouseDown_;
   TMouseMoveEvent onMouseMove_;
   TMouseEvent onMouseUp_;
+  TNotifyEvent onResize_;
+  TCanResizeEvent onCanResize_;
+
+  void ConstraintsChangedHandler(TObject* /*sender*/) { ConstraintsChanged(); }
+  void RequestAlign();
+  // Follows the parent's new client size as the anchors say.
+  void AnchorTo(int parentWidth, int parentHeight);
 
   friend class TWinControl;
 };
@@ -139,7 +191,6 @@ class TWinControl : public TControl {
   [[nodiscard]] TNotifyEvent OnExit() const { return onExit_; }
   void SetOnExit(TNotifyEvent e) { onExit_ = e; }
 
-  void SetBounds(int left, int top, int width, int height) override;
   void SetVisible(bool visible) override;
   void SetEnabled(bool enabled) override;
   [[nodiscard]] int ClientWidth() const override;
@@ -152,7 +203,19 @@ class TWinControl : public TControl {
 
   void BeforeDestruction() override;
 
+  // Lays out the children in the client area: the aligned ones in the order alTop,
+  // alBottom, alLeft, alRight, alClient (each group in the order of its place), then the
+  // anchored ones. Held while alignment is disabled or the control is being read, and run
+  // once when that ends.
+  void Realign();
+  void DisableAlign() { ++alignDisabled_; }
+  void EnableAlign();
+  void ChangeScale(int numerator, int denominator) override;
+
  protected:
+  void Loaded() override;
+  void SizeChanged() override;
+  void PlaceBounds(int left, int top, int width, int height) override;
   // The window-creation-parameters hook. The base fills the record.
   virtual void CreateParams(TCreateParams& params);
   // The create message: the native window exists and Handle() is known.
@@ -169,6 +232,10 @@ class TWinControl : public TControl {
   // The native window is gone without DestroyHandle asking: another program or the window
   // system destroyed it, or its parent's window went. The handle is already 0.
   virtual void WindowDestroyedBySystem() {}
+  // The window system minimised, maximised or restored the native window.
+  virtual void WindowStateChangedBySystem(TWindowState /*state*/) {}
+  // The native window went to a screen of `dpi` pixels per inch; see WindowSink.
+  virtual void ResolutionChangedBySystem(int /*dpi*/, const TRect& /*suggested*/) {}
   void ColorChanged() override;
 
  private:
@@ -178,6 +245,9 @@ class TWinControl : public TControl {
   void RemoveControl(TControl* control);
   void UpdateShowing();
   void PaintHandler();
+  void AlignControls();
+  // Takes the bounds that the window system gave the native window as the control's own.
+  void AdoptNativeBounds();
 
   HWND handle_ = 0;
   bool destroyingHandle_ = false;  // DestroyHandle is taking the native window down
@@ -185,6 +255,9 @@ class TWinControl : public TControl {
   std::vector<TControl*> controls_;  // in insertion order
   std::vector<TWinControl*> tabList_;
   bool tabStop_ = false;
+  int alignDisabled_ = 0;
+  bool alignPending_ = false;
+  bool aligning_ = false;
   TNotifyEvent onEnter_;
   TNotifyEvent onExit_;
 

@@ -42,6 +42,14 @@ class TFont : public TPersistent {
   unsigned style_ = 0;
 };
 
+// Where a form first appears: at its stored place, where the window system puts it, or in
+// the middle of the screen's work area.
+enum TPosition : unsigned char { poDesigned, poDefault, poScreenCenter };
+extern const EnumType kPositionType;
+enum TFormBorderStyle : unsigned char { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+extern const EnumType kFormBorderStyleType;
+extern const EnumType kWindowStateType;
+
 // A top-level window. TApplication::CreateForm makes one, from its description or as its
 // constructor builds it.
 class TForm : public TWinControl {
@@ -65,6 +73,19 @@ class TForm : public TWinControl {
   void SetPixelsPerInch(int value) { pixelsPerInch_ = value; }
   [[nodiscard]] int TextHeight() const { return textHeight_; }
   void SetTextHeight(int value) { textHeight_ = value; }
+  // @}
+  // Where the form first appears, its frame, its state and the full-screen switch.
+  // @{
+  [[nodiscard]] TPosition Position() const { return position_; }
+  void SetPosition(TPosition value) { position_ = value; }
+  [[nodiscard]] TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  // A change re-creates the window, whose frame the window system chose when it was made.
+  void SetBorderStyle(TFormBorderStyle value);
+  [[nodiscard]] TWindowState WindowState() const { return windowState_; }
+  void SetWindowState(TWindowState value);
+  // Covers the whole screen without a frame, or comes back to the bounds it had.
+  [[nodiscard]] bool FullScreen() const { return fullScreen_; }
+  void SetFullScreen(bool value);
   // @}
   // Called once by CreateForm, after the description is applied and before the window shows.
   // @{
@@ -91,13 +112,29 @@ class TForm : public TWinControl {
   // A form whose window another program destroyed closes, as if the user had asked.
   void WindowDestroyedBySystem() override { Close(); }
   // @}
+  void WMCreate() override;
+  // Scales the form to the screen's resolution, then lays it out.
+  void Loaded() override;
+  void ConstraintsChanged() override;
+  void WindowStateChangedBySystem(TWindowState state) override { windowState_ = state; }
+  void ResolutionChangedBySystem(int dpi, const TRect& suggested) override;
 
  private:
   std::string caption_;
   std::unique_ptr<TFont> font_;
   int pixelsPerInch_ = 96;
   int textHeight_ = 13;
+  // The resolution that the description was laid out at: geometry is never scaled below it.
+  int designPixelsPerInch_ = 96;
+  TPosition position_ = poDesigned;
+  TFormBorderStyle borderStyle_ = bsSizeable;
+  TWindowState windowState_ = wsNormal;
+  bool fullScreen_ = false;
   TNotifyEvent onCreate_;
+
+  // Scales geometry, font and text height from PixelsPerInch to `target` pixels per inch.
+  void ScaleTo(int target);
+  void SendConstraints();
 
   friend class TApplication;
 };

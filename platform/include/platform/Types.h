@@ -134,4 +134,33 @@ struct LogPalette {
 };
 static_assert(sizeof(LogPalette) == 1028);
 
+// --- Layout and the top-level window.
+
+// The x of a top-level window's bounds that lets the window system choose its place.
+inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000U);
+
+// Extended styles of top-level windows, with Win32's values.
+inline constexpr std::uint32_t WS_EX_DLGMODALFRAME = 0x00000001;
+inline constexpr std::uint32_t WS_EX_TOOLWINDOW = 0x00000080;
+
+// How a top-level window is shown, as the class library names it.
+enum TWindowState : unsigned char { wsNormal, wsMinimized, wsMaximized };
+
+// A place and a size, for bounds that may lie anywhere in the int range (a TRect's right
+// edge could overflow there).
+struct TBounds {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  friend bool operator==(const TBounds&, const TBounds&) = default;
+};
+
+// A width and a height in pixels.
+struct TSize {
+  int cx = 0;
+  int cy = 0;
+  friend bool operator==(const TSize&, const TSize&) = default;
+};
+
 }  // namespace plat

@@ -36,5 +36,6 @@ inline bool wglMakeCurrent(HDC dc, HGLRC context) { return CurrentBackend().wglM
 inline HGLRC wglGetCurrentContext() { return CurrentBackend().wglGetCurrentContext(); }
 inline bool SwapBuffers(HDC dc) { return CurrentBackend().SwapBuffers(dc); }
 inline void* wglGetProcAddress(const char* name) { return CurrentBackend().wglGetProcAddress(name); }
+inline TSize GetMaxDrawableSize(HDC dc, HGLRC context) { return CurrentBackend().GetMaxDrawableSize(dc, context); }
 
 }  // namespace plat

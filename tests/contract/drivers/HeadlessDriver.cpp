@@ -47,6 +47,21 @@ class HeadlessDriver final : public Driver {
     return std::chrono::duration_cast<Milliseconds>(std::chrono::seconds(now.tv_sec) +
                                                     std::chrono::nanoseconds(now.tv_nsec));
   }
+
+  // The books are the only window system there is.
+  [[nodiscard]] bool QueuesMoves() const override { return true; }
+  [[nodiscard]] plat::TBounds SystemBounds(plat::Backend& backend, plat::HWND window) override {
+    const plat::core::WindowRecord* w = Headless(backend).Window(window);
+    return w == nullptr ? plat::TBounds{} : plat::TBounds{w->x, w->y, w->width, w->height};
+  }
+  [[nodiscard]] std::pair<plat::TSize, plat::TSize> SystemConstraints(plat::Backend& backend,
+                                                                      plat::HWND window) override {
+    const plat::core::WindowRecord* w = Headless(backend).Window(window);
+    return w == nullptr ? std::pair<plat::TSize, plat::TSize>{} : std::pair{w->minimum, w->maximum};
+  }
+  // The emulated screen's resolution is fixed.
+  [[nodiscard]] std::unique_ptr<plat::Backend> MakeBackendAtResolution(int /*dpi*/) override { return nullptr; }
+  [[nodiscard]] plat::TBounds Screen() override { return plat::TBounds{0, 0, 1024, 768}; }
 };
 
 }  // namespace

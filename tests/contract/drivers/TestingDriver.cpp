@@ -38,6 +38,23 @@ class TestingDriver final : public Driver {
   // The manual clock does not move while the program computes.
   [[nodiscard]] std::optional<Milliseconds> ProcessorTime() override { return std::nullopt; }
   [[nodiscard]] bool Deterministic() const override { return true; }
+
+  [[nodiscard]] bool QueuesMoves() const override { return true; }
+  [[nodiscard]] plat::TBounds SystemBounds(plat::Backend& backend, plat::HWND window) override {
+    const plat::testing::NativeWindow* w = Testing(backend).Window(window);
+    return w == nullptr ? plat::TBounds{} : plat::TBounds{w->x, w->y, w->width, w->height};
+  }
+  [[nodiscard]] std::pair<plat::TSize, plat::TSize> SystemConstraints(plat::Backend& backend,
+                                                                      plat::HWND window) override {
+    const plat::testing::NativeWindow* w = Testing(backend).Window(window);
+    return w == nullptr ? std::pair<plat::TSize, plat::TSize>{} : std::pair{w->minimum, w->maximum};
+  }
+  [[nodiscard]] std::unique_ptr<plat::Backend> MakeBackendAtResolution(int dpi) override {
+    auto made = std::make_unique<plat::testing::TestingBackend>();
+    made->SetScreen(dpi, plat::TRect{0, 0, 1024, 768});
+    return made;
+  }
+  [[nodiscard]] plat::TBounds Screen() override { return plat::TBounds{0, 0, 1024, 768}; }
 };
 
 }  // namespace

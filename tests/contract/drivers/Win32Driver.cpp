@@ -38,6 +38,25 @@ class Win32Driver final : public Driver {
   [[nodiscard]] Milliseconds Now(plat::Backend& /*backend*/) override {
     return std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
   }
+  [[nodiscard]] bool QueuesMoves() const override { return false; }
+  [[nodiscard]] plat::TBounds SystemBounds(plat::Backend& /*backend*/, plat::HWND window) override {
+    RECT r{};
+    GetWindowRect(Win(window), &r);
+    if (const ::HWND parent = GetParent(Win(window))) MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return plat::TBounds{r.left, r.top, r.right - r.left, r.bottom - r.top};
+  }
+  // What the window answers when the system asks it, as it does before the user sizes it.
+  [[nodiscard]] std::pair<plat::TSize, plat::TSize> SystemConstraints(plat::Backend& /*backend*/,
+                                                                      plat::HWND window) override {
+    MINMAXINFO info{};
+    SendMessageA(Win(window), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    return {plat::TSize{info.ptMinTrackSize.x, info.ptMinTrackSize.y},
+            plat::TSize{info.ptMaxTrackSize.x, info.ptMaxTrackSize.y}};
+  }
+  [[nodiscard]] std::unique_ptr<plat::Backend> MakeBackendAtResolution(int /*dpi*/) override { return nullptr; }
+  [[nodiscard]] plat::TBounds Screen() override {
+    return plat::TBounds{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  }
   [[nodiscard]] std::optional<Milliseconds> ProcessorTime() override {
     FILETIME created{};
     FILETIME exited{};

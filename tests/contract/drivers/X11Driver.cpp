@@ -44,6 +44,29 @@ class X11Driver final : public Driver {
   [[nodiscard]] Milliseconds Now(plat::Backend& /*backend*/) override {
     return std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
   }
+  [[nodiscard]] bool QueuesMoves() const override { return true; }
+  [[nodiscard]] plat::TBounds SystemBounds(plat::Backend& /*backend*/, plat::HWND window) override {
+    const xprobe::Geometry g = xprobe::GeometryInParent(observer_.display(), window);
+    return plat::TBounds{g.x, g.y, g.width, g.height};
+  }
+  // Without a window manager there is no frame: client sizes are outer sizes.
+  [[nodiscard]] std::pair<plat::TSize, plat::TSize> SystemConstraints(plat::Backend& /*backend*/,
+                                                                      plat::HWND window) override {
+    const xprobe::SizeHints hints = xprobe::NormalSizeHints(observer_.display(), window);
+    return {plat::TSize{hints.minWidth, hints.minHeight}, plat::TSize{hints.maxWidth, hints.maxHeight}};
+  }
+  // The backend reads Xft.dpi when it opens the display; the resources go again at once.
+  [[nodiscard]] std::unique_ptr<plat::Backend> MakeBackendAtResolution(int dpi) override {
+    xprobe::SetResources(observer_.display(), "Xft.dpi:\t" + std::to_string(dpi) + "\n");
+    auto made = plat::CreateSystemBackend();
+    made->ScreenResolution();
+    xprobe::SetResources(observer_.display(), "");
+    return made;
+  }
+  [[nodiscard]] plat::TBounds Screen() override {
+    const xprobe::Geometry g = xprobe::ScreenBounds(observer_.display());
+    return plat::TBounds{g.x, g.y, g.width, g.height};
+  }
   [[nodiscard]] std::optional<Milliseconds> ProcessorTime() override {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);

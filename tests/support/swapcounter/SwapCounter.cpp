@@ -1,5 +1,6 @@
 // The interposed glXSwapBuffers: preloaded ahead of libGLX, it numbers every swap from 1,
-// captures the chosen frames, forwards to the real function and logs the swap's time.
+// captures the chosen frames, forwards to the real function and logs the swap's time, and
+// with OGL_SWAP_GEOMETRY the viewport and the drawable's size at that moment.
 // The programs it observes draw on one thread, so the counter needs no lock.
 #include <GL/glx.h>
 #include <dlfcn.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "DrawLog.h"
 #include "FrameCapture.h"
 #include "SwapLog.h"
 
@@ -27,12 +29,13 @@ SwapBuffersFunction RealSwapBuffers() {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void glXSwapBuffers(Display* display, GLXDrawable drawable) {
-  static swapcounter::SwapLog log;
   static const swapcounter::FrameCapture capture;
+  static const bool geometry = std::getenv("OGL_SWAP_GEOMETRY") != nullptr;
   static std::uint64_t swaps = 0;
 
   ++swaps;
   capture.BeforeSwap(swaps);
+  if (geometry) swapcounter::RecordGeometry(display, drawable, swaps);
   RealSwapBuffers()(display, drawable);
-  log.Record(swaps, swapcounter::MonotonicNanoseconds());
+  swapcounter::TheLog().Record(swaps, swapcounter::MonotonicNanoseconds());
 }

@@ -23,13 +23,22 @@ SwapLog::~SwapLog() {
 }
 
 void SwapLog::Record(std::uint64_t swap, std::int64_t monotonicNanoseconds) {
-  if (fd_ < 0) return;
   char line[64];
   const int length = std::snprintf(line, sizeof line, "%llu %lld\n", static_cast<unsigned long long>(swap),
                                    static_cast<long long>(monotonicNanoseconds));
+  Write(line, length);
+}
+
+void SwapLog::Write(const char* line, int length) {
+  if (fd_ < 0) return;
   if (write(fd_, line, static_cast<size_t>(length)) != length) {
     std::fprintf(stderr, "ogl_swapcounter: short write to the swap log\n");
   }
+}
+
+SwapLog& TheLog() {
+  static SwapLog log;
+  return log;
 }
 
 std::int64_t MonotonicNanoseconds() {

@@ -1,6 +1,7 @@
 // The queries of XProbe.h, in plain Xlib.
 #include "XProbe.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -149,6 +150,114 @@ void MoveResize(Display* display, Window window, const Geometry& bounds) {
   XMoveResizeWindow(display, window, bounds.x, bounds.y, static_cast<unsigned>(bounds.width),
                     static_cast<unsigned>(bounds.height));
   XFlush(display);
+}
+
+void Resize(Display* display, Window window, int width, int height) {
+  XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XFlush(display);
+}
+
+SizeHints NormalSizeHints(Display* display, Window window) {
+  XSizeHints hints{};
+  long supplied = 0;
+  SizeHints limits;
+  if (XGetWMNormalHints(display, window, &hints, &supplied) == 0) return limits;
+  if ((hints.flags & PMinSize) != 0) {
+    limits.minWidth = hints.min_width > 1 ? hints.min_width : 0;
+    limits.minHeight = hints.min_height > 1 ? hints.min_height : 0;
+  }
+  // 65535, X's largest size, stands for no bound in one direction.
+  if ((hints.flags & PMaxSize) != 0) {
+    limits.maxWidth = hints.max_width < 65535 ? hints.max_width : 0;
+    limits.maxHeight = hints.max_height < 65535 ? hints.max_height : 0;
+  }
+  return limits;
+}
+
+void SetResources(Display* display, const std::string& text) {
+  const Atom resources = XInternAtom(display, "RESOURCE_MANAGER", False);
+  if (text.empty()) {
+    XDeleteProperty(display, RootWindowOf(display), resources);
+  } else {
+    XChangeProperty(display, RootWindowOf(display), resources, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  }
+  XSync(display, False);
+}
+
+Geometry ScreenBounds(Display* display) {
+  return Geometry{0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
+}
+
+bool WindowManagerAnswers(Display* display, std::chrono::milliseconds timeout) {
+  const Window probe = XCreateSimpleWindow(display, RootWindowOf(display), 0, 0, 100, 100, 0, 0, 0);
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = probe;
+  request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+  request.xclient.format = 32;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  bool answered = false;
+  // Asked again and again: a window manager that is still starting lets requests go by.
+  for (int tries = 0; !answered && std::chrono::steady_clock::now() < deadline; ++tries) {
+    if (tries % 10 == 0) {
+      XSendEvent(display, RootWindowOf(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+      XFlush(display);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    answered = CardinalProperty(display, probe, "_NET_FRAME_EXTENTS").size() == 4;
+  }
+  XDestroyWindow(display, probe);
+  XSync(display, False);
+  return answered;
+}
+
+std::pair<std::string, std::string> ClassHint(Display* display, Window window) {
+  XClassHint hint{};
+  if (XGetClassHint(display, window, &hint) == 0) return {};
+  std::pair<std::string, std::string> names{hint.res_name != nullptr ? hint.res_name : "",
+                                            hint.res_class != nullptr ? hint.res_class : ""};
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  return names;
+}
+
+std::vector<long> CardinalProperty(Display* display, Window window, const std::string& name) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<long> values;
+  const Atom property = XInternAtom(display, name.c_str(), False);
+  if (XGetWindowProperty(display, window, property, 0, 64, False, AnyPropertyType, &type, &format, &count, &after,
+                         &data) == Success &&
+      format == 32 && data != nullptr) {
+    const auto* items = reinterpret_cast<const long*>(data);
+    values.assign(items, items + count);
+  }
+  if (data != nullptr) XFree(data);
+  return values;
+}
+
+bool TakesInputFocus(Display* display, Window window) {
+  XWMHints* hints = XGetWMHints(display, window);
+  if (hints == nullptr) return false;
+  const bool input = (hints->flags & InputHint) != 0 && hints->input != 0;
+  XFree(hints);
+  return input;
+}
+
+bool WindowManagerRunning(Display* display) {
+  const std::vector<long> check = CardinalProperty(display, RootWindowOf(display), "_NET_SUPPORTING_WM_CHECK");
+  if (check.empty()) return false;
+  // A window manager that has gone leaves the root's property naming a window that is gone.
+  XSync(display, False);
+  const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  const std::vector<long> self = CardinalProperty(display, static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK");
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  return !self.empty() && self[0] == check[0];
 }
 
 }  // namespace xprobe

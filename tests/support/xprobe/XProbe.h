@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Xlib's own declarations of the two types, repeated so that users of the probe stay clear
@@ -73,5 +74,35 @@ void ExposeArea(Display* display, Window window, const Geometry& area);
 void DestroyWindow(Display* display, Window window);
 // Moves and resizes a window from outside, as a window manager does.
 void MoveResize(Display* display, Window window, const Geometry& bounds);
+// Resizes a window from outside, leaving its place to whoever manages it.
+void Resize(Display* display, Window window, int width, int height);
+
+// --- What a program told the window manager, and the display's own settings.
+
+// The minimum and maximum sizes of WM_NORMAL_HINTS; 0 where the hints bound nothing.
+struct SizeHints {
+  int minWidth = 0;
+  int minHeight = 0;
+  int maxWidth = 0;
+  int maxHeight = 0;
+  friend bool operator==(const SizeHints&, const SizeHints&) = default;
+};
+SizeHints NormalSizeHints(Display* display, Window window);
+// Replaces the server's resources (RESOURCE_MANAGER on the root, as xrdb does); empty
+// text removes them. Programs read them when they open the display.
+void SetResources(Display* display, const std::string& text);
+// The size of the default screen, at (0, 0).
+Geometry ScreenBounds(Display* display);
+// WM_CLASS: the instance name and the class name.
+std::pair<std::string, std::string> ClassHint(Display* display, Window window);
+// The 32-bit items of a CARDINAL property (_NET_WM_PID, _NET_FRAME_EXTENTS); empty without it.
+std::vector<long> CardinalProperty(Display* display, Window window, const std::string& name);
+// WM_HINTS says that the window takes the keyboard focus.
+bool TakesInputFocus(Display* display, Window window);
+// A window manager that says so (_NET_SUPPORTING_WM_CHECK) runs on the display.
+bool WindowManagerRunning(Display* display);
+// The window manager answers requests: it gave a window of the probe's its frame extents
+// (_NET_REQUEST_FRAME_EXTENTS) within `timeout`.
+bool WindowManagerAnswers(Display* display, std::chrono::milliseconds timeout);
 
 }  // namespace xprobe

@@ -65,6 +65,7 @@ TEST_F(OGLViewContextTest, OnATrueColourDisplayTheContextIsMadeForAnRgbaFormat) 
       "ChoosePixelFormat(1002) -> 1",
       "SetPixelFormat(1002, 1)",
       "wglCreateContext(1002) -> 2001",
+      "GetMaxDrawableSize(1002, 2001) -> 16384x16384",
   };
   EXPECT_EQ(After(log(), "CreateWindow(TOGLView, 8, 8, 297, 249, 1) -> 2"), expected);
   // nSize, nVersion, dwFlags, iPixelType, cColorBits, the 13 channel, shift and accumulation
@@ -227,7 +228,8 @@ TEST_F(OGLViewContextTest, AViewWithoutAParentSkipsTheParentStyleStep) {
   alone->HandleNeeded();
   EXPECT_EQ(log(), (std::vector<std::string>{"CreateWindow(TOGLView, 0, 0, 400, 250, 0) -> 1", "GetDC(1) -> 1001",
                                              "DescribePixelFormat(1001, 1, 40)", "ChoosePixelFormat(1001) -> 1",
-                                             "SetPixelFormat(1001, 1)", "wglCreateContext(1001) -> 2001"}));
+                                             "SetPixelFormat(1001, 1)", "wglCreateContext(1001) -> 2001",
+                                             "GetMaxDrawableSize(1001, 2001) -> 16384x16384"}));
   EXPECT_TRUE(alone->HasRenderContext());
 }
 
@@ -268,6 +270,7 @@ TEST_F(OGLViewPalette332Test, APaletteIsBuiltBeforeTheFormatIsChosen) {
       "ChoosePixelFormat(1002) -> 1",
       "SetPixelFormat(1002, 1)",
       "wglCreateContext(1002) -> 2001",
+      "GetMaxDrawableSize(1002, 2001) -> 16384x16384",
   };
   EXPECT_EQ(After(log(), Containing(log(), "SetWindowLongA").at(0)), expected);
   // Format 1 as the display describes it, flagged as needing a palette, with RGBA pixels.

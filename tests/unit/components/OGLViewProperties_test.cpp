@@ -73,6 +73,10 @@ TEST(OGLViewPropertyTableTest, ListsTheViewsThirteenThenTheBasesInOrderWithTheir
       {"ShadeModel", PropertyKind::Enumeration, smSmooth, "TShadeModel"},
       {"OnPaint", PropertyKind::Event, {}, ""},
       {"Align", PropertyKind::Enumeration, plat::alNone, "TAlign"},
+      {"Anchors", PropertyKind::Set, plat::kDefaultAnchors, "TAnchorKind"},
+      {"Constraints", PropertyKind::Object, {}, ""},
+      {"OnResize", PropertyKind::Event, {}, ""},
+      {"OnCanResize", PropertyKind::Event, {}, ""},
       {"Color", PropertyKind::Color, plat::clWindow, ""},
       {"TabStop", PropertyKind::Boolean, 0, "Boolean"},
       {"TabOrder", PropertyKind::Integer, -1, ""},
@@ -117,13 +121,14 @@ const plat::ClassInfo& TViewForm::StaticClass() {
 TEST_F(OGLViewPropertiesTest, ADescriptionCarriesTheSettingsInTableOrderAndReadsBackTheSame) {
   RegisterComponentClasses();
   plat::RegisterClass(TOGLView::StaticClass());
-  // The view and camera entries of a description, as the writer puts them down.
+  // The view and camera entries of a description, as the writer puts them down; the view
+  // fills the client area of the form (320 by 240), as its alignment says.
   const std::string kEntries =
       "  object View1: TOGLView\n"
-      "    Left = 8\n"
-      "    Top = 8\n"
-      "    Width = 297\n"
-      "    Height = 249\n"
+      "    Left = 0\n"
+      "    Top = 0\n"
+      "    Width = 320\n"
+      "    Height = 240\n"
       "    ColorAmbient.Color = clWhite\n"
       "    Antialiasing = True\n"
       "    BackgroundColor = clGreen\n"

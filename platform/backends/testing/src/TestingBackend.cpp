@@ -96,10 +96,6 @@ void TestingBackend::RequestClose(HWND window) { QueueClose(window); }
 
 void TestingBackend::Expose(HWND window, const TRect& rect) { InvalidateRect(window, &rect, true); }
 
-void TestingBackend::MoveBySystem(HWND window, int x, int y, int width, int height) {
-  if (NativeWindow* w = Find(window)) MovedBySystem(*w, x, y, width, height);
-}
-
 bool TestingBackend::SendPaletteChanged(HWND window, bool foreground) {
   NativeWindow* w = Find(window);
   return w != nullptr && w->sink->PaletteChanged(foreground);
@@ -243,6 +239,9 @@ void TestingBackend::Dispatching(Dispatch what, std::uintptr_t id) {
       break;
     case Dispatch::Tick:
       Log([&] { return "Tick(" + Num(id) + ")"; });
+      break;
+    case Dispatch::Bounds:
+      Log([&] { return "Bounds(" + Num(id) + ")"; });
       break;
   }
 }

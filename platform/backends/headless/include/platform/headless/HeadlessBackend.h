@@ -13,12 +13,12 @@
 // straight into it, SwapBuffers presents it by flushing, and a program that names GL_BACK
 // itself gets an OpenGL error; palettes are only kept in the books;
 // the message box is dismissed at once (its text is on standard error already); captions
-// are not kept. The window system's own events come from RequestClose, Expose, MoveBySystem
-// and DestroyBySystem, from any thread, and from the limits of the options. The Win32-named
-// context calls map onto EGL: wglCreateContext is eglCreateContext, wglMakeCurrent is
-// eglMakeCurrent on the window's pbuffer (a release reaches EGL only when another context
-// is made current or the context is deleted), SwapBuffers flushes, wglGetProcAddress is
-// eglGetProcAddress. Everything else runs on the thread that made the backend.
+// are not kept; the screen is 1024 by 768 pixels at 96 dpi, all of it work area. The window system's own events come
+// from RequestClose, Expose, MoveBySystem and DestroyBySystem, from any thread, and from the limits of the options. The
+// Win32-named context calls map onto EGL: wglCreateContext is eglCreateContext, wglMakeCurrent is eglMakeCurrent on the
+// window's pbuffer (a release reaches EGL only when another context is made current or the context is deleted),
+// SwapBuffers flushes, wglGetProcAddress is eglGetProcAddress. Everything else runs on the thread that made the
+// backend.
 #pragma once
 
 #include <chrono>
@@ -71,6 +71,9 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   // Another program destroyed the window (and so its descendants).
   void DestroyBySystem(HWND window);
 
+  // The core's record of a window, for tests to look at; nullptr for an unknown window.
+  [[nodiscard]] const core::WindowRecord* Window(HWND window) const { return Windows().Find(window); }
+
   // Frames presented so far (SwapBuffers of a window with an OpenGL buffer).
   [[nodiscard]] std::uint64_t FramesPresented() const { return framesPresented_; }
 
@@ -95,6 +98,9 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   HGLRC wglGetCurrentContext() override;
   bool SwapBuffers(HDC dc) override;
   void* wglGetProcAddress(const char* name) override;
+  int ScreenResolution() override;
+  TRect ScreenWorkArea() override;
+  TSize GetMaxDrawableSize(HDC dc, HGLRC context) override;
 
  protected:
   std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
@@ -105,6 +111,8 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   void ReadEvents() override;
   void Wait(std::optional<Time> until) override;
   [[nodiscard]] Time TimeNow() override;
+  // Covers the emulated screen, or comes back to the bounds it had.
+  void FullScreenRequested(core::WindowRecord& window) override;
 
  private:
   // An event from outside, kept until the loop takes it.

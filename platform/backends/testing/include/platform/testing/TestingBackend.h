@@ -4,7 +4,10 @@
 // log, the clock and a display without a screen.
 //
 // Emulated: a display has exactly one pixel format (number 1), which ChoosePixelFormat
-// always gives; palettes are kept in memory and realise nothing.
+// always gives; palettes are kept in memory and realise nothing. Windows have no frame; a
+// move by the system keeps a top-level window within its constraints, as a window manager
+// does; full screen covers the screen rectangle, while minimising and maximising change only
+// the state.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +77,17 @@ class TestingBackend : public core::BookkeepingBackend {
   bool SendPaletteChanged(HWND window, bool foreground);
   // Another program destroyed the window (and so its descendants).
   void DestroyBySystem(HWND window);
+  // The user minimised, maximised or restored a top-level window.
+  void ChangeStateBySystem(HWND window, TWindowState state);
+  // The window went to a screen of another resolution (WM_DPICHANGED).
+  void ChangeResolutionBySystem(HWND window, int dpi, const TRect& suggested);
+
+  // The display's resolution, screen and largest frame (96, 1024 by 768, 16384 by 16384).
+  void SetScreen(int dpi, const TRect& screen) {
+    dpi_ = dpi;
+    screen_ = screen;
+  }
+  void SetMaxDrawableSize(TSize size) { maxDrawable_ = size; }
 
   Failures& Fail() { return failures_; }
   [[nodiscard]] const NativeWindow* Window(HWND window) const;
@@ -117,6 +131,12 @@ class TestingBackend : public core::BookkeepingBackend {
   bool wglMakeCurrent(HDC dc, HGLRC context) override;
   HGLRC wglGetCurrentContext() override;
   bool SwapBuffers(HDC dc) override;
+  void SetNativeWindowConstraints(HWND window, TSize minimum, TSize maximum) override;
+  void SetNativeWindowState(HWND window, TWindowState state) override;
+  void SetNativeFullScreen(HWND window, bool fullScreen) override;
+  int ScreenResolution() override;
+  TRect ScreenWorkArea() override;
+  TSize GetMaxDrawableSize(HDC dc, HGLRC context) override;
 
   // OpenGL entry points: none unless a test provides them, as an implementation of
   // OpenGL 1.1 alone would answer.
@@ -124,6 +144,7 @@ class TestingBackend : public core::BookkeepingBackend {
   void ProvideEntryPoint(const std::string& name, void* address) { entryPoints_[name] = address; }
 
  protected:
+  void FullScreenRequested(core::WindowRecord& window) override;
   void Dispatching(Dispatch what, std::uintptr_t id) override;
   std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
   void DestroyWindowTree(core::WindowRecord& root) override;
@@ -156,6 +177,9 @@ class TestingBackend : public core::BookkeepingBackend {
   HGLRC current_ = 0;
   std::uint64_t now_ = 0;
   int waits_ = 0;
+  int dpi_ = 96;
+  TRect screen_{0, 0, 1024, 768};
+  TSize maxDrawable_{16384, 16384};
   int dcsOfDestroyedWindows_ = 0;
   std::map<std::string, void*> entryPoints_;
 };

@@ -1,0 +1,80 @@
+// The testing backend's share of layout: constraints kept the way a window manager keeps
+// them, state and resolution changes injected by tests, full screen, the screen and the
+// largest frame; every call logged.
+#include <algorithm>
+
+#include "platform/testing/CallLog.h"
+#include "platform/testing/TestingBackend.h"
+
+namespace plat::testing {
+namespace {
+
+std::string Size(TSize size) { return std::to_string(size.cx) + "x" + std::to_string(size.cy); }
+
+constexpr const char* kStateNames[] = {"wsNormal", "wsMinimized", "wsMaximized"};
+
+void Log(const std::string& entry) {
+  if (CallLog::Instance().Recording()) CallLog::Instance().Add(entry);
+}
+
+int Keep(int value, int minimum, int maximum) {
+  if (maximum > 0) value = std::min(value, maximum);
+  return std::max(value, minimum);
+}
+
+}  // namespace
+
+void TestingBackend::MoveBySystem(HWND window, int x, int y, int width, int height) {
+  NativeWindow* w = Find(window);
+  if (w == nullptr) return;
+  if (w->parent == 0) {
+    width = Keep(width, w->minimum.cx, w->maximum.cx);
+    height = Keep(height, w->minimum.cy, w->maximum.cy);
+  }
+  MovedBySystem(*w, x, y, width, height);
+}
+
+void TestingBackend::ChangeStateBySystem(HWND window, TWindowState state) {
+  if (NativeWindow* w = Find(window)) StateChangedBySystem(*w, state);
+}
+
+void TestingBackend::ChangeResolutionBySystem(HWND window, int dpi, const TRect& suggested) {
+  if (NativeWindow* w = Find(window)) w->sink->ResolutionChanged(dpi, suggested);
+}
+
+void TestingBackend::SetNativeWindowConstraints(HWND window, TSize minimum, TSize maximum) {
+  if (Find(window) != nullptr)
+    Log("SetWindowConstraints(" + std::to_string(window) + ", " + Size(minimum) + ", " + Size(maximum) + ")");
+  BookkeepingBackend::SetNativeWindowConstraints(window, minimum, maximum);
+}
+
+void TestingBackend::SetNativeWindowState(HWND window, TWindowState state) {
+  if (Find(window) != nullptr) Log("SetWindowState(" + std::to_string(window) + ", " + kStateNames[state] + ")");
+  BookkeepingBackend::SetNativeWindowState(window, state);
+}
+
+void TestingBackend::SetNativeFullScreen(HWND window, bool fullScreen) {
+  if (Find(window) != nullptr) {
+    Log("SetFullScreen(" + std::to_string(window) + ", " + (fullScreen ? "true" : "false") + ")");
+  }
+  BookkeepingBackend::SetNativeFullScreen(window, fullScreen);
+}
+
+void TestingBackend::FullScreenRequested(core::WindowRecord& window) {
+  const TBounds to =
+      window.fullScreen ? TBounds{screen_.Left, screen_.Top, screen_.Right - screen_.Left, screen_.Bottom - screen_.Top}
+                        : window.restoreBounds;
+  MovedBySystem(window, to.Left, to.Top, to.Width, to.Height);
+}
+
+int TestingBackend::ScreenResolution() { return dpi_; }
+
+TRect TestingBackend::ScreenWorkArea() { return screen_; }
+
+TSize TestingBackend::GetMaxDrawableSize(HDC dc, HGLRC context) {
+  const TSize size = contexts_.count(context) != 0 ? maxDrawable_ : TSize{};
+  Log("GetMaxDrawableSize(" + std::to_string(dc) + ", " + std::to_string(context) + ") -> " + Size(size));
+  return size;
+}
+
+}  // namespace plat::testing

@@ -1,0 +1,220 @@
+// Sizes on X11: what X can hold (16-bit sizes and places), the geometry given to X for a
+// record (a top-level window's outer place), the frame that a window manager reports
+// (_NET_FRAME_EXTENTS), ConfigureNotify events merged and translated once per batch, the
+// wait for the Expose events of the program's own resizes, and the largest GL frame.
+#include <GL/gl.h>
+#include <X11/Xatom.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "X11Backend.h"
+#include "X11ErrorTrap.h"
+
+namespace plat::x11 {
+namespace {
+
+constexpr int kLargestSize = 65535;     // X's CARD16
+constexpr int kSmallestPlace = -32768;  // X's INT16
+constexpr int kLargestPlace = 32767;
+constexpr std::chrono::milliseconds kFrameExtentsWait{500};
+constexpr std::chrono::milliseconds kFirstExposeWait{1000};
+
+Atom FrameExtentsAtom(Display* display) { return XInternAtom(display, "_NET_FRAME_EXTENTS", False); }
+
+}  // namespace
+
+void X11Backend::ClampToSystem(core::WindowRecord& window) {
+  window.x = std::clamp(window.x, kSmallestPlace, kLargestPlace);
+  window.y = std::clamp(window.y, kSmallestPlace, kLargestPlace);
+  window.width = std::clamp(window.width, 0, kLargestSize);
+  window.height = std::clamp(window.height, 0, kLargestSize);
+}
+
+void X11Backend::ApplyGeometry(X11Window& window) {
+  const int width = std::max(window.width, 1);
+  const int height = std::max(window.height, 1);
+  if (width != window.xWidth || height != window.xHeight) resizedSinceSync_ = true;
+  window.xWidth = width;
+  window.xHeight = height;
+  // A window manager places a top-level window's frame, whose corner is the outer place.
+  const int x = window.parent == 0 ? window.x - window.frame.Left : window.x;
+  const int y = window.parent == 0 ? window.y - window.frame.Top : window.y;
+  window.configureSerial = NextRequest(display_);
+  XMoveResizeWindow(display_, window.handle, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
+}
+
+std::optional<TRect> X11Backend::ReadFrameExtents(Window window) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::optional<TRect> frame;
+  if (XGetWindowProperty(display_, window, FrameExtentsAtom(display_), 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                         &after, &data) == Success &&
+      format == 32 && count == 4) {
+    const auto* e = reinterpret_cast<const long*>(data);
+    frame = TRect{static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3])};
+  }
+  if (data != nullptr) XFree(data);
+  return frame;
+}
+
+// Asks the window manager for the frame that the window will get, so that the client area
+// has its size before the window first shows; waits half a second at most.
+void X11Backend::WaitForFrameExtents(X11Window& window) {
+  if (!WindowManagerSupports("_NET_REQUEST_FRAME_EXTENTS")) return;
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = window.handle;
+  request.xclient.message_type = XInternAtom(display_, "_NET_REQUEST_FRAME_EXTENTS", False);
+  request.xclient.format = 32;
+  XSendEvent(display_, RootWindow(display_, screen_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &request);
+  XFlush(display_);
+  const auto deadline = std::chrono::steady_clock::now() + kFrameExtentsWait;
+  struct Wanted {
+    Window window;
+    Atom atom;
+  } wanted{window.handle, FrameExtentsAtom(display_)};
+  const auto matches = [](Display*, XEvent* event, XPointer arg) -> Bool {
+    const auto* w = reinterpret_cast<const Wanted*>(arg);
+    return event->type == PropertyNotify && event->xproperty.window == w->window && event->xproperty.atom == w->atom
+               ? True
+               : False;
+  };
+  XEvent event;
+  while (XCheckIfEvent(display_, &event, matches, reinterpret_cast<XPointer>(&wanted)) == False) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+    poll(&connection, 1, static_cast<int>(left.count()));
+  }
+  if (const auto frame = ReadFrameExtents(window.handle)) TakeFrame(window, *frame);
+}
+
+void X11Backend::TakeFrame(X11Window& window, const TRect& frame) {
+  if (frame == window.frame) return;
+  const TBounds outer = GetWindowBounds(window.handle);
+  window.frame = frame;
+  const TBounds client = ClientOf(window, outer);
+  window.x = client.Left;
+  window.y = client.Top;
+  window.width = std::max(client.Width, 0);
+  window.height = std::max(client.Height, 0);
+  ApplyGeometry(window);
+  WriteNormalHints(window);
+  // The outer bounds stay; the client area that the control lays out in has changed.
+  window.boundsToReport = true;
+}
+
+void X11Backend::HandleProperty(X11Window& window, const XPropertyEvent& event) {
+  if (event.atom == FrameExtentsAtom(display_)) {
+    if (const auto frame = ReadFrameExtents(window.handle)) TakeFrame(window, *frame);
+  } else if (event.atom == XInternAtom(display_, "_NET_WM_STATE", False) ||
+             event.atom == XInternAtom(display_, "WM_STATE", False)) {
+    ReportNetWmState(window);
+  }
+}
+
+void X11Backend::HandleConfigure(X11Window& window, const XConfigureEvent& event) {
+  // An event from before the program's own latest move or resize: X will send the one that
+  // reports that request, and the books hold it already.
+  if (event.serial < window.configureSerial) return;
+  const bool resized = event.width != window.xWidth || event.height != window.xHeight;
+  if (resized) {
+    window.xWidth = event.width;
+    window.xHeight = event.height;
+  }
+  const int width = resized ? event.width : window.width;
+  const int height = resized ? event.height : window.height;
+  // A synthetic event, sent by a window manager, gives the place on the screen; a real one
+  // gives it in the parent, a frame when there is one, and is translated once per batch.
+  if (event.send_event) {
+    window.translatePending = false;
+    MovedBySystem(window, event.x, event.y, width, height);
+    return;
+  }
+  window.translatePending = true;
+  window.pendingWidth = width;
+  window.pendingHeight = height;
+}
+
+void X11Backend::AwaitExpose(HWND root) {
+  for (const HWND each : Windows().Subtree(root)) {
+    if (core::WindowRecord* w = Windows().Find(each)) w->awaitingExpose = true;
+  }
+}
+
+void X11Backend::WaitForFirstExpose(Window window) {
+  const auto deadline = std::chrono::steady_clock::now() + kFirstExposeWait;
+  // The predicate only looks: every event stays in the queue, in its order.
+  struct Looking {
+    Window window;
+    bool seen;
+  } looking{window, false};
+  const auto spots = [](Display*, XEvent* event, XPointer arg) -> Bool {
+    auto* l = reinterpret_cast<Looking*>(arg);
+    if (event->type == Expose && event->xexpose.window == l->window) l->seen = true;
+    return False;
+  };
+  XEvent unused;
+  for (;;) {
+    XCheckIfEvent(display_, &unused, spots, reinterpret_cast<XPointer>(&looking));
+    if (looking.seen) break;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+    poll(&connection, 1, static_cast<int>(left.count()));
+  }
+  // The children's Expose events came from the same request; the round trip takes them in.
+  XSync(display_, False);
+}
+
+void X11Backend::TranslatePending() {
+  for (core::WindowRecord* record : Windows().InCreationOrder()) {
+    auto& window = static_cast<X11Window&>(*record);
+    if (!window.translatePending) continue;
+    window.translatePending = false;
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    XTranslateCoordinates(display_, window.handle, RootWindow(display_, screen_), 0, 0, &x, &y, &child);
+    MovedBySystem(window, x, y, window.pendingWidth, window.pendingHeight);
+  }
+}
+
+// One GL context on a private 1 by 1 window tells the implementation's limits, which hold
+// for every context of the display; the thread's current context is put back.
+TSize X11Backend::GetMaxDrawableSize(HDC dc, HGLRC context) {
+  if (FindWindowByDC(dc) == nullptr || contexts_.count(context) == 0) return {};
+  if (maxDrawable_.cx != 0) return maxDrawable_;
+  XVisualInfo visual = ChooseGLVisual();
+  if (visual.visual == nullptr) return {};
+  const Window root = RootWindow(display_, screen_);
+  ErrorTrap trap(display_);
+  XSetWindowAttributes attributes{};
+  attributes.colormap = XCreateColormap(display_, root, visual.visual, AllocNone);
+  const Window scratch =
+      XCreateWindow(display_, root, 0, 0, 1, 1, 0, visual.depth, InputOutput, visual.visual, CWColormap, &attributes);
+  const GLXContext probe = glXCreateContext(display_, &visual, nullptr, True);
+  const GLXContext current = glXGetCurrentContext();
+  const GLXDrawable drawable = glXGetCurrentDrawable();
+  GLint dims[2] = {0, 0};
+  if (probe != nullptr && !trap.Failed() && glXMakeCurrent(display_, scratch, probe) == True) {
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+  }
+  glXMakeCurrent(display_, current != nullptr ? drawable : None, current);
+  if (probe != nullptr) glXDestroyContext(display_, probe);
+  XDestroyWindow(display_, scratch);
+  XFreeColormap(display_, attributes.colormap);
+  maxDrawable_ =
+      TSize{std::min(static_cast<int>(dims[0]), kLargestSize), std::min(static_cast<int>(dims[1]), kLargestSize)};
+  return maxDrawable_;
+}
+
+}  // namespace plat::x11

@@ -1,0 +1,15 @@
+// What the observed program draws besides its frames, and the geometry of each frame: the
+// lines that DrawLog.cpp adds to the swap log.
+#pragma once
+
+#include <GL/glx.h>
+
+#include <cstdint>
+
+namespace swapcounter {
+
+// Before swap `swap`: "geometry <swap> <drawable> <viewport width> <height> <drawable width>
+// <height>".
+void RecordGeometry(Display* display, GLXDrawable drawable, std::uint64_t swap);
+
+}  // namespace swapcounter
