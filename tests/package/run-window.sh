@@ -20,8 +20,13 @@ fail() {
   exit 1
 }
 "$xtool" wait "$title" 10 >/dev/null || fail "no window \"$title\""
-sleep 1
-seen=$("$xtool" pixel "$title" "$x" "$y") || fail "cannot read the window"
+# The first frame comes soon after the window; on a loaded machine it may take a while.
+tries=0
+while seen=$("$xtool" pixel "$title" "$x" "$y") && [ "$seen" != "$colour" ] && [ "$tries" -lt 100 ]; do
+  sleep 0.1
+  tries=$((tries + 1))
+done
+[ -n "${seen:-}" ] || fail "cannot read the window"
 [ "$seen" = "$colour" ] || fail "($x, $y) shows ($seen), not the background ($colour)"
 drawn=$("$xtool" pixel "$title" "$drawn_x" "$drawn_y") || fail "cannot read the window"
 [ "$drawn" != "$colour" ] || fail "nothing drawn at ($drawn_x, $drawn_y): OnPaint did not draw"

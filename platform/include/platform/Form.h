@@ -45,10 +45,15 @@ class TFont : public TPersistent {
 // Where a form first appears: at its stored place, where the window system puts it, or in
 // the middle of the screen's work area.
 enum TPosition : unsigned char { poDesigned, poDefault, poScreenCenter };
-extern const EnumType kPositionType;
+// The frame of a form: none, a single line, a sizing frame, a dialog's frame, a tool window's
+// small caption without and with a sizing frame.
 enum TFormBorderStyle : unsigned char { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+// The identifiers of TPosition, TFormBorderStyle and TWindowState in descriptions.
+// @{
+extern const EnumType kPositionType;
 extern const EnumType kFormBorderStyleType;
 extern const EnumType kWindowStateType;
+// @}
 
 // A top-level window. TApplication::CreateForm makes one, from its description or as its
 // constructor builds it.
@@ -112,11 +117,15 @@ class TForm : public TWinControl {
   // A form whose window another program destroyed closes, as if the user had asked.
   void WindowDestroyedBySystem() override { Close(); }
   // @}
+  // Gives the new window the form's constraints, state and full-screen switch.
   void WMCreate() override;
   // Scales the form to the screen's resolution, then lays it out.
   void Loaded() override;
+  // Passes the constraints on to the window system as well.
   void ConstraintsChanged() override;
+  // Keeps the state the user gave the window (minimised, maximised, restored).
   void WindowStateChangedBySystem(TWindowState state) override { windowState_ = state; }
+  // Scales the form to the new screen's resolution (never below the stored one).
   void ResolutionChangedBySystem(int dpi, const TRect& suggested) override;
 
  private:

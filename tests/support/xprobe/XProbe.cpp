@@ -35,12 +35,23 @@ int Channel(unsigned long pixel, unsigned long mask) {
   return static_cast<int>(((pixel & mask) >> shift) * 255 / maximum);
 }
 
+XErrorHandler defaultHandler = nullptr;
+
+// The probe looks at other programs' windows, which may go at any moment between two of its
+// requests: asking about a window that is gone is not an error of the probe's.
+int IgnoreVanishedWindows(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
+  return defaultHandler != nullptr ? defaultHandler(display, error) : 0;
+}
+
 }  // namespace
 
 Connection::Connection(const char* displayName) : display_(XOpenDisplay(displayName)) {
   if (display_ == nullptr) {
     throw std::runtime_error(std::string("cannot open X display ") + XDisplayName(displayName));
   }
+  const XErrorHandler previous = XSetErrorHandler(IgnoreVanishedWindows);
+  if (previous != IgnoreVanishedWindows) defaultHandler = previous;
 }
 
 Connection::~Connection() { XCloseDisplay(display_); }
