@@ -23,6 +23,8 @@ void X11Backend::HandleEvent(const XEvent& event) {
     if (box->HandleEvent(event)) return;
   }
   X11Window* window = FindWindow(event.xany.window);
+  // Exposures of a GL child window are the window's own.
+  if (window == nullptr && event.type == Expose) window = FindWindowByGLWindow(event.xany.window);
   if (window == nullptr) return;
   switch (event.type) {
     case Expose: {
@@ -66,6 +68,7 @@ void X11Backend::HandleConfigure(X11Window& window, const XConfigureEvent& event
   if (resized) {
     window.xWidth = event.width;
     window.xHeight = event.height;
+    FitGLWindow(window);
   }
   MovedBySystem(window, x, y, resized ? event.width : window.width, resized ? event.height : window.height);
 }

@@ -1,0 +1,59 @@
+// The recorded queries of the context itself: its version string, flags, profile and
+// samples, answered from the testing backend's record of the current context, so that a
+// test reads back what the backend was asked to make.
+#include <GL/gl.h>
+
+#include <string>
+
+#include "Record.h"
+#include "platform/Backend.h"
+#include "platform/testing/TestingBackend.h"
+
+namespace {
+
+namespace rec = plat::testing::recording;
+using rec::Enum;
+using rec::Record;
+
+// GL 3's names, which the GL 1.1 header lacks.
+constexpr GLenum kContextFlags = 0x821E;
+constexpr GLenum kContextProfileMask = 0x9126;
+constexpr GLenum kSamples = 0x80A9;
+
+plat::testing::TestingBackend* Testing() {
+  return plat::BackendInstalled() ? dynamic_cast<plat::testing::TestingBackend*>(&plat::CurrentBackend()) : nullptr;
+}
+
+const plat::testing::GLContext* CurrentContext() {
+  plat::testing::TestingBackend* backend = Testing();
+  return backend == nullptr ? nullptr : backend->Context(backend->CurrentContext());
+}
+
+}  // namespace
+
+extern "C" {
+
+const GLubyte* GLAPIENTRY glGetString(GLenum name) {
+  Record("glGetString", Enum{name});
+  static std::string text;
+  const plat::testing::GLContext* context = CurrentContext();
+  if (name != GL_VERSION || context == nullptr) return nullptr;
+  text = std::to_string(context->version / 10) + "." + std::to_string(context->version % 10) +
+         (context->core ? " (Core Profile)" : "") + " recording";
+  return reinterpret_cast<const GLubyte*>(text.c_str());
+}
+
+void GLAPIENTRY glGetIntegerv(GLenum name, GLint* value) {
+  Record("glGetIntegerv", Enum{name});
+  const plat::testing::GLContext* context = CurrentContext();
+  if (context == nullptr) return;
+  if (name == kContextFlags) *value = context->debug ? 0x2 : 0;
+  if (name == kContextProfileMask) *value = context->core ? 0x1 : 0x2;
+  if (name == kSamples) {
+    plat::testing::TestingBackend* backend = Testing();
+    const auto* format = backend->Format(backend->GetPixelFormat(context->dc));
+    *value = format == nullptr ? 0 : format->samples;
+  }
+}
+
+}  // extern "C"
