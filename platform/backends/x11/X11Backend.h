@@ -125,6 +125,7 @@ class X11Backend final : public core::BookkeepingBackend {
   };
   const GLXScreen& GLX();
   void LoadGLX();
+  void LoadGLXEntryPoints();
   [[nodiscard]] bool HasGLXExtension(std::string_view name);
   [[nodiscard]] GLXFBConfig Config(int format);
   [[nodiscard]] int FormatOf(GLXFBConfig config);

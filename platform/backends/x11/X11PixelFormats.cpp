@@ -73,6 +73,15 @@ bool TranslateAttributes(const int* attributes, std::vector<int>& glx) {
   return true;
 }
 
+// Whether `name` is one of the space-separated words of `names`.
+bool HasWord(std::string_view names, std::string_view name) {
+  for (std::size_t at = names.find(name); at != std::string_view::npos; at = names.find(name, at + 1)) {
+    const std::size_t end = at + name.size();
+    if ((at == 0 || names[at - 1] == ' ') && (end == names.size() || names[end] == ' ')) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const X11Backend::GLXScreen& X11Backend::GLX() {
@@ -111,6 +120,19 @@ void X11Backend::LoadGLX() {
   if (all != nullptr) XFree(all);
   if (glx_.configs.empty()) glx_.missing = "no OpenGL visual on display " + display;
   if (const char* names = glXQueryExtensionsString(display_, screen_)) glx_.extensions = names;
+  // Mesa names the swap controls of direct rendering among the client's extensions only,
+  // until a context has been current.
+  if (const char* client = glXGetClientString(display_, GLX_EXTENSIONS)) {
+    for (const char* name : {"GLX_EXT_swap_control", "GLX_EXT_swap_control_tear", "GLX_MESA_swap_control"}) {
+      if (!HasGLXExtension(name) && HasWord(client, name)) {
+        glx_.extensions += std::string(" ") + name;
+      }
+    }
+  }
+  LoadGLXEntryPoints();
+}
+
+void X11Backend::LoadGLXEntryPoints() {
   const auto proc = [](const char* name) { return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)); };
   if (HasGLXExtension("GLX_ARB_create_context")) {
     glx_.createContextAttribs = reinterpret_cast<PFNGLXCREATECONTEXTATTRIBSARBPROC>(proc("glXCreateContextAttribsARB"));
@@ -124,14 +146,7 @@ void X11Backend::LoadGLX() {
   }
 }
 
-bool X11Backend::HasGLXExtension(std::string_view name) {
-  const std::string_view names = glx_.extensions;
-  for (std::size_t at = names.find(name); at != std::string_view::npos; at = names.find(name, at + 1)) {
-    const std::size_t end = at + name.size();
-    if ((at == 0 || names[at - 1] == ' ') && (end == names.size() || names[end] == ' ')) return true;
-  }
-  return false;
-}
+bool X11Backend::HasGLXExtension(std::string_view name) { return HasWord(glx_.extensions, name); }
 
 GLXFBConfig X11Backend::Config(int format) {
   const auto& configs = GLX().configs;
