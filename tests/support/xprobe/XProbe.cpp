@@ -100,9 +100,15 @@ Rgb ScreenPixel(Display* display, Window window, int x, int y) {
   XImage* image = XGetImage(display, RootWindowOf(display), place.x + x, place.y + y, 1, 1, AllPlanes, ZPixmap);
   if (image == nullptr) throw std::runtime_error("cannot read the screen");
   const unsigned long pixel = XGetPixel(image, 0, 0);
+  const bool trueColor = image->red_mask != 0;
   const Rgb rgb{Channel(pixel, image->red_mask), Channel(pixel, image->green_mask), Channel(pixel, image->blue_mask)};
   XDestroyImage(image);
-  return rgb;
+  if (trueColor) return rgb;
+  // A colormapped screen (8-bit PseudoColor): the pixel is an index into the colormap.
+  XColor color{};
+  color.pixel = pixel;
+  XQueryColor(display, DefaultColormap(display, DefaultScreen(display)), &color);
+  return Rgb{color.red >> 8, color.green >> 8, color.blue >> 8};
 }
 
 void SendDeleteWindow(Display* display, Window window) {
