@@ -133,36 +133,45 @@ bool X11Backend::SwapBuffers(HDC dc) {
   return true;
 }
 
+// Where Mesa's GLX_MESA_swap_control is there it is the one asked: Mesa's software drawables
+// (llvmpipe on Xvfb, Mesa 22.3) have no swap control at all, which it answers with
+// GLX_BAD_CONTEXT, while GLX_EXT_swap_control, advertised all the same, calls a null
+// function there. They present at once: an interval of 0 is what they already have.
 bool X11Backend::wglSwapIntervalEXT(int interval) {
   const GLXDrawable drawable = glXGetCurrentDrawable();
   if (drawable == None) return Fail("no current context", false);
-  if (glx_.swapIntervalEXT != nullptr) {
-    if (interval < 0 && !HasGLXExtension("GLX_EXT_swap_control_tear")) {
-      return Fail("the server has no GLX_EXT_swap_control_tear", false);
+  const std::string refused = "GLX refused swap interval " + std::to_string(interval);
+  if (glx_.swapIntervalMESA != nullptr) {
+    const int current = glx_.getSwapIntervalMESA != nullptr ? glx_.getSwapIntervalMESA() : 0;
+    if (glx_.swapIntervalMESA(static_cast<unsigned>(std::max(current, 0))) != 0) {
+      return interval == current || Fail(refused + ": this drawable has no swap control and presents at once", false);
     }
-    ErrorTrap trap(display_);
-    glx_.swapIntervalEXT(display_, drawable, interval);
-    return !trap.Failed() || Fail("GLX refused swap interval " + std::to_string(interval), false);
+    if (interval >= 0) return glx_.swapIntervalMESA(static_cast<unsigned>(interval)) == 0 || Fail(refused, false);
   }
-  if (glx_.swapIntervalMESA != nullptr && interval >= 0) {
-    return glx_.swapIntervalMESA(static_cast<unsigned>(interval)) == 0 ||
-           Fail("GLX refused swap interval " + std::to_string(interval), false);
+  if (glx_.swapIntervalEXT == nullptr) return Fail("the server has no swap control", false);
+  if (interval < 0 && !HasGLXExtension("GLX_EXT_swap_control_tear")) {
+    return Fail("the server has no GLX_EXT_swap_control_tear", false);
   }
-  return Fail("the server has no swap control", false);
+  ErrorTrap trap(display_);
+  glx_.swapIntervalEXT(display_, drawable, interval);
+  return !trap.Failed() || Fail(refused, false);
 }
 
+// Mesa's query where it has one (see wglSwapIntervalEXT); an adaptive interval reads as -1.
 int X11Backend::wglGetSwapIntervalEXT() {
   const GLXDrawable drawable = glXGetCurrentDrawable();
-  if (drawable == None) return 0;
-  if (glx_.swapIntervalEXT != nullptr) {
-    unsigned interval = 0;
-    unsigned tear = 0;
-    glXQueryDrawable(display_, drawable, GLX_SWAP_INTERVAL_EXT, &interval);
-    if (HasGLXExtension("GLX_EXT_swap_control_tear"))
-      glXQueryDrawable(display_, drawable, GLX_LATE_SWAPS_TEAR_EXT, &tear);
-    return tear != 0 ? -static_cast<int>(interval) : static_cast<int>(interval);
+  if (drawable == None || glx_.swapIntervalEXT == nullptr) {
+    return drawable != None && glx_.getSwapIntervalMESA != nullptr ? glx_.getSwapIntervalMESA() : 0;
   }
-  return glx_.getSwapIntervalMESA != nullptr ? glx_.getSwapIntervalMESA() : 0;
+  unsigned interval = 0;
+  unsigned tear = 0;
+  const bool mesa = glx_.getSwapIntervalMESA != nullptr;
+  if (mesa) interval = static_cast<unsigned>(std::max(glx_.getSwapIntervalMESA(), 0));
+  if (mesa && glx_.swapIntervalMESA(interval) != 0) return static_cast<int>(interval);
+  if (!mesa) glXQueryDrawable(display_, drawable, GLX_SWAP_INTERVAL_EXT, &interval);
+  if (HasGLXExtension("GLX_EXT_swap_control_tear"))
+    glXQueryDrawable(display_, drawable, GLX_LATE_SWAPS_TEAR_EXT, &tear);
+  return tear != 0 ? -static_cast<int>(interval) : static_cast<int>(interval);
 }
 
 GLProc X11Backend::wglGetProcAddress(const char* name) {
