@@ -19,6 +19,12 @@ if(TARGET ogl_components)
   target_link_libraries(ogl_components INTERFACE "$<INSTALL_INTERFACE:OpenGL::GL>" "$<INSTALL_INTERFACE:OpenGL::GLU>")
   install(FILES components/OGLClass.h components/OGLCam.h components/OGLView.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 endif()
+set(OGL_HAS_LOADER FALSE)
+if(TARGET ogl_loader)
+  set(OGL_HAS_LOADER TRUE)
+  list(APPEND ogl_export_targets ogl_loader)
+  install(FILES components/OGLLoader.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+endif()
 
 install(TARGETS ${ogl_export_targets} ogl_warnings EXPORT OGLSceneTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}

@@ -108,7 +108,8 @@ void TOGLView::UpdateFormat(T& field, T value) {
   if (field == value) return;
   field = value;
   if (IsLoading()) {
-    formatChangedWhileLoading_ = true;
+    // A window made after this change, while the rest is read, has the right format already.
+    if (HandleAllocated()) formatChangedWhileLoading_ = true;
   } else if (HandleAllocated() && !IsDesigning()) {
     RecreateWnd();
   }
