@@ -1,5 +1,6 @@
 // The core-profile example's handlers: the shader program and the vertex buffer made in
-// OnContextCreated, drawn in OnPaint with the camera's matrices, freed in OnContextDestroying.
+// OnContextCreated, drawn in OnPaint with the camera's matrices, freed in OnContextDestroying;
+// the timer turns the camera.
 // The view itself only clears, sets the viewport and swaps: a core profile has no
 // fixed-function pipeline.
 #include "OGLLoader.h"
@@ -9,36 +10,13 @@
 
 #include "CoreTriangle.h"
 
+#include "CoreScene.h"
+
 namespace example {
 
 TCoreForm* CoreForm = nullptr;
 
 namespace {
-
-constexpr const char* kVertexShader = R"glsl(#version 330 core
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 colour;
-uniform mat4 projection;
-uniform mat4 viewing;
-out vec3 shade;
-void main() {
-  shade = colour;
-  gl_Position = projection * viewing * vec4(position, 1.0);
-}
-)glsl";
-
-constexpr const char* kFragmentShader = R"glsl(#version 330 core
-in vec3 shade;
-out vec4 fragment;
-void main() { fragment = vec4(shade, 1.0); }
-)glsl";
-
-// Position and colour of each corner: red, green and blue, blended across the triangle.
-constexpr float kTriangle[] = {
-    -1.0F, -0.8F, 0.0F, 1.0F, 0.0F, 0.0F,  // lower left
-    1.0F,  -0.8F, 0.0F, 0.0F, 1.0F, 0.0F,  // lower right
-    0.0F,  1.0F,  0.0F, 0.0F, 0.0F, 1.0F,  // top
-};
 
 GLuint Compile(GLenum type, const char* source) {
   const GLuint shader = glCreateShader(type);
@@ -73,11 +51,13 @@ const plat::ClassInfo& TCoreForm::StaticClass() {
   static constexpr plat::FieldInfo kFields[] = {
       plat::ComponentField<&TCoreForm::View>("View"),
       plat::ComponentField<&TCoreForm::Camera>("Camera"),
+      plat::ComponentField<&TCoreForm::Timer>("Timer"),
   };
   static constexpr plat::HandlerInfo kHandlers[] = {
       plat::Handler<&TCoreForm::ViewContextCreated>("ViewContextCreated"),
       plat::Handler<&TCoreForm::ViewPaint>("ViewPaint"),
       plat::Handler<&TCoreForm::ViewContextDestroying>("ViewContextDestroying"),
+      plat::Handler<&TCoreForm::TimerTimer>("TimerTimer"),
   };
   static const plat::ClassInfo info = plat::DescribeClass<TCoreForm>("TCoreForm", {}, kFields, kHandlers);
   return info;
@@ -92,7 +72,6 @@ void TCoreForm::ViewContextCreated(plat::TObject* /*sender*/) {
   glGenBuffers(1, &buffer_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, sizeof kTriangle, kTriangle, GL_STATIC_DRAW);
-  constexpr GLsizei kStride = 6 * sizeof(float);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(0);
@@ -107,6 +86,12 @@ void TCoreForm::ViewPaint(plat::TObject* /*sender*/) {
   glUniformMatrix4fv(viewing_, 1, GL_FALSE, viewing.data());
   glBindVertexArray(vertexArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+// The camera's change asks the view for the next frame.
+void TCoreForm::TimerTimer(plat::TObject* /*sender*/) {
+  const float angle = Camera->Rotation()->Z() + kTurnPerTick;
+  Camera->Rotation()->PutZ(angle >= 360.0F ? angle - 360.0F : angle);
 }
 
 void TCoreForm::ViewContextDestroying(plat::TObject* /*sender*/) {

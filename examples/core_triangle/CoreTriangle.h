@@ -1,11 +1,13 @@
 // The core-profile example's window: an OpenGL 3.3 core view with 4x multisampling that
 // draws one shaded triangle from a vertex buffer with a shader program, made once when the
-// context is created, freed before it goes, and placed by the camera's matrices.
+// context is created, freed before it goes, and placed by the camera's matrices; a 10 ms
+// timer turns the camera about its line of sight.
 #pragma once
 
 #include "OGLCam.h"
 #include "OGLView.h"
 #include "platform/Form.h"
+#include "platform/Timer.h"
 
 namespace example {
 
@@ -17,10 +19,12 @@ class TCoreForm : public plat::TForm {
 
   ogl::TOGLView* View = nullptr;
   ogl::TOGLCamera* Camera = nullptr;
+  plat::TTimer* Timer = nullptr;
 
   void ViewContextCreated(plat::TObject* sender);
   void ViewPaint(plat::TObject* sender);
   void ViewContextDestroying(plat::TObject* sender);
+  void TimerTimer(plat::TObject* sender);
 
  private:
   unsigned program_ = 0;
