@@ -133,6 +133,29 @@ TEST_F(X11ContextTest, FrameClearedToGreenShowsGreenAfterTheSwap) {
   EXPECT_FALSE(backend_->wglDeleteContext(rc));
 }
 
+// A view whose context was refused after its pixel format was set shows its erased colour:
+// the erase fills the GL window that covers it.
+TEST_F(X11ContextTest, TheEraseFillsTheGLWindowOnceThePixelFormatIsSet) {
+  const plat::PixelFormatDescriptor request = ViewRequest();
+  ASSERT_TRUE(backend_->SetPixelFormat(dc_, backend_->ChoosePixelFormat(dc_, &request), &request));
+  ShowAndWaitForPaint(form_);
+  backend_->FillRect(dc_, plat::TRect{0, 0, 297, 249}, plat::clRed);
+  EXPECT_TRUE(RunUntil([&] {
+    return PixelAt(observer_, view_, 100, 100) == Rgb{255, 0, 0};
+  })) << ::testing::PrintToString(PixelAt(observer_, view_, 100, 100));
+}
+
+TEST_F(X11ContextTest, AnExposureOfTheGLWindowIsAPaintRequestOfTheView) {
+  const plat::PixelFormatDescriptor request = ViewRequest();
+  ASSERT_TRUE(backend_->SetPixelFormat(dc_, backend_->ChoosePixelFormat(dc_, &request), &request));
+  ShowAndWaitForPaint(form_);
+  ASSERT_TRUE(RunUntil([&] { return gl_.paints > 0; }));
+  const int before = gl_.paints;
+  XClearArea(observer_, OnlyChildOf(observer_, view_), 10, 10, 20, 20, True);
+  XFlush(observer_);
+  EXPECT_TRUE(RunUntil([&] { return gl_.paints > before; }));
+}
+
 TEST_F(X11ContextTest, DeletingTheCurrentContextLeavesNoneCurrent) {
   const plat::PixelFormatDescriptor request = ViewRequest();
   ASSERT_TRUE(backend_->SetPixelFormat(dc_, backend_->ChoosePixelFormat(dc_, &request), &request));
