@@ -291,6 +291,8 @@ TEST_F(OGLViewFormatTest, TheContextEventsRunWithTheContextCurrentOnceEach) {
   EXPECT_TRUE(view->HasRenderContext());
   EXPECT_EQ(backend().MessageBoxes(), std::vector<std::string>{"no shaders today"});
   EXPECT_EQ(backend().CurrentContext(), 0U);
+  // The view goes with the fixture, after the handlers.
+  view->SetOnContextDestroying({});
 }
 
 // glDebugMessageCallback as a test defines it: it keeps the callback for the test to call.
