@@ -84,6 +84,29 @@ TEST_F(ContextTest, FourSamplesGiveGLSamplesFourAndBlendedEdgesWhereNoneGivesNon
   EXPECT_GT(Between(blended), 100) << "the slanted edge is some 250 pixels long";
 }
 
+// Mesa has stencil bits beside 24 depth bits only, so the view's default 32 depth bits with 8
+// stencil bits may be refused; what that says is printed.
+TEST_F(ContextTest, AnSRGBCapableFormatWithStencilAndAlphaIsGivenWhereAsked) {
+  ogl::TOGLView* deepest = NewView(60, 50, 50, [](ogl::TOGLView& v) { v.SetStencilBits(8); });
+  deepest->HandleNeeded();
+  if (!deepest->HasRenderContext())
+    std::printf("32 depth and 8 stencil bits: %s\n", deepest->RenderContextError().c_str());
+  ogl::TOGLView* view = NewView(0, 50, 50, [](ogl::TOGLView& v) {
+    v.SetSRGB(true);
+    v.SetDepthBits(24);
+    v.SetStencilBits(8);
+    v.SetAlphaBits(8);
+  });
+  view->HandleNeeded();
+  ASSERT_TRUE(view->HasRenderContext()) << view->RenderContextError();
+  const ogl::TOGLFormat actual = view->ActualFormat();
+  EXPECT_TRUE(actual.SRGB);
+  EXPECT_GE(actual.StencilBits, 8);
+  EXPECT_GE(actual.AlphaBits, 8);
+  EXPECT_GE(actual.DepthBits, 24);
+  EXPECT_TRUE(actual.DoubleBuffered);
+}
+
 // Notes the version string with the context current, once it is made.
 struct VersionReader {
   std::string version;
