@@ -41,7 +41,11 @@ struct PixelRequest {
 // an extension that the request needs.
 std::vector<int> Attributes(const PixelRequest& r, const std::string& extensions) {
   if (r.samples > 0 && !HasExtension(extensions, "WGL_ARB_multisample")) return {};
-  if (r.srgb && !HasExtension(extensions, "WGL_ARB_framebuffer_sRGB")) return {};
+  // Wine names the same attribute WGL_EXT_framebuffer_sRGB.
+  if (r.srgb && !HasExtension(extensions, "WGL_ARB_framebuffer_sRGB") &&
+      !HasExtension(extensions, "WGL_EXT_framebuffer_sRGB")) {
+    return {};
+  }
   std::vector<int> list = {plat::WGL_DRAW_TO_WINDOW_ARB, 1,
                            plat::WGL_SUPPORT_OPENGL_ARB, 1,
                            plat::WGL_DOUBLE_BUFFER_ARB,  r.doubleBuffered ? 1 : 0,
