@@ -10,7 +10,9 @@
 // its parent's visual and SetPixelFormat gives it a child window of the format's visual that
 // covers its client area: OpenGL draws there, the erase fills it, its exposures count as the
 // window's, and it selects no input, so pointer and key events go on to the window itself. A
-// display without GLX has windows without pixel formats. On a TrueColor display palettes are
+// display without GLX has windows without pixel formats. wglGetProcAddress gives GLX's address
+// for any name, present or not, so ask only for what the context's version or extensions
+// have. On a TrueColor display palettes are
 // only kept in the books (RealizePalette maps nothing). Everything runs on the thread that
 // created the backend.
 #pragma once
