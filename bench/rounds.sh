@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs every measurement of the benchmarks under the X server of DISPLAY, the demo and the
 # baseline interleaved round by round (demo, baseline, baseline releasing its context, ...),
-# and appends each run's figures to RESULTS as "program<TAB>figure<TAB>value".
+# and appends each run's figures to RESULTS as "program<TAB>figure<TAB>value". The callgrind
+# rounds also count the demo with Samples = 4 beside the baseline asking for that visual, and
+# the core-profile example beside its own baseline.
 #
 #   rounds.sh BUILD_DIR WORK_DIR
 #
@@ -27,7 +29,10 @@ declare -A title=([demo]=Form1 [baseline]=ogl_baseline [baseline-release]=ogl_ba
                   [demo-idle]=Form1 [baseline-idle]=ogl_baseline)
 declare -A command=([demo]="$build/demo/ogldemo" [baseline]="$bench/ogl_baseline"
                     [baseline-release]="$bench/ogl_baseline --release-context"
-                    [demo-idle]="$bench/ogldemo_idle" [baseline-idle]="$bench/ogl_baseline --no-timer")
+                    [demo-idle]="$bench/ogldemo_idle" [baseline-idle]="$bench/ogl_baseline --no-timer"
+                    [demo-samples4]="$bench/ogldemo_samples4" [baseline-samples4]="$bench/ogl_baseline --samples 4"
+                    [example-core]="$build/examples/core_triangle/ogl_core_triangle"
+                    [baseline-core]="$bench/ogl_baseline_core")
 
 record() { sed "s/^/$1\t/" >>"$results"; }
 
@@ -119,5 +124,7 @@ for round in $(seq "$rounds"); do
 done
 for round in $(seq "$callgrind_rounds"); do
   echo "callgrind round $round of $callgrind_rounds" >&2
-  for name in demo baseline baseline-release; do callgrind_run "$name"; done
+  for name in demo baseline baseline-release demo-samples4 baseline-samples4 example-core baseline-core; do
+    callgrind_run "$name"
+  done
 done

@@ -25,6 +25,11 @@ set_target_properties(ogl_components PROPERTIES OUTPUT_NAME oglscene_components)
 # In the build tree each program brings its own OpenGL (tests bring a recording one);
 # installed, the components ask for the system's.
 target_link_libraries(ogl_components INTERFACE "$<INSTALL_INTERFACE:OpenGL::GL>" "$<INSTALL_INTERFACE:OpenGL::GLU>")
+set(OGL_HAS_LOADER FALSE)
+if(TARGET ogl_loader)
+  set(OGL_HAS_LOADER TRUE)
+  list(APPEND ogl_export_targets ogl_loader)
+endif()
 
 install(DIRECTORY platform/include/platform DESTINATION ${OGL_INSTALL_INCLUDEDIR})
 install(DIRECTORY components/ DESTINATION ${OGL_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")

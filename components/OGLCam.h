@@ -2,6 +2,7 @@
 // A view reads it for every frame and listens to it through OnChange.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "OGLClass.h"
@@ -61,6 +62,12 @@ class TOGLCamera : public TOGLComponent {
   [[nodiscard]] float ViewAngle() const { return viewAngle_; }
   // Ignores a value outside 0.0 to 180.0 (both included).
   void SetViewAngle(float value);
+
+  // The projection that a view's frame loads for this camera at `aspect` (width / height),
+  // with the camera's turn, which the frame puts on the projection too; and the viewing
+  // transform, minus the position. 4 x 4, column-major, for shaders.
+  [[nodiscard]] std::array<float, 16> ProjectionMatrix(float aspect) const;
+  [[nodiscard]] std::array<float, 16> ViewMatrix() const;
 
   // Reports three times: after the position, after the rotation, and at the end.
   void CopyFrom(const plat::TPersistent* source) override;

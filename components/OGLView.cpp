@@ -2,6 +2,8 @@
 // camera link, and the table of persisted properties.
 #include "OGLView.h"
 
+#include <utility>
+
 namespace ogl {
 
 const plat::ClassInfo& TOGLView::StaticClass() {
@@ -38,6 +40,25 @@ const plat::ClassInfo& TOGLView::StaticClass() {
       plat::EventProperty<&plat::TControl::OnMouseDown, &plat::TControl::SetOnMouseDown>("OnMouseDown"),
       plat::EventProperty<&plat::TControl::OnMouseMove, &plat::TControl::SetOnMouseMove>("OnMouseMove"),
       plat::EventProperty<&plat::TControl::OnMouseUp, &plat::TControl::SetOnMouseUp>("OnMouseUp"),
+      // The context format, with the view's own request as the storage defaults.
+      plat::IntegerProperty<&TOGLView::ColorBits, &TOGLView::SetColorBits>("ColorBits", 24),
+      plat::IntegerProperty<&TOGLView::AlphaBits, &TOGLView::SetAlphaBits>("AlphaBits", 0),
+      plat::IntegerProperty<&TOGLView::DepthBits, &TOGLView::SetDepthBits>("DepthBits", 32),
+      plat::IntegerProperty<&TOGLView::StencilBits, &TOGLView::SetStencilBits>("StencilBits", 0),
+      plat::IntegerProperty<&TOGLView::Samples, &TOGLView::SetSamples>("Samples", 0),
+      plat::BooleanProperty<&TOGLView::SRGB, &TOGLView::SetSRGB>("SRGB", false),
+      plat::BooleanProperty<&TOGLView::DoubleBuffered, &TOGLView::SetDoubleBuffered>("DoubleBuffered", true),
+      plat::IntegerProperty<&TOGLView::ContextMajor, &TOGLView::SetContextMajor>("ContextMajor", 1),
+      plat::IntegerProperty<&TOGLView::ContextMinor, &TOGLView::SetContextMinor>("ContextMinor", 0),
+      plat::EnumProperty<&TOGLView::ContextProfile, &TOGLView::SetContextProfile>("ContextProfile", kContextProfileType,
+                                                                                  cpCompatibility),
+      plat::BooleanProperty<&TOGLView::DebugContext, &TOGLView::SetDebugContext>("DebugContext", false),
+      plat::IntegerProperty<&TOGLView::SwapInterval, &TOGLView::SetSwapInterval>("SwapInterval", 1),
+      plat::ReferenceProperty<&TOGLView::ShareWith, &TOGLView::SetShareWith>("ShareWith"),
+      plat::BooleanProperty<&TOGLView::FormatFallback, &TOGLView::SetFormatFallback>("FormatFallback", false),
+      plat::EventProperty<&TOGLView::OnContextCreated, &TOGLView::SetOnContextCreated>("OnContextCreated"),
+      plat::EventProperty<&TOGLView::OnContextDestroying, &TOGLView::SetOnContextDestroying>("OnContextDestroying"),
+      plat::EventProperty<&TOGLView::OnDebugMessage, &TOGLView::SetOnDebugMessage>("OnDebugMessage"),
   };
   static const plat::ClassInfo info = plat::DescribeClass<TOGLView>("TOGLView", kProperties);
   return info;
@@ -85,6 +106,74 @@ void TOGLView::Update(T& field, T value) {
   if (HasRenderContext()) Redraw();
 }
 
+// A context made for the old format is worth nothing: the window and context are made
+// again, once the description being read (if any) is complete.
+template <class T>
+void TOGLView::UpdateFormat(T& field, T value) {
+  if (field == value) return;
+  field = value;
+  if (IsLoading()) {
+    // A window made after this change, while the rest is read, has the right format already.
+    if (HandleAllocated()) formatChangedWhileLoading_ = true;
+  } else if (HandleAllocated() && !IsDesigning()) {
+    RecreateWnd();
+  }
+}
+
+void TOGLView::Loaded() {
+  Inherited::Loaded();
+  if (std::exchange(formatChangedWhileLoading_, false) && HandleAllocated() && !IsDesigning()) RecreateWnd();
+}
+
+// Bit counts and sample counts out of range are ignored, as the camera ignores its own.
+void TOGLView::SetColorBits(int value) {
+  if (value >= 1 && value <= 255) UpdateFormat(colorBits_, value);
+}
+
+void TOGLView::SetAlphaBits(int value) {
+  if (value >= 0 && value <= 255) UpdateFormat(alphaBits_, value);
+}
+
+void TOGLView::SetDepthBits(int value) {
+  if (value >= 0 && value <= 255) UpdateFormat(depthBits_, value);
+}
+
+void TOGLView::SetStencilBits(int value) {
+  if (value >= 0 && value <= 255) UpdateFormat(stencilBits_, value);
+}
+
+void TOGLView::SetSamples(int value) {
+  if (value >= 0 && value <= 255) UpdateFormat(samples_, value);
+}
+
+void TOGLView::SetSRGB(bool value) { UpdateFormat(srgb_, value); }
+
+void TOGLView::SetDoubleBuffered(bool value) { UpdateFormat(doubleBuffered_, value); }
+
+void TOGLView::SetContextMajor(int value) {
+  if (value >= 1) UpdateFormat(contextMajor_, value);
+}
+
+void TOGLView::SetContextMinor(int value) {
+  if (value >= 0) UpdateFormat(contextMinor_, value);
+}
+
+void TOGLView::SetContextProfile(TContextProfile value) { UpdateFormat(contextProfile_, value); }
+
+void TOGLView::SetDebugContext(bool value) { UpdateFormat(debugContext_, value); }
+
+void TOGLView::SetSwapInterval(int value) {
+  if (value >= -1) UpdateFormat(swapInterval_, value);
+}
+
+void TOGLView::SetShareWith(TOGLView* value) {
+  if (value == this) return;
+  if (value != nullptr) value->FreeNotification(this);
+  UpdateFormat(shareWith_, value);
+}
+
+void TOGLView::SetFormatFallback(bool value) { UpdateFormat(formatFallback_, value); }
+
 void TOGLView::SetColorAmbient(const plat::TPersistent* value) { colorAmbient_->CopyFrom(value); }
 
 void TOGLView::SetAntialiasing(bool value) { Update(antialiasing_, value); }
@@ -122,6 +211,8 @@ void TOGLView::PropertyChanged(plat::TObject* /*sender*/) { Redraw(); }
 
 void TOGLView::Notification(plat::TComponent* component, plat::TOperation operation) {
   Inherited::Notification(component, operation);
+  // The shared objects live on in this view's context; only the reference goes.
+  if (operation == plat::TOperation::opRemove && component == shareWith_) shareWith_ = nullptr;
   if (operation != plat::TOperation::opRemove || component != camera_) return;
   camera_ = nullptr;
   // The next frame shows the background only instead of reading a camera that is gone.

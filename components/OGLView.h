@@ -1,11 +1,14 @@
 // TOGLView: the control in which a scene is drawn with OpenGL. It owns a native child window,
 // that window's device context, a rendering context made for it and, on palette-managed
-// displays, a logical palette, and it draws one complete frame for every paint request.
+// displays, a logical palette, and it draws one complete frame for every paint request. Its
+// context format (bits, samples, version and profile, debug output, swap interval, sharing)
+// is asked for through properties whose defaults are the request the view has always made.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +38,37 @@ inline constexpr plat::EnumType kCullFaceType{"TCullFace", kCullFaceIdentifiers}
 inline constexpr std::string_view kShadeModelIdentifiers[] = {"smFlat", "smSmooth"};
 inline constexpr plat::EnumType kShadeModelType{"TShadeModel", kShadeModelIdentifiers};
 // @}
+
+// The OpenGL profile a view asks for. In a core profile the view's own frame issues no
+// fixed-function call (see Render).
+enum TContextProfile : unsigned char { cpCompatibility, cpCore };
+inline constexpr std::string_view kContextProfileIdentifiers[] = {"cpCompatibility", "cpCore"};
+inline constexpr plat::EnumType kContextProfileType{"TContextProfile", kContextProfileIdentifiers};
+
+// A rendering context's format as the system gave it (TOGLView::ActualFormat).
+struct TOGLFormat {
+  int ColorBits = 0;  // red, green and blue together
+  int AlphaBits = 0;
+  int DepthBits = 0;
+  int StencilBits = 0;
+  int Samples = 0;  // 0 without multisampling
+  bool SRGB = false;
+  bool DoubleBuffered = false;
+  int ContextMajor = 0;
+  int ContextMinor = 0;
+  TContextProfile ContextProfile = cpCompatibility;
+  bool DebugContext = false;
+  // Where the system can say: 0 presents at once, 1 waits for the vertical blank, -1 adaptive.
+  std::optional<int> SwapInterval;
+};
+
+// A message of a debug context (GL_KHR_debug): source, type, id, severity (the GL_DEBUG_*
+// values) and text. It arrives inside the OpenGL call that caused it.
+using TDebugMessageEvent = plat::TEvent<plat::TObject*, unsigned /*source*/, unsigned /*type*/, unsigned /*id*/,
+                                        unsigned /*severity*/, std::string_view /*text*/>;
+
+// A 4 x 4 matrix, column-major, as glUniformMatrix4fv takes it without transposing.
+using TOGLMatrix = std::array<float, 16>;
 
 // A control that draws a scene with OpenGL through its camera; see the file's comment, and
 // TOGLCamera for how the scene is placed.
@@ -125,6 +159,66 @@ class TOGLView : public plat::TCustomControl {
   void SetOnPaint(plat::TNotifyEvent value) { onPaint_ = value; }
   // @}
 
+  // The context format asked for. The defaults are the view's own request (24 colour and
+  // 32 depth bits, double-buffered, no multisampling, the system's default context); a
+  // change while the window exists re-creates the window and its context, once.
+  [[nodiscard]] int ColorBits() const { return colorBits_; }
+  void SetColorBits(int value);
+  [[nodiscard]] int AlphaBits() const { return alphaBits_; }
+  void SetAlphaBits(int value);
+  [[nodiscard]] int DepthBits() const { return depthBits_; }
+  void SetDepthBits(int value);
+  [[nodiscard]] int StencilBits() const { return stencilBits_; }
+  void SetStencilBits(int value);
+  [[nodiscard]] int Samples() const { return samples_; }
+  void SetSamples(int value);
+  [[nodiscard]] bool SRGB() const { return srgb_; }
+  void SetSRGB(bool value);
+  [[nodiscard]] bool DoubleBuffered() const { return doubleBuffered_; }
+  void SetDoubleBuffered(bool value);
+  // 1.0 asks for the system's default context.
+  [[nodiscard]] int ContextMajor() const { return contextMajor_; }
+  void SetContextMajor(int value);
+  [[nodiscard]] int ContextMinor() const { return contextMinor_; }
+  void SetContextMinor(int value);
+  [[nodiscard]] TContextProfile ContextProfile() const { return contextProfile_; }
+  void SetContextProfile(TContextProfile value);
+  [[nodiscard]] bool DebugContext() const { return debugContext_; }
+  void SetDebugContext(bool value);
+  // 0 presents at once, 1 (the default: the system's own setting, not asked for) waits for
+  // the vertical blank, -1 waits unless the frame is late; another value waits that many.
+  [[nodiscard]] int SwapInterval() const { return swapInterval_; }
+  void SetSwapInterval(int value);
+  // The view whose display lists, textures and buffers this one's context shares; its
+  // context is made first. Its pixel format should be this view's.
+  [[nodiscard]] TOGLView* ShareWith() const { return shareWith_; }
+  void SetShareWith(TOGLView* value);
+  // When set, a request that cannot be met is met as nearly as the system can: fewer
+  // samples, no sRGB, fewer stencil, alpha and depth bits, a lower version. Off, it fails
+  // and RenderContextError says what was refused.
+  [[nodiscard]] bool FormatFallback() const { return formatFallback_; }
+  void SetFormatFallback(bool value);
+
+  // What the system gave, read once per context; all zero without a context.
+  TOGLFormat ActualFormat();
+
+  // With the context current: after it was made and before the first frame, and before it
+  // goes. What they raise goes to the error report; the context stays.
+  [[nodiscard]] plat::TNotifyEvent OnContextCreated() const { return onContextCreated_; }
+  void SetOnContextCreated(plat::TNotifyEvent value) { onContextCreated_ = value; }
+  [[nodiscard]] plat::TNotifyEvent OnContextDestroying() const { return onContextDestroying_; }
+  void SetOnContextDestroying(plat::TNotifyEvent value) { onContextDestroying_ = value; }
+  // The messages of a debug context (DebugContext = True).
+  [[nodiscard]] TDebugMessageEvent OnDebugMessage() const { return onDebugMessage_; }
+  void SetOnDebugMessage(TDebugMessageEvent value) { onDebugMessage_ = value; }
+  // Where the context's debug output arrives: hands the message to OnDebugMessage.
+  void DeliverDebugMessage(unsigned source, unsigned type, unsigned id, unsigned severity, std::string_view text);
+
+  // The camera's projection (its turn included, as the frame applies it) and viewing
+  // transform for this view's client area, for shaders; identity without a camera.
+  [[nodiscard]] TOGLMatrix ProjectionMatrix() const;
+  [[nodiscard]] TOGLMatrix ViewMatrix() const;
+
   // The change handler of the owned objects and of the bound camera.
   void PropertyChanged(plat::TObject* sender);
   // Invalidates the whole view without erasing; creates the window when it does not exist.
@@ -195,6 +289,7 @@ class TOGLView : public plat::TCustomControl {
   void WMDestroy() override;
   void Paint() override;
   void Notification(plat::TComponent* component, plat::TOperation operation) override;
+  void Loaded() override;
   // Presents the frame drawn (the buffer swap), read back first while a capture waits for it.
   // A Render of a derived class presents through here for CaptureFrame to see its frames.
   void PresentFrame();
@@ -214,6 +309,22 @@ class TOGLView : public plat::TCustomControl {
   void DrawAxes(float length, const AxisColors& colors);
   template <class T>
   void Update(T& field, T value);
+  template <class T>
+  void UpdateFormat(T& field, T value);
+
+  // The steps of CreateRenderContext beyond today's request (OGLViewFormat.cpp).
+  [[nodiscard]] bool AsksForDefaultPixelFormat() const;
+  [[nodiscard]] bool AsksForDefaultContext() const;
+  void SetupRequestedPixelFormat(plat::HDC dc);
+  plat::HGLRC MakeRenderContext();
+  plat::HGLRC MakeRequestedContext(plat::HGLRC share);
+  [[nodiscard]] plat::HGLRC SharedContext();
+  void SetUpContext();
+  // With the context current (OGLViewEvents.cpp).
+  void InstallDebugOutput();
+  void AnnounceContextCreated();
+  void AnnounceContextDestroying();
+  void RenderCoreFrame();
   // Raises, with a readable message, when the view is larger than the context can draw.
   void CheckDrawableSize();
   [[nodiscard]] std::string TooLargeMessage() const;
@@ -235,6 +346,27 @@ class TOGLView : public plat::TCustomControl {
   TShadeModel shadeModel_;
   plat::TNotifyEvent onPaint_;
   std::string renderContextError_;
+  int colorBits_ = 24;
+  int alphaBits_ = 0;
+  int depthBits_ = 32;
+  int stencilBits_ = 0;
+  int samples_ = 0;
+  bool srgb_ = false;
+  bool doubleBuffered_ = true;
+  int contextMajor_ = 1;
+  int contextMinor_ = 0;
+  TContextProfile contextProfile_ = cpCompatibility;
+  bool debugContext_ = false;
+  int swapInterval_ = 1;
+  TOGLView* shareWith_ = nullptr;
+  bool formatFallback_ = false;
+  // A format setting changed while a description was read: the window is re-created once,
+  // when reading ends.
+  bool formatChangedWhileLoading_ = false;
+  std::optional<TOGLFormat> actualFormat_;
+  plat::TNotifyEvent onContextCreated_;
+  plat::TNotifyEvent onContextDestroying_;
+  TDebugMessageEvent onDebugMessage_;
   plat::TRgbaImage* capture_ = nullptr;  // the picture CaptureFrame waits for, while it waits
   plat::TSize maxDrawable_{};
   bool tooLarge_ = false;  // the context was given up because the view outgrew it

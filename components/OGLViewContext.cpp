@@ -68,7 +68,10 @@ void TOGLView::WMDestroy() {
     plat::DeleteObject(palette_);
     palette_ = 0;
   }
-  if (!IsDesigning() && HasRenderContext()) DestroyRenderContext();
+  if (!IsDesigning() && HasRenderContext()) {
+    AnnounceContextDestroying();
+    DestroyRenderContext();
+  }
 }
 
 bool TOGLView::CreateRenderContext() {
@@ -82,20 +85,23 @@ bool TOGLView::CreateRenderContext() {
     deviceContext_ = plat::GetDC(WindowHandle());
     if (deviceContext_ == 0) throw plat::Exception("GetDC() failed.");
     SetupPixelFormat(deviceContext_);
-    renderContext_ = plat::wglCreateContext(deviceContext_);
-    if (renderContext_ == 0) throw plat::Exception("wglCreateContext() failed.");
+    renderContext_ = MakeRenderContext();
     CheckDrawableSize();
+    // What the request needs done with the context current (swap interval, debug output).
+    SetUpContext();
     renderContextError_.clear();
-    return true;
   } catch (const std::exception& error) {
     // Nothing is shown: the view stays without a context and shows its erased background.
     renderContextError_ = error.what();
     DestroyRenderContext();
     return false;
   }
+  AnnounceContextCreated();
+  return true;
 }
 
 void TOGLView::DestroyRenderContext() {
+  actualFormat_.reset();
   plat::wglMakeCurrent(0, 0);
   if (renderContext_ != 0) {
     plat::wglDeleteContext(renderContext_);
@@ -108,6 +114,10 @@ void TOGLView::DestroyRenderContext() {
 }
 
 void TOGLView::SetupPixelFormat(plat::HDC dc) {
+  if (!AsksForDefaultPixelFormat()) {
+    SetupRequestedPixelFormat(dc);
+    return;
+  }
   plat::PixelFormatDescriptor descriptor{};
   if (SetupPalette()) {
     plat::DescribePixelFormat(deviceContext_, 1, sizeof(descriptor), &descriptor);

@@ -133,7 +133,8 @@ void TOGLView::HandlePaint() {
   if (HasRenderContext()) Render();
 }
 
-// What OnPaint may rely on is set up here, in this order, on every frame with a camera. An
+// What OnPaint may rely on is set up here, in this order, on every frame with a camera; in a
+// core profile only the clears and the viewport (RenderCoreFrame). An
 // exception from OnPaint is not caught: the frame then stays unpresented and the context
 // current, and the platform's paint path reports it.
 void TOGLView::Render() {
@@ -144,7 +145,9 @@ void TOGLView::Render() {
     const Rgb background = SplitColor(backgroundColor_);
     glClearColor(ByteToGL(background.red), ByteToGL(background.green), ByteToGL(background.blue), 1.0F);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (camera_ != nullptr) {
+    if (contextProfile_ == cpCore) {
+      RenderCoreFrame();
+    } else if (camera_ != nullptr) {
       float color[4];
       ApplyCamera();
       ApplyCullFace(cullFace_);
@@ -171,6 +174,26 @@ void TOGLView::Render() {
     PresentFrame();
   }
   Activate(false);
+}
+
+// A core profile has no fixed-function pipeline: the frame sets the viewport only, and the
+// paint callback draws with shaders, taking the camera from ProjectionMatrix and ViewMatrix.
+void TOGLView::RenderCoreFrame() {
+  if (camera_ == nullptr) return;
+  glViewport(0, 0, ClientWidth(), ClientHeight());
+  if (onPaint_.Assigned()) onPaint_(this);
+}
+
+TOGLMatrix TOGLView::ProjectionMatrix() const {
+  if (camera_ == nullptr) return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  // The aspect as ApplyCamera computes it.
+  const auto aspect = static_cast<float>(static_cast<double>(ClientWidth()) / static_cast<double>(ClientHeight()));
+  return camera_->ProjectionMatrix(aspect);
+}
+
+TOGLMatrix TOGLView::ViewMatrix() const {
+  if (camera_ == nullptr) return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  return camera_->ViewMatrix();
 }
 
 // The rotations go onto the projection matrix, so that eye coordinates (lights, fog) are

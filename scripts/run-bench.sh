@@ -14,7 +14,8 @@ build="$root/build-bench"
 mkdir -p "$build"
 echo "Building into $build (log: $build/bench-build.log)"
 if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOGL_WARNINGS_AS_ERRORS=ON -DOGL_BENCH=ON &&
-  cmake --build "$build" -j"$(nproc)" --target ogldemo ogldemo_idle ogl_baseline ogl_swapcounter \
+  cmake --build "$build" -j"$(nproc)" --target ogldemo ogldemo_idle ogldemo_samples4 ogl_baseline ogl_baseline_core \
+    ogl_core_triangle ogl_swapcounter \
     ogl_alloc_probe ogl_tick_probe ogl_callgrind_probe ogl_procrun ogl_callgrind_share ogl_benchreport \
     ogl_microbench ogl_descriptionbench demo_unit_tests demo_integration_tests ogldemo_client; } \
   >"$build/bench-build.log" 2>&1; then

@@ -4,7 +4,8 @@
 //
 // Options: --no-timer draws the first frame only and then sleeps until an event arrives;
 // --release-context makes the context current before each frame and releases it after,
-// as the view does, so that the cost of that release can be told apart.
+// as the view does, so that the cost of that release can be told apart; --samples N asks
+// for the visual that a view with Samples = N gets (the same FB config request).
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "Frame.h"
@@ -26,6 +28,7 @@ constexpr auto kTick = std::chrono::milliseconds(10);
 struct Options {
   bool timer = true;
   bool releaseContext = false;
+  int samples = 0;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -34,16 +37,33 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.timer = false;
     } else if (std::strcmp(argv[i], "--release-context") == 0) {
       options.releaseContext = true;
+    } else if (std::strcmp(argv[i], "--samples") == 0 && i + 1 < argc) {
+      options.samples = std::atoi(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: ogl_baseline [--no-timer] [--release-context]\n");
+      std::fprintf(stderr, "usage: ogl_baseline [--no-timer] [--release-context] [--samples N]\n");
       return false;
     }
   }
   return true;
 }
 
+// The view's request for Samples = N: 8-bit channels, no alpha or stencil, a 32-bit depth
+// buffer, double-buffered, N samples, as glXChooseFBConfig sorts them.
+XVisualInfo* ChooseMultisampledVisual(Display* display, int samples) {
+  const int attributes[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE, GLX_RGBA_BIT,
+                            GLX_DOUBLEBUFFER, True, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8,
+                            GLX_ALPHA_SIZE, 0, GLX_DEPTH_SIZE, 32, GLX_STENCIL_SIZE, 0, GLX_SAMPLE_BUFFERS, 1,
+                            GLX_SAMPLES, samples, None};
+  int count = 0;
+  GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count);
+  XVisualInfo* visual = count > 0 ? glXGetVisualFromFBConfig(display, configs[0]) : nullptr;
+  if (configs != nullptr) XFree(configs);
+  return visual;
+}
+
 // The same choice as the demo's: the deepest depth buffer with 8-bit colour channels.
-XVisualInfo* ChooseVisual(Display* display) {
+XVisualInfo* ChooseVisual(Display* display, int samples) {
+  if (samples > 0) return ChooseMultisampledVisual(display, samples);
   for (const int depthBits : {32, 1, 0}) {
     int attributes[] = {GLX_RGBA, GLX_RED_SIZE,   8,         GLX_GREEN_SIZE,   8,   GLX_BLUE_SIZE,
                         8,        GLX_DEPTH_SIZE, depthBits, GLX_DOUBLEBUFFER, None};
@@ -89,7 +109,7 @@ int Run(const Options& options) {
     std::fprintf(stderr, "ogl_baseline: cannot open the display\n");
     return 1;
   }
-  XVisualInfo* visual = ChooseVisual(display);
+  XVisualInfo* visual = ChooseVisual(display, options.samples);
   if (visual == nullptr) {
     std::fprintf(stderr, "ogl_baseline: no double-buffered RGBA visual\n");
     return 1;

@@ -53,6 +53,10 @@ constexpr Row kRows[] = {
      Target::Equal, -1},
     {"idle_swaps", "idle: swaps while idle", "demo-idle", "baseline-idle", Target::Equal, 0},
     {"instructions_per_frame", "instructions per frame (callgrind)", "demo", "baseline", Target::RatioAtMost, 1.03},
+    {"instructions_per_frame", "instructions per frame, Samples = 4 on both (callgrind)", "demo-samples4",
+     "baseline-samples4", Target::RatioAtMost, 1.03},
+    {"instructions_per_frame", "instructions per frame, core-profile example (callgrind)", "example-core",
+     "baseline-core", Target::RatioAtMost, 1.03},
     {"program_instructions_per_frame", "instructions per frame in the program's own code", "demo", "baseline",
      Target::None, 0},
     {"program_share_pct", "share of the program's own code, %", "demo", "baseline", Target::Below, 1.0},
@@ -167,7 +171,9 @@ int main(int argc, char** argv) {
   for (const Row& row : kRows) {
     const Summary demo = Summarise(samples, row.demo, row.figure);
     const Summary base = Summarise(samples, row.baseline, row.figure);
-    const Summary release = Summarise(samples, "baseline-release", row.figure);
+    // The baseline releasing its context is the plain baseline's companion only.
+    const Summary release = Summarise(samples, std::string(row.baseline) == "baseline" ? "baseline-release" : "-",
+                                      row.figure);
     if (!demo.present && !base.present) continue;
     char ratio[32] = "-";
     if (demo.present && base.present && base.median != 0)

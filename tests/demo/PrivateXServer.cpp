@@ -11,13 +11,13 @@
 
 namespace demotest {
 
-PrivateXServer::PrivateXServer(const std::string& logPath) {
+PrivateXServer::PrivateXServer(const std::string& logPath, const std::vector<std::string>& options) {
   int ends[2] = {-1, -1};
   if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe for Xvfb");
   fcntl(ends[0], F_SETFD, FD_CLOEXEC);
-  server_ = std::make_unique<ChildProcess>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]),
-                                                                    "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                                           std::vector<std::string>{}, logPath);
+  std::vector<std::string> command = {"Xvfb", "-displayfd", std::to_string(ends[1]), "-nolisten", "tcp"};
+  command.insert(command.end(), options.begin(), options.end());
+  server_ = std::make_unique<ChildProcess>(command, std::vector<std::string>{}, logPath);
   close(ends[1]);
 
   std::string number;

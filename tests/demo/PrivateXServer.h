@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 
@@ -10,9 +11,11 @@ namespace demotest {
 
 class PrivateXServer {
  public:
-  // Starts Xvfb on a display number that the server picks itself and waits until it
-  // accepts connections. Raises std::runtime_error when it does not come up.
-  explicit PrivateXServer(const std::string& logPath);
+  // Starts Xvfb on a display number that the server picks itself, with `options` (the
+  // screen, extensions), and waits until it accepts connections. Raises std::runtime_error
+  // when it does not come up.
+  explicit PrivateXServer(const std::string& logPath,
+                          const std::vector<std::string>& options = {"-screen", "0", "1024x768x24"});
   // Stops the server with SIGTERM, so that it removes its lock file and socket.
   ~PrivateXServer();
   PrivateXServer(const PrivateXServer&) = delete;

@@ -75,7 +75,6 @@ class ObservedBackend final : public plat::Backend {
   bool wglMakeCurrent(plat::HDC dc, plat::HGLRC context) override { return real_->wglMakeCurrent(dc, context); }
   plat::HGLRC wglGetCurrentContext() override { return real_->wglGetCurrentContext(); }
   bool SwapBuffers(plat::HDC dc) override;
-  void* wglGetProcAddress(const char* name) override { return real_->wglGetProcAddress(name); }
   plat::TBounds GetWindowBounds(plat::HWND window) override { return real_->GetWindowBounds(window); }
   void SetNativeWindowConstraints(plat::HWND window, plat::TSize minimum, plat::TSize maximum) override {
     real_->SetNativeWindowConstraints(window, minimum, maximum);
@@ -91,6 +90,23 @@ class ObservedBackend final : public plat::Backend {
   plat::TSize GetMaxDrawableSize(plat::HDC dc, plat::HGLRC context) override {
     return real_->GetMaxDrawableSize(dc, context);
   }
+  std::string wglGetExtensionsStringARB(plat::HDC dc) override { return real_->wglGetExtensionsStringARB(dc); }
+  bool wglChoosePixelFormatARB(plat::HDC dc, const int* attributes, std::span<int> formats, unsigned& count) override {
+    return real_->wglChoosePixelFormatARB(dc, attributes, formats, count);
+  }
+  bool wglGetPixelFormatAttribivARB(plat::HDC dc, int format, std::span<const int> attributes,
+                                    std::span<int> values) override {
+    return real_->wglGetPixelFormatAttribivARB(dc, format, attributes, values);
+  }
+  int GetPixelFormat(plat::HDC dc) override { return real_->GetPixelFormat(dc); }
+  plat::HGLRC wglCreateContextAttribsARB(plat::HDC dc, plat::HGLRC share, const int* attributes) override {
+    return real_->wglCreateContextAttribsARB(dc, share, attributes);
+  }
+  bool wglSwapIntervalEXT(int interval) override { return real_->wglSwapIntervalEXT(interval); }
+  int wglGetSwapIntervalEXT() override { return real_->wglGetSwapIntervalEXT(); }
+  plat::GLProc wglGetProcAddress(const char* name) override { return real_->wglGetProcAddress(name); }
+  plat::HDC wglGetCurrentDC() override { return real_->wglGetCurrentDC(); }
+  std::string LastErrorText() override { return real_->LastErrorText(); }
 
  private:
   std::unique_ptr<plat::Backend> real_;

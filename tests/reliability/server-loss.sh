@@ -33,7 +33,8 @@ ended_within() {
 
 [ -n "${OGL_XVFB_PID:-}" ] || fail "no OGL_XVFB_PID: run it under with-xvfb.sh"
 display=$DISPLAY
-"$demo" >"$work/out" 2>"$work/err" &
+# X11 only: the headless backend must not take over from a server that went.
+OGL_PLATFORM=x11 "$demo" >"$work/out" 2>"$work/err" &
 client=$!
 ticks=0
 until xwininfo -name Form1 >/dev/null 2>&1; do

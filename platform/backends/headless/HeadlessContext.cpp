@@ -154,7 +154,11 @@ bool HeadlessBackend::SwapBuffers(HDC dc) {
   return true;
 }
 
-void* HeadlessBackend::wglGetProcAddress(const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); }
+// EGL answers for any name, current context or not; as on Win32, nothing without one.
+GLProc HeadlessBackend::wglGetProcAddress(const char* name) {
+  if (wglGetCurrentContext() == 0) return nullptr;
+  return reinterpret_cast<GLProc>(eglGetProcAddress(name));
+}
 
 int HeadlessBackend::ScreenResolution() { return 96; }
 

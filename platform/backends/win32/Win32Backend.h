@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,7 +102,6 @@ class Win32Backend final : public Backend {
   HGLRC wglGetCurrentContext() override;
   bool SwapBuffers(HDC dc) override;
 
-  void* wglGetProcAddress(const char* name) override;
   TBounds GetWindowBounds(HWND window) override;
   void SetNativeWindowConstraints(HWND window, TSize minimum, TSize maximum) override;
   void SetNativeWindowState(HWND window, TWindowState state) override;
@@ -109,8 +109,42 @@ class Win32Backend final : public Backend {
   int ScreenResolution() override;
   TRect ScreenWorkArea() override;
   TSize GetMaxDrawableSize(HDC dc, HGLRC context) override;
+  std::string wglGetExtensionsStringARB(HDC dc) override;
+  bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) override;
+  bool wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
+                                    std::span<int> values) override;
+  int GetPixelFormat(HDC dc) override;
+  HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) override;
+  bool wglSwapIntervalEXT(int interval) override;
+  int wglGetSwapIntervalEXT() override;
+  GLProc wglGetProcAddress(const char* name) override;
+  HDC wglGetCurrentDC() override;
+  std::string LastErrorText() override { return lastError_; }
 
  private:
+  // The WGL extensions' entry points, which wglGetProcAddress gives only while a context is
+  // current: found once, through a hidden window of their own (Win32Formats.cpp).
+  struct WglExtensions {
+    bool loaded = false;
+    std::string names;
+    BOOL(WINAPI* choosePixelFormat)(::HDC, const int*, const FLOAT*, UINT, int*, UINT*) = nullptr;
+    BOOL(WINAPI* getPixelFormatAttribiv)(::HDC, int, int, UINT, const int*, int*) = nullptr;
+    ::HGLRC(WINAPI* createContextAttribs)(::HDC, ::HGLRC, const int*) = nullptr;
+    BOOL(WINAPI* swapInterval)(int) = nullptr;
+    int(WINAPI* getSwapInterval)() = nullptr;
+  };
+  const WglExtensions& Wgl();
+  void LoadWglExtensions(::HDC dc);
+  // Whether the device context is one of our windows'.
+  bool OwnDC(HDC dc);
+  // Keeps the system's text for the error of the call that just failed and gives `result`.
+  template <class T>
+  T Failed(T result) {
+    lastError_ = WglErrorText(GetLastError());
+    return result;
+  }
+  static std::string WglErrorText(DWORD error);
+
   static LRESULT CALLBACK WindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK TimerWindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -144,6 +178,8 @@ class Win32Backend final : public Backend {
   // The window that MoveNativeWindow is moving, whose report of the move is not passed on.
   ::HWND movedByProgram_ = nullptr;
   std::map<TimerId, TimerSink*> timers_;
+  WglExtensions wgl_;
+  std::string lastError_;
   TimerId nextTimer_ = 1;
 };
 

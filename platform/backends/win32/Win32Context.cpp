@@ -51,7 +51,8 @@ int Win32Backend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descrip
 bool Win32Backend::SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* descriptor) {
   PIXELFORMATDESCRIPTOR given{};
   if (descriptor != nullptr) given = std::bit_cast<PIXELFORMATDESCRIPTOR>(*descriptor);
-  return ::SetPixelFormat(ToWin32<::HDC>(dc), format, descriptor != nullptr ? &given : nullptr) != FALSE;
+  return ::SetPixelFormat(ToWin32<::HDC>(dc), format, descriptor != nullptr ? &given : nullptr) != FALSE ||
+         Failed(false);
 }
 
 HPALETTE Win32Backend::CreatePalette(const LogPalette* palette) {
@@ -70,7 +71,11 @@ unsigned Win32Backend::RealizePalette(HDC dc) { return ::RealizePalette(ToWin32<
 
 bool Win32Backend::DeleteObject(HPALETTE object) { return ::DeleteObject(ToWin32<::HPALETTE>(object)) != FALSE; }
 
-HGLRC Win32Backend::wglCreateContext(HDC dc) { return FromWin32(::wglCreateContext(ToWin32<::HDC>(dc))); }
+HGLRC Win32Backend::wglCreateContext(HDC dc) {
+  SetLastError(0);
+  ::HGLRC context = ::wglCreateContext(ToWin32<::HDC>(dc));
+  return context != nullptr ? FromWin32(context) : Failed(HGLRC{0});
+}
 
 bool Win32Backend::wglDeleteContext(HGLRC context) { return ::wglDeleteContext(ToWin32<::HGLRC>(context)) != FALSE; }
 

@@ -101,7 +101,7 @@ TRect Win32Backend::ScreenWorkArea() {
 }
 
 TSize Win32Backend::GetMaxDrawableSize(HDC dc, HGLRC context) {
-  const ::HDC currentDC = wglGetCurrentDC();
+  const ::HDC currentDC = ::wglGetCurrentDC();
   const ::HGLRC current = ::wglGetCurrentContext();
   GLint dims[2] = {0, 0};
   if (::wglMakeCurrent(ToWin32<::HDC>(dc), ToWin32<::HGLRC>(context)) != FALSE) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "X11ErrorTrap.h"
+#include "X11ServerLoss.h"
 #include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
 
@@ -16,7 +17,7 @@ namespace {
 // Ends the process when the server goes away: Xlib cannot continue after this handler, and
 // waiting for a server that is gone would hang.
 int ReportLostConnection(Display* display) {
-  WriteDiagnostic(std::string("lost the connection to X display ") + DisplayString(display));
+  WriteLostConnection(display);
   std::_Exit(1);
 }
 
@@ -32,6 +33,9 @@ void IgnoreBrokenPipes() {
 std::unique_ptr<Backend> Open() { return std::make_unique<X11Backend>(); }
 
 X11Backend::X11Backend() {
+  // Before opening: a server that goes away while the connection is being set up is a lost
+  // connection too, not Xlib's own message.
+  XSetIOErrorHandler(ReportLostConnection);
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) {
     const char* name = std::getenv("DISPLAY");
@@ -39,7 +43,6 @@ X11Backend::X11Backend() {
                                     : std::string("cannot open X display (DISPLAY is not set)"));
   }
   XSetErrorHandler(ErrorTrap::Handle);
-  XSetIOErrorHandler(ReportLostConnection);
   IgnoreBrokenPipes();
   screen_ = DefaultScreen(display_);
 }

@@ -4,13 +4,21 @@
 // Win32-named device-context calls.
 //
 // A window handle is the X window id; device contexts, rendering contexts and palettes are
-// numbered by the backend. Emulated: a window's only pixel format is the GLX visual chosen
-// when the window was made (ChoosePixelFormat always gives 1), and on a TrueColor display
-// palettes are only kept in the books (RealizePalette maps nothing). Everything runs on the
-// thread that created the backend.
+// numbered by the backend. Emulated: the pixel formats are the screen's GLX FB configs that
+// can draw to a window (numbered from 1 in the server's order), chosen through
+// glXChooseFBConfig. An X window's visual is fixed when it is made, so a window is made with
+// its parent's visual and SetPixelFormat gives it a child window of the format's visual that
+// covers its client area: OpenGL draws there, the erase fills it, its exposures count as the
+// window's, and it selects no input, so pointer and key events go on to the window itself. A
+// display without GLX has windows without pixel formats. wglGetProcAddress gives GLX's address
+// for any name, present or not, so ask only for what the context's version or extensions
+// have. On a TrueColor display palettes are
+// only kept in the books (RealizePalette maps nothing). Everything runs on the thread that
+// created the backend.
 #pragma once
 
 #include <GL/glx.h>
+#include <GL/glxext.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -18,6 +26,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "bookkeeping/BookkeepingBackend.h"
@@ -32,10 +42,15 @@ struct X11Window : core::WindowRecord {
   // The size that X was given: X has no windows of width or height 0.
   int xWidth = 1;
   int xHeight = 1;
-  XVisualInfo visual{};
-  Colormap colormap = None;  // our own, for a window with a GLX visual
-  GC gc = nullptr;           // made on the first FillRect
+  XVisualInfo visual{};  // the window's own: its parent's, or the screen's default
+  GC gc = nullptr;       // made on the first FillRect
+  Drawable gcTarget = None;
   int pixelFormat = 0;
+  // The child window that OpenGL draws in, made by SetPixelFormat, with its visual and
+  // colormap; None before that.
+  Window glWindow = None;
+  XVisualInfo glVisual{};
+  Colormap colormap = None;
   HPALETTE selectedPalette = 0;
 
   // --- Layout and the top-level window.
@@ -75,10 +90,20 @@ class X11Backend final : public core::BookkeepingBackend {
   HGLRC wglGetCurrentContext() override;
   bool SwapBuffers(HDC dc) override;
 
-  void* wglGetProcAddress(const char* name) override;
   int ScreenResolution() override;
   TRect ScreenWorkArea() override;
   TSize GetMaxDrawableSize(HDC dc, HGLRC context) override;
+  std::string wglGetExtensionsStringARB(HDC dc) override;
+  bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) override;
+  bool wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
+                                    std::span<int> values) override;
+  int GetPixelFormat(HDC dc) override;
+  HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) override;
+  bool wglSwapIntervalEXT(int interval) override;
+  int wglGetSwapIntervalEXT() override;
+  GLProc wglGetProcAddress(const char* name) override;
+  HDC wglGetCurrentDC() override;
+  std::string LastErrorText() override { return lastError_; }
 
  protected:
   std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
@@ -99,10 +124,43 @@ class X11Backend final : public core::BookkeepingBackend {
   X11Window* FindWindow(HWND handle) const;
   X11Window* FindWindowByDC(HDC dc) const;
 
-  // The GLX visual of a window with its own device context, or the visual it inherits.
-  [[nodiscard]] XVisualInfo ChooseGLVisual();
   [[nodiscard]] XVisualInfo InheritedVisual(HWND parent);
-  [[nodiscard]] int GLAttribute(const XVisualInfo& visual, int attribute);
+  // The window that the erase fills and OpenGL draws in: the GL child window where there is one.
+  [[nodiscard]] static Window DrawingWindow(const X11Window& window);
+  [[nodiscard]] unsigned long PixelOf(const XVisualInfo& visual, TColor rgb);
+
+  // What the screen's GLX offers, asked for once, the first time a pixel format is needed.
+  struct GLXScreen {
+    bool loaded = false;
+    std::vector<GLXFBConfig> configs;  // the pixel formats, format n at n - 1
+    std::string extensions;            // GLX's own names
+    std::string missing;               // why there are none, when there are none
+    // The entry points of the extensions that the client library may lack.
+    PFNGLXCREATECONTEXTATTRIBSARBPROC createContextAttribs = nullptr;
+    PFNGLXSWAPINTERVALEXTPROC swapIntervalEXT = nullptr;
+    int (*swapIntervalMESA)(unsigned) = nullptr;
+    int (*getSwapIntervalMESA)() = nullptr;
+  };
+  const GLXScreen& GLX();
+  void LoadGLX();
+  void LoadGLXEntryPoints();
+  [[nodiscard]] bool HasGLXExtension(std::string_view name);
+  [[nodiscard]] GLXFBConfig Config(int format);
+  [[nodiscard]] int FormatOf(GLXFBConfig config);
+  [[nodiscard]] int ConfigAttribute(GLXFBConfig config, int attribute);
+  [[nodiscard]] int ChooseConfig(const std::vector<int>& glxAttributes);
+  // Gives the window the GL child window of `config`'s visual; false when X refuses it.
+  bool MakeGLWindow(X11Window& window, GLXFBConfig config);
+  // Keeps the GL child window over the whole client area after a resize.
+  void FitGLWindow(const X11Window& window);
+  [[nodiscard]] X11Window* FindWindowByGLWindow(Window glWindow) const;
+  HGLRC KeepContext(GLXContext context);
+  // Sets the last error's text and gives `result`.
+  template <class T>
+  T Fail(std::string reason, T result) {
+    lastError_ = std::move(reason);
+    return result;
+  }
   // Creates the X window of `record` inside a trap of protocol errors; false when refused.
   bool CreateXWindow(X11Window& record, const WindowParams& params);
 
@@ -140,6 +198,9 @@ class X11Backend final : public core::BookkeepingBackend {
   int screen_ = 0;
 
   std::map<HGLRC, GLXContext> contexts_;
+  GLXScreen glx_;
+  std::string lastError_;
+  std::map<TColor, unsigned long> allocatedColors_;  // of a display without TrueColor
   std::set<HPALETTE> palettes_;
   std::vector<MessageBoxWindow*> openBoxes_;
   std::set<HWND> destroyedBySystem_;  // windows of ours that another client destroyed

@@ -1,46 +1,15 @@
-// Device contexts, pixel formats, palettes and OpenGL contexts of the X11 backend. A
-// window's device context stands for the window itself; its one pixel format is the GLX
-// visual that the window was created with.
+// Device contexts, palettes and OpenGL contexts of the X11 backend. A window's device
+// context stands for the window itself; OpenGL draws in its GL child window (see
+// X11PixelFormats.cpp).
 #include <algorithm>
-#include <bit>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "X11Backend.h"
 #include "X11ErrorTrap.h"
 
 namespace plat::x11 {
-namespace {
-
-struct Channel {
-  std::uint8_t bits = 0;
-  std::uint8_t shift = 0;
-};
-
-Channel ChannelOf(unsigned long mask) {
-  if (mask == 0) return {};
-  return Channel{static_cast<std::uint8_t>(std::popcount(mask)), static_cast<std::uint8_t>(std::countr_zero(mask))};
-}
-
-}  // namespace
-
-XVisualInfo X11Backend::ChooseGLVisual() {
-  // glXChooseVisual prefers the largest buffers of at least the sizes asked for, so asking
-  // for a 32-bit depth buffer first and then for any finds the deepest one; the colour
-  // sizes relax only when no 8/8/8 visual is there at all.
-  for (const int colorBits : {8, 1}) {
-    for (const int depthBits : {32, 1, 0}) {
-      int attributes[] = {GLX_RGBA,  GLX_RED_SIZE,   colorBits, GLX_GREEN_SIZE,   colorBits, GLX_BLUE_SIZE,
-                          colorBits, GLX_DEPTH_SIZE, depthBits, GLX_DOUBLEBUFFER, None};
-      if (XVisualInfo* found = glXChooseVisual(display_, screen_, attributes)) {
-        const XVisualInfo chosen = *found;
-        XFree(found);
-        return chosen;
-      }
-    }
-  }
-  return XVisualInfo{};
-}
-
 XVisualInfo X11Backend::InheritedVisual(HWND parent) {
   if (const X11Window* window = FindWindow(parent)) return window->visual;
   XVisualInfo wanted{};
@@ -53,12 +22,6 @@ XVisualInfo X11Backend::InheritedVisual(HWND parent) {
   return visual;
 }
 
-int X11Backend::GLAttribute(const XVisualInfo& visual, int attribute) {
-  int value = 0;
-  XVisualInfo copy = visual;
-  return glXGetConfig(display_, &copy, attribute, &value) == 0 ? value : 0;
-}
-
 HDC X11Backend::GetDC(HWND window) {
   const X11Window* found = FindWindow(window);
   return found == nullptr ? 0 : found->dc;
@@ -68,49 +31,6 @@ HDC X11Backend::GetDC(HWND window) {
 int X11Backend::ReleaseDC(HWND window, HDC dc) {
   const X11Window* found = FindWindow(window);
   return found != nullptr && found->dc == dc ? 1 : 0;
-}
-
-int X11Backend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
-  const X11Window* window = FindWindowByDC(dc);
-  if (window == nullptr) return 0;
-  if (descriptor == nullptr) return 1;
-  if (format != 1 || size < sizeof(PixelFormatDescriptor)) return 0;
-  const XVisualInfo& visual = window->visual;
-  const Channel red = ChannelOf(visual.red_mask);
-  const Channel green = ChannelOf(visual.green_mask);
-  const Channel blue = ChannelOf(visual.blue_mask);
-  PixelFormatDescriptor d;
-  d.nSize = sizeof(PixelFormatDescriptor);
-  d.nVersion = 1;
-  d.dwFlags = PFD_DRAW_TO_WINDOW;
-  if (GLAttribute(visual, GLX_USE_GL) != 0) d.dwFlags |= PFD_SUPPORT_OPENGL;
-  if (GLAttribute(visual, GLX_DOUBLEBUFFER) != 0) d.dwFlags |= PFD_DOUBLEBUFFER;
-  d.iPixelType = PFD_TYPE_RGBA;
-  d.cColorBits = static_cast<std::uint8_t>(red.bits + green.bits + blue.bits);
-  d.cRedBits = red.bits;
-  d.cRedShift = red.shift;
-  d.cGreenBits = green.bits;
-  d.cGreenShift = green.shift;
-  d.cBlueBits = blue.bits;
-  d.cBlueShift = blue.shift;
-  d.cDepthBits = static_cast<std::uint8_t>(GLAttribute(visual, GLX_DEPTH_SIZE));
-  d.iLayerType = PFD_MAIN_PLANE;
-  *descriptor = d;
-  return 1;
-}
-
-// The visual was matched when the window was made; there is nothing left to choose.
-int X11Backend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* /*descriptor*/) {
-  return FindWindowByDC(dc) != nullptr ? 1 : 0;
-}
-
-bool X11Backend::SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* /*descriptor*/) {
-  X11Window* window = FindWindowByDC(dc);
-  if (window == nullptr || format != 1) return false;
-  // Like Win32, a window takes its pixel format once; the same one again changes nothing.
-  if (window->pixelFormat != 0) return window->pixelFormat == format;
-  window->pixelFormat = format;
-  return true;
 }
 
 // TrueColor visuals map colours by themselves: palettes are only kept in the books.
@@ -131,19 +51,49 @@ unsigned X11Backend::RealizePalette(HDC /*dc*/) { return 0; }
 
 bool X11Backend::DeleteObject(HPALETTE object) { return palettes_.erase(object) != 0; }
 
-HGLRC X11Backend::wglCreateContext(HDC dc) {
-  X11Window* window = FindWindowByDC(dc);
-  if (window == nullptr || GLAttribute(window->visual, GLX_USE_GL) == 0) return 0;
-  ErrorTrap trap(display_);
-  const GLXContext context = glXCreateContext(display_, &window->visual, nullptr, True);
-  if (trap.Failed()) {
-    if (context != nullptr) glXDestroyContext(display_, context);
-    return 0;
-  }
-  if (context == nullptr) return 0;
+HGLRC X11Backend::KeepContext(GLXContext context) {
   const HGLRC handle = nextContext_++;
   contexts_.emplace(handle, context);
   return handle;
+}
+
+HGLRC X11Backend::wglCreateContext(HDC dc) {
+  const X11Window* window = FindWindowByDC(dc);
+  if (window == nullptr) return 0;
+  if (window->pixelFormat == 0) {
+    return Fail(GLX().missing.empty() ? "the window has no pixel format" : glx_.missing, HGLRC{0});
+  }
+  ErrorTrap trap(display_);
+  const GLXContext context = glXCreateNewContext(display_, Config(window->pixelFormat), GLX_RGBA_TYPE, nullptr, True);
+  if (trap.Failed() || context == nullptr) {
+    if (context != nullptr) glXDestroyContext(display_, context);
+    return Fail("GLX made no context: " + trap.ErrorText(), HGLRC{0});
+  }
+  return KeepContext(context);
+}
+
+HGLRC X11Backend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) {
+  const X11Window* window = FindWindowByDC(dc);
+  if (window == nullptr) return 0;
+  if (window->pixelFormat == 0) {
+    return Fail(GLX().missing.empty() ? "the window has no pixel format" : glx_.missing, HGLRC{0});
+  }
+  if (glx_.createContextAttribs == nullptr) return Fail("the server has no GLX_ARB_create_context", HGLRC{0});
+  const auto shared = contexts_.find(share);
+  if (share != 0 && shared == contexts_.end())
+    return Fail("no context " + std::to_string(share) + " to share with", HGLRC{0});
+  // GLX_ARB_create_context names its attributes with the same values as WGL's.
+  std::vector<int> request;
+  for (const int* a = attributes; a != nullptr && a[0] != 0; a += 2) request.insert(request.end(), {a[0], a[1]});
+  request.push_back(None);
+  ErrorTrap trap(display_);
+  const GLXContext context = glx_.createContextAttribs(display_, Config(window->pixelFormat),
+                                                       share != 0 ? shared->second : nullptr, True, request.data());
+  if (trap.Failed() || context == nullptr) {
+    if (context != nullptr) glXDestroyContext(display_, context);
+    return Fail("GLX refused the context: " + trap.ErrorText(), HGLRC{0});
+  }
+  return KeepContext(context);
 }
 
 bool X11Backend::wglDeleteContext(HGLRC context) {
@@ -160,8 +110,12 @@ bool X11Backend::wglMakeCurrent(HDC dc, HGLRC context) {
   if (context == 0) return glXMakeCurrent(display_, None, nullptr) == True;
   const X11Window* window = FindWindowByDC(dc);
   const auto it = contexts_.find(context);
-  if (window == nullptr || it == contexts_.end()) return false;
-  return glXMakeCurrent(display_, window->handle, it->second) == True;
+  if (window == nullptr || it == contexts_.end() || window->glWindow == None) {
+    // As on Win32, a failed call leaves the thread without a current context.
+    glXMakeCurrent(display_, None, nullptr);
+    return false;
+  }
+  return glXMakeCurrent(display_, window->glWindow, it->second) == True;
 }
 
 HGLRC X11Backend::wglGetCurrentContext() {
@@ -174,9 +128,60 @@ HGLRC X11Backend::wglGetCurrentContext() {
 
 bool X11Backend::SwapBuffers(HDC dc) {
   const X11Window* window = FindWindowByDC(dc);
-  if (window == nullptr) return false;
-  glXSwapBuffers(display_, window->handle);
+  if (window == nullptr || window->glWindow == None) return false;
+  glXSwapBuffers(display_, window->glWindow);
   return true;
+}
+
+// Where Mesa's GLX_MESA_swap_control is there it is the one asked: Mesa's software drawables
+// (llvmpipe on Xvfb, Mesa 22.3) have no swap control at all, which it answers with
+// GLX_BAD_CONTEXT, while GLX_EXT_swap_control, advertised all the same, calls a null
+// function there. They present at once: an interval of 0 is what they already have.
+bool X11Backend::wglSwapIntervalEXT(int interval) {
+  const GLXDrawable drawable = glXGetCurrentDrawable();
+  if (drawable == None) return Fail("no current context", false);
+  const std::string refused = "GLX refused swap interval " + std::to_string(interval);
+  if (glx_.swapIntervalMESA != nullptr) {
+    const int current = glx_.getSwapIntervalMESA != nullptr ? glx_.getSwapIntervalMESA() : 0;
+    if (glx_.swapIntervalMESA(static_cast<unsigned>(std::max(current, 0))) != 0) {
+      return interval == current || Fail(refused + ": this drawable has no swap control and presents at once", false);
+    }
+    if (interval >= 0) return glx_.swapIntervalMESA(static_cast<unsigned>(interval)) == 0 || Fail(refused, false);
+  }
+  if (glx_.swapIntervalEXT == nullptr) return Fail("the server has no swap control", false);
+  if (interval < 0 && !HasGLXExtension("GLX_EXT_swap_control_tear")) {
+    return Fail("the server has no GLX_EXT_swap_control_tear", false);
+  }
+  ErrorTrap trap(display_);
+  glx_.swapIntervalEXT(display_, drawable, interval);
+  return !trap.Failed() || Fail(refused, false);
+}
+
+// Mesa's query where it has one (see wglSwapIntervalEXT); an adaptive interval reads as -1.
+int X11Backend::wglGetSwapIntervalEXT() {
+  const GLXDrawable drawable = glXGetCurrentDrawable();
+  if (drawable == None || glx_.swapIntervalEXT == nullptr) {
+    return drawable != None && glx_.getSwapIntervalMESA != nullptr ? glx_.getSwapIntervalMESA() : 0;
+  }
+  unsigned interval = 0;
+  unsigned tear = 0;
+  const bool mesa = glx_.getSwapIntervalMESA != nullptr;
+  if (mesa) interval = static_cast<unsigned>(std::max(glx_.getSwapIntervalMESA(), 0));
+  if (mesa && glx_.swapIntervalMESA(interval) != 0) return static_cast<int>(interval);
+  if (!mesa) glXQueryDrawable(display_, drawable, GLX_SWAP_INTERVAL_EXT, &interval);
+  if (HasGLXExtension("GLX_EXT_swap_control_tear"))
+    glXQueryDrawable(display_, drawable, GLX_LATE_SWAPS_TEAR_EXT, &tear);
+  return tear != 0 ? -static_cast<int>(interval) : static_cast<int>(interval);
+}
+
+GLProc X11Backend::wglGetProcAddress(const char* name) {
+  if (glXGetCurrentContext() == nullptr) return nullptr;
+  return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name));
+}
+
+HDC X11Backend::wglGetCurrentDC() {
+  const X11Window* window = FindWindowByGLWindow(glXGetCurrentDrawable());
+  return window == nullptr ? 0 : window->dc;
 }
 
 }  // namespace plat::x11

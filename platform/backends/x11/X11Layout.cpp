@@ -43,6 +43,7 @@ void X11Backend::ApplyGeometry(X11Window& window) {
   const int y = window.parent == 0 ? window.y - window.frame.Top : window.y;
   window.configureSerial = NextRequest(display_);
   XMoveResizeWindow(display_, window.handle, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  FitGLWindow(window);
 }
 
 std::optional<TRect> X11Backend::ReadFrameExtents(Window window) {
@@ -128,6 +129,7 @@ void X11Backend::HandleConfigure(X11Window& window, const XConfigureEvent& event
   if (resized) {
     window.xWidth = event.width;
     window.xHeight = event.height;
+    FitGLWindow(window);
   }
   const int width = resized ? event.width : window.width;
   const int height = resized ? event.height : window.height;
@@ -188,30 +190,19 @@ void X11Backend::TranslatePending() {
   }
 }
 
-// One GL context on a private 1 by 1 window tells the implementation's limits, which hold
-// for every context of the display; the thread's current context is put back.
+// The context itself, on the window's own GL window, tells the implementation's limits,
+// which hold for every context of the display; the thread's current context is put back.
 TSize X11Backend::GetMaxDrawableSize(HDC dc, HGLRC context) {
-  if (FindWindowByDC(dc) == nullptr || contexts_.count(context) == 0) return {};
+  const X11Window* window = FindWindowByDC(dc);
+  const auto it = contexts_.find(context);
+  if (window == nullptr || it == contexts_.end()) return {};
   if (maxDrawable_.cx != 0) return maxDrawable_;
-  XVisualInfo visual = ChooseGLVisual();
-  if (visual.visual == nullptr) return {};
-  const Window root = RootWindow(display_, screen_);
-  ErrorTrap trap(display_);
-  XSetWindowAttributes attributes{};
-  attributes.colormap = XCreateColormap(display_, root, visual.visual, AllocNone);
-  const Window scratch =
-      XCreateWindow(display_, root, 0, 0, 1, 1, 0, visual.depth, InputOutput, visual.visual, CWColormap, &attributes);
-  const GLXContext probe = glXCreateContext(display_, &visual, nullptr, True);
   const GLXContext current = glXGetCurrentContext();
   const GLXDrawable drawable = glXGetCurrentDrawable();
   GLint dims[2] = {0, 0};
-  if (probe != nullptr && !trap.Failed() && glXMakeCurrent(display_, scratch, probe) == True) {
-    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
-  }
+  if (glXMakeCurrent(display_, DrawingWindow(*window), it->second) == True) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
   glXMakeCurrent(display_, current != nullptr ? drawable : None, current);
-  if (probe != nullptr) glXDestroyContext(display_, probe);
-  XDestroyWindow(display_, scratch);
-  XFreeColormap(display_, attributes.colormap);
+  if (dims[0] == 0) return {};
   maxDrawable_ =
       TSize{std::min(static_cast<int>(dims[0]), kLargestSize), std::min(static_cast<int>(dims[1]), kLargestSize)};
   return maxDrawable_;

@@ -41,6 +41,8 @@ void X11Backend::HandleEvent(const XEvent& event) {
     if (box->HandleEvent(event)) return;
   }
   X11Window* window = FindWindow(event.xany.window);
+  // Exposures of a GL child window are the window's own.
+  if (window == nullptr && event.type == Expose) window = FindWindowByGLWindow(event.xany.window);
   if (window == nullptr) return;
   switch (event.type) {
     case Expose: {

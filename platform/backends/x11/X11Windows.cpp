@@ -1,4 +1,4 @@
-// Native windows of the X11 backend: creation with the right visual inside a trap of
+// Native windows of the X11 backend: creation with the parent's visual inside a trap of
 // protocol errors, destruction, showing, moving, titles and the erase fill.
 #include <algorithm>
 #include <bit>
@@ -17,11 +17,6 @@ unsigned long ChannelPixel(unsigned byte, unsigned long mask) {
   return ((byte * max + 127) / 255) << std::countr_zero(mask);
 }
 
-unsigned long PixelOf(const XVisualInfo& visual, TColor rgb) {
-  return ChannelPixel(rgb & 0xFF, visual.red_mask) | ChannelPixel((rgb >> 8) & 0xFF, visual.green_mask) |
-         ChannelPixel((rgb >> 16) & 0xFF, visual.blue_mask);
-}
-
 bool IsEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
 
 }  // namespace
@@ -35,8 +30,9 @@ std::unique_ptr<core::WindowRecord> X11Backend::MakeWindow(const WindowParams& p
   record->xWidth = std::clamp(params.width, 1, 65535);
   record->xHeight = std::clamp(params.height, 1, 65535);
   record->selectedPalette = kDefaultPalette;
-  const bool ownDC = (params.classStyle & CS_OWNDC) != 0;
-  record->visual = ownDC ? ChooseGLVisual() : InheritedVisual(params.parent);
+  // Also for a window with its own device context: OpenGL gets a child window of its own
+  // visual when the pixel format is set, so the window exists where no GL visual does.
+  record->visual = InheritedVisual(params.parent);
   if (record->visual.visual == nullptr || !CreateXWindow(*record, held)) return nullptr;
   record->dc = nextDC_++;
   const Window window = record->handle;
@@ -60,19 +56,38 @@ bool X11Backend::CreateXWindow(X11Window& record, const WindowParams& params) {
   attributes.event_mask = ExposureMask | StructureNotifyMask;
   unsigned long mask = CWBackPixmap | CWBorderPixel | CWEventMask;
   ErrorTrap trap(display_);
-  if ((params.classStyle & CS_OWNDC) != 0) {
-    record.colormap = XCreateColormap(display_, root, record.visual.visual, AllocNone);
-    attributes.colormap = record.colormap;
-    mask |= CWColormap;
-  }
   record.handle = XCreateWindow(display_, params.parent != 0 ? params.parent : root, params.x, params.y,
                                 static_cast<unsigned>(record.xWidth), static_cast<unsigned>(record.xHeight), 0,
                                 record.visual.depth, InputOutput, record.visual.visual, mask, &attributes);
   if (!trap.Failed()) return true;
-  // Whatever of the pair the server did make goes again; the trap takes the errors of that.
+  // Whatever the server did make goes again; the trap takes the errors of that.
   if (record.handle != 0) XDestroyWindow(display_, record.handle);
-  if (record.colormap != None) XFreeColormap(display_, record.colormap);
   return false;
+}
+
+Window X11Backend::DrawingWindow(const X11Window& window) {
+  return window.glWindow != None ? window.glWindow : window.handle;
+}
+
+// A TrueColor pixel is the channels scaled to the masks; other visuals (an 8-bit
+// PseudoColor screen) get the colour allocated in the default colormap, once.
+unsigned long X11Backend::PixelOf(const XVisualInfo& visual, TColor rgb) {
+  if (visual.c_class == TrueColor || visual.c_class == DirectColor) {
+    return ChannelPixel(rgb & 0xFF, visual.red_mask) | ChannelPixel((rgb >> 8) & 0xFF, visual.green_mask) |
+           ChannelPixel((rgb >> 16) & 0xFF, visual.blue_mask);
+  }
+  const auto known = allocatedColors_.find(rgb);
+  if (known != allocatedColors_.end()) return known->second;
+  XColor color{};
+  color.red = static_cast<unsigned short>((rgb & 0xFF) * 257);
+  color.green = static_cast<unsigned short>(((rgb >> 8) & 0xFF) * 257);
+  color.blue = static_cast<unsigned short>(((rgb >> 16) & 0xFF) * 257);
+  color.flags = DoRed | DoGreen | DoBlue;
+  const unsigned long pixel = XAllocColor(display_, DefaultColormap(display_, screen_), &color) != 0
+                                  ? color.pixel
+                                  : BlackPixel(display_, screen_);
+  allocatedColors_.emplace(rgb, pixel);
+  return pixel;
 }
 
 void X11Backend::DestroyWindowTree(core::WindowRecord& root) { XDestroyWindow(display_, root.handle); }
@@ -115,10 +130,16 @@ void X11Backend::SetNativeWindowText(HWND handle, std::string_view text) {
 void X11Backend::FillRect(HDC dc, const TRect& rect, TColor rgb) {
   X11Window* window = FindWindowByDC(dc);
   if (window == nullptr || IsEmpty(rect)) return;
-  if (window->gc == nullptr) window->gc = XCreateGC(display_, window->handle, 0, nullptr);
-  XSetForeground(display_, window->gc, PixelOf(window->visual, rgb));
-  XFillRectangle(display_, window->handle, window->gc, rect.Left, rect.Top,
-                 static_cast<unsigned>(rect.Right - rect.Left), static_cast<unsigned>(rect.Bottom - rect.Top));
+  // The GL child window covers the client area: the erase shows there.
+  const Window target = DrawingWindow(*window);
+  if (window->gcTarget != target) {
+    if (window->gc != nullptr) XFreeGC(display_, window->gc);
+    window->gc = XCreateGC(display_, target, 0, nullptr);
+    window->gcTarget = target;
+  }
+  XSetForeground(display_, window->gc, PixelOf(target == window->handle ? window->visual : window->glVisual, rgb));
+  XFillRectangle(display_, target, window->gc, rect.Left, rect.Top, static_cast<unsigned>(rect.Right - rect.Left),
+                 static_cast<unsigned>(rect.Bottom - rect.Top));
 }
 
 }  // namespace plat::x11

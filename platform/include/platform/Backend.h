@@ -216,12 +216,6 @@ class Backend {
   // Presents the back buffer of a double-buffered device context.
   virtual bool SwapBuffers(HDC dc) = 0;
 
-  // --- OpenGL entry points beyond OpenGL 1.1, which the frame capture's resolve path needs.
-
-  // The address of the OpenGL function `name` for the current context, or nullptr when the
-  // implementation has none. Only meaningful while a context is current (as on Win32).
-  virtual void* wglGetProcAddress(const char* name) = 0;
-
   // --- The largest frame.
 
   // The largest width and height that a frame of the context may have on the device context:
@@ -229,6 +223,51 @@ class Backend {
   // need not be current, and the thread's current context stays as it was. {0, 0} for an
   // unknown context.
   virtual TSize GetMaxDrawableSize(HDC dc, HGLRC context) = 0;
+
+  // --- Pixel formats and contexts by attribute lists, as the WGL_ARB extensions name them
+  // (WGL_ARB_pixel_format, WGL_ARB_multisample, WGL_ARB_framebuffer_sRGB,
+  // WGL_ARB_create_context(_profile), WGL_EXT_swap_control(_tear)). An attribute list is
+  // pairs of a WGL_* name (Types.h) and its value, ended by 0. Where a backend's system names
+  // an extension otherwise, the backend answers under the WGL name that stands for it. An
+  // unknown device context gives 0, false or an empty string, and sends nothing to the sinks;
+  // none of these operations sends anything to a sink.
+
+  // The window-system extensions that the device context's display has, separated by spaces
+  // ("WGL_ARB_pixel_format WGL_ARB_multisample ..."); empty for a display without OpenGL.
+  virtual std::string wglGetExtensionsStringARB(HDC dc) = 0;
+  // Fills `formats` with up to formats.size() pixel formats that meet `attributes`, best
+  // first, and `count` with how many it filled: true, with count 0 when none meets them.
+  // False for an unknown device context, a display without WGL_ARB_pixel_format, or an
+  // attribute name it does not know.
+  virtual bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) = 0;
+  // The values of the WGL_* `attributes` of pixel format `format`, one per name into
+  // `values` (as long as `attributes`); WGL_NUMBER_PIXEL_FORMATS_ARB needs no format. False
+  // for a format that does not exist, an unknown name or device context.
+  virtual bool wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
+                                            std::span<int> values) = 0;
+  // The pixel format that SetPixelFormat gave the device context's window; 0 before that.
+  virtual int GetPixelFormat(HDC dc) = 0;
+  // A context of the version, profile and flags that `attributes` asks for (null for the
+  // system's default), sharing display lists, textures and buffers with `share` (0 for
+  // none). 0 when the device context has no pixel format, when the system cannot give that
+  // version, profile or flags, or when `share` is unknown or of an unsuitable format; then
+  // LastErrorText says which.
+  virtual HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) = 0;
+  // The swap interval of the current context's window: 0 presents at once, 1 waits for each
+  // vertical blank, -1 waits unless the frame is late (WGL_EXT_swap_control_tear). False
+  // without a current context, without the extension, or for a value it cannot take.
+  virtual bool wglSwapIntervalEXT(int interval) = 0;
+  // The swap interval of the current context's window; 0 without a current context.
+  virtual int wglGetSwapIntervalEXT() = 0;
+  // The address of an OpenGL entry point (by its gl... name) for the current context;
+  // nullptr when the system has none of that name or no context is current.
+  virtual GLProc wglGetProcAddress(const char* name) = 0;
+  // The device context on which the current context is current, or 0.
+  virtual HDC wglGetCurrentDC() = 0;
+  // Why the last failed call of the device-context, pixel-format and context operations
+  // failed, in the system's words ("no OpenGL visual on display :1", "GL 4.6 core profile
+  // not available"); empty when the system gave no reason. A later success leaves it.
+  virtual std::string LastErrorText() = 0;
 };
 
 // The backend in use. Raises Exception when none is installed.

@@ -163,4 +163,39 @@ struct TSize {
   friend bool operator==(const TSize&, const TSize&) = default;
 };
 
+// --- Pixel formats and contexts chosen by attribute lists (WGL_ARB_pixel_format,
+// WGL_ARB_create_context and their companions), with the values that Win32 gives them.
+
+// An OpenGL entry point as the window system hands it out; cast to the function's type.
+using GLProc = void (*)();
+
+inline constexpr int WGL_NUMBER_PIXEL_FORMATS_ARB = 0x2000;
+inline constexpr int WGL_DRAW_TO_WINDOW_ARB = 0x2001;
+inline constexpr int WGL_ACCELERATION_ARB = 0x2003;
+inline constexpr int WGL_SUPPORT_OPENGL_ARB = 0x2010;
+inline constexpr int WGL_DOUBLE_BUFFER_ARB = 0x2011;
+inline constexpr int WGL_PIXEL_TYPE_ARB = 0x2013;
+inline constexpr int WGL_COLOR_BITS_ARB = 0x2014;
+inline constexpr int WGL_RED_BITS_ARB = 0x2015;
+inline constexpr int WGL_GREEN_BITS_ARB = 0x2017;
+inline constexpr int WGL_BLUE_BITS_ARB = 0x2019;
+inline constexpr int WGL_ALPHA_BITS_ARB = 0x201B;
+inline constexpr int WGL_DEPTH_BITS_ARB = 0x2022;
+inline constexpr int WGL_STENCIL_BITS_ARB = 0x2023;
+inline constexpr int WGL_NO_ACCELERATION_ARB = 0x2025;
+inline constexpr int WGL_FULL_ACCELERATION_ARB = 0x2027;
+inline constexpr int WGL_TYPE_RGBA_ARB = 0x202B;
+inline constexpr int WGL_SAMPLE_BUFFERS_ARB = 0x2041;
+inline constexpr int WGL_SAMPLES_ARB = 0x2042;
+inline constexpr int WGL_FRAMEBUFFER_SRGB_CAPABLE_ARB = 0x20A9;
+
+inline constexpr int WGL_CONTEXT_MAJOR_VERSION_ARB = 0x2091;
+inline constexpr int WGL_CONTEXT_MINOR_VERSION_ARB = 0x2092;
+inline constexpr int WGL_CONTEXT_FLAGS_ARB = 0x2094;
+inline constexpr int WGL_CONTEXT_PROFILE_MASK_ARB = 0x9126;
+inline constexpr int WGL_CONTEXT_DEBUG_BIT_ARB = 0x0001;
+inline constexpr int WGL_CONTEXT_FORWARD_COMPATIBLE_BIT_ARB = 0x0002;
+inline constexpr int WGL_CONTEXT_CORE_PROFILE_BIT_ARB = 0x0001;
+inline constexpr int WGL_CONTEXT_COMPATIBILITY_PROFILE_BIT_ARB = 0x0002;
+
 }  // namespace plat

@@ -35,7 +35,24 @@ inline bool wglDeleteContext(HGLRC context) { return CurrentBackend().wglDeleteC
 inline bool wglMakeCurrent(HDC dc, HGLRC context) { return CurrentBackend().wglMakeCurrent(dc, context); }
 inline HGLRC wglGetCurrentContext() { return CurrentBackend().wglGetCurrentContext(); }
 inline bool SwapBuffers(HDC dc) { return CurrentBackend().SwapBuffers(dc); }
-inline void* wglGetProcAddress(const char* name) { return CurrentBackend().wglGetProcAddress(name); }
 inline TSize GetMaxDrawableSize(HDC dc, HGLRC context) { return CurrentBackend().GetMaxDrawableSize(dc, context); }
+
+// The attribute-list operations of pixel formats and contexts (see Backend.h).
+inline std::string wglGetExtensionsStringARB(HDC dc) { return CurrentBackend().wglGetExtensionsStringARB(dc); }
+inline bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) {
+  return CurrentBackend().wglChoosePixelFormatARB(dc, attributes, formats, count);
+}
+inline bool wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes, std::span<int> values) {
+  return CurrentBackend().wglGetPixelFormatAttribivARB(dc, format, attributes, values);
+}
+inline int GetPixelFormat(HDC dc) { return CurrentBackend().GetPixelFormat(dc); }
+inline HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) {
+  return CurrentBackend().wglCreateContextAttribsARB(dc, share, attributes);
+}
+inline bool wglSwapIntervalEXT(int interval) { return CurrentBackend().wglSwapIntervalEXT(interval); }
+inline int wglGetSwapIntervalEXT() { return CurrentBackend().wglGetSwapIntervalEXT(); }
+inline GLProc wglGetProcAddress(const char* name) { return CurrentBackend().wglGetProcAddress(name); }
+inline HDC wglGetCurrentDC() { return CurrentBackend().wglGetCurrentDC(); }
+inline std::string LastErrorText() { return CurrentBackend().LastErrorText(); }
 
 }  // namespace plat

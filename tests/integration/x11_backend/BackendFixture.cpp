@@ -105,6 +105,17 @@ Window ParentOf(Display* display, Window window) {
   return parent;
 }
 
+Window OnlyChildOf(Display* display, Window window) {
+  Window root = None;
+  Window parent = None;
+  Window* children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, window, &root, &parent, &children, &count);
+  const Window only = count == 1 ? children[0] : None;
+  if (children != nullptr) XFree(children);
+  return only;
+}
+
 bool IsChildOf(Display* display, Window child, Window parent) {
   Window root = None;
   Window grandparent = None;

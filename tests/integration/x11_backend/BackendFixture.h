@@ -87,6 +87,8 @@ void PrintTo(const Rgb& rgb, std::ostream* out);
 // A GLX attribute of the window's visual; -1 when it has none.
 [[nodiscard]] int GLConfigOf(Display* display, Window window, int attribute);
 [[nodiscard]] Window ParentOf(Display* display, Window window);
+// The one child window of `window` (a view's GL window), or None.
+[[nodiscard]] Window OnlyChildOf(Display* display, Window window);
 // Whether `child` is a child of `parent`; asks nothing of `child`, which may not exist yet.
 [[nodiscard]] bool IsChildOf(Display* display, Window child, Window parent);
 // The top-level window with this WM_NAME, or None.

@@ -27,9 +27,30 @@ class X11ContextTest : public X11BackendTest {
   HDC dc_ = 0;
 };
 
-TEST_F(X11ContextTest, PixelFormatOneDescribesTheWindowsVisual) {
+// What the view asks for on a true-colour display.
+plat::PixelFormatDescriptor ViewRequest() {
+  plat::PixelFormatDescriptor request{};
+  request.nSize = sizeof request;
+  request.nVersion = 1;
+  request.dwFlags = plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER;
+  request.iPixelType = plat::PFD_TYPE_RGBA;
+  request.cColorBits = 24;
+  request.cDepthBits = 32;
+  return request;
+}
+
+TEST_F(X11ContextTest, ThePixelFormatsAreTheScreensWindowConfigsAndTheViewsRequestGetsTheDeepestDepth) {
+  int configs = 0;
+  GLXFBConfig* all = glXGetFBConfigs(observer_, DefaultScreen(observer_), &configs);
+  XFree(all);
+  const int formats = backend_->DescribePixelFormat(dc_, 1, 0, nullptr);
+  EXPECT_GT(formats, 1);
+  EXPECT_LE(formats, configs) << "only the configs that draw RGBA to a window with a visual";
+
+  const plat::PixelFormatDescriptor request = ViewRequest();
+  const int chosen = backend_->ChoosePixelFormat(dc_, &request);
   plat::PixelFormatDescriptor pfd;
-  ASSERT_EQ(backend_->DescribePixelFormat(dc_, 1, sizeof pfd, &pfd), 1);
+  ASSERT_EQ(backend_->DescribePixelFormat(dc_, chosen, sizeof pfd, &pfd), formats);
   EXPECT_EQ(pfd.nSize, 40);
   EXPECT_EQ(pfd.nVersion, 1);
   EXPECT_EQ(pfd.dwFlags, plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER);
@@ -42,11 +63,22 @@ TEST_F(X11ContextTest, PixelFormatOneDescribesTheWindowsVisual) {
   EXPECT_EQ(pfd.cRedShift, 16);
   EXPECT_EQ(pfd.cGreenShift, 8);
   EXPECT_EQ(pfd.cBlueShift, 0);
-  EXPECT_EQ(pfd.cDepthBits, GLConfigOf(observer_, view_, GLX_DEPTH_SIZE));
   EXPECT_EQ(pfd.cDepthBits, 32) << "Mesa's deepest depth buffer";
 
-  EXPECT_EQ(backend_->DescribePixelFormat(dc_, 2, sizeof pfd, &pfd), 0);
-  EXPECT_EQ(backend_->DescribePixelFormat(dc_, 1, 0, nullptr), 1) << "the number of formats";
+  // The same visual as glXChooseVisual's deepest double-buffered 8-bit RGBA.
+  int attributes[] = {GLX_RGBA, GLX_RED_SIZE,   8,  GLX_GREEN_SIZE,   8,   GLX_BLUE_SIZE,
+                      8,        GLX_DEPTH_SIZE, 32, GLX_DOUBLEBUFFER, None};
+  XVisualInfo* expected = glXChooseVisual(observer_, DefaultScreen(observer_), attributes);
+  ASSERT_NE(expected, nullptr);
+  ASSERT_TRUE(backend_->SetPixelFormat(dc_, chosen, &request));
+  EXPECT_EQ(backend_->GetPixelFormat(dc_), chosen);
+  XSync(observer_, False);
+  XWindowAttributes gl{};
+  XGetWindowAttributes(observer_, OnlyChildOf(observer_, view_), &gl);
+  EXPECT_EQ(XVisualIDFromVisual(gl.visual), expected->visualid);
+  XFree(expected);
+
+  EXPECT_EQ(backend_->DescribePixelFormat(dc_, formats + 1, sizeof pfd, &pfd), 0);
   EXPECT_EQ(backend_->DescribePixelFormat(0, 1, sizeof pfd, &pfd), 0);
 }
 
@@ -67,9 +99,8 @@ TEST_F(X11ContextTest, PalettesAreOnlyBookkeeping) {
 TEST_F(X11ContextTest, FrameClearedToGreenShowsGreenAfterTheSwap) {
   ShowAndWaitForPaint(form_);
   ASSERT_TRUE(RunUntil([&] { return gl_.paints > 0; }));
-  plat::PixelFormatDescriptor pfd;
-  backend_->DescribePixelFormat(dc_, 1, sizeof pfd, &pfd);
-  backend_->SetPixelFormat(dc_, backend_->ChoosePixelFormat(dc_, &pfd), &pfd);
+  const plat::PixelFormatDescriptor pfd = ViewRequest();
+  ASSERT_TRUE(backend_->SetPixelFormat(dc_, backend_->ChoosePixelFormat(dc_, &pfd), &pfd));
 
   const plat::HGLRC rc = backend_->wglCreateContext(dc_);
   ASSERT_NE(rc, 0U);
@@ -102,7 +133,32 @@ TEST_F(X11ContextTest, FrameClearedToGreenShowsGreenAfterTheSwap) {
   EXPECT_FALSE(backend_->wglDeleteContext(rc));
 }
 
+// A view whose context was refused after its pixel format was set shows its erased colour:
+// the erase fills the GL window that covers it.
+TEST_F(X11ContextTest, TheEraseFillsTheGLWindowOnceThePixelFormatIsSet) {
+  const plat::PixelFormatDescriptor request = ViewRequest();
+  ASSERT_TRUE(backend_->SetPixelFormat(dc_, backend_->ChoosePixelFormat(dc_, &request), &request));
+  ShowAndWaitForPaint(form_);
+  backend_->FillRect(dc_, plat::TRect{0, 0, 297, 249}, plat::clRed);
+  EXPECT_TRUE(RunUntil([&] {
+    return PixelAt(observer_, view_, 100, 100) == Rgb{255, 0, 0};
+  })) << ::testing::PrintToString(PixelAt(observer_, view_, 100, 100));
+}
+
+TEST_F(X11ContextTest, AnExposureOfTheGLWindowIsAPaintRequestOfTheView) {
+  const plat::PixelFormatDescriptor request = ViewRequest();
+  ASSERT_TRUE(backend_->SetPixelFormat(dc_, backend_->ChoosePixelFormat(dc_, &request), &request));
+  ShowAndWaitForPaint(form_);
+  ASSERT_TRUE(RunUntil([&] { return gl_.paints > 0; }));
+  const int before = gl_.paints;
+  XClearArea(observer_, OnlyChildOf(observer_, view_), 10, 10, 20, 20, True);
+  XFlush(observer_);
+  EXPECT_TRUE(RunUntil([&] { return gl_.paints > before; }));
+}
+
 TEST_F(X11ContextTest, DeletingTheCurrentContextLeavesNoneCurrent) {
+  const plat::PixelFormatDescriptor request = ViewRequest();
+  ASSERT_TRUE(backend_->SetPixelFormat(dc_, backend_->ChoosePixelFormat(dc_, &request), &request));
   const plat::HGLRC rc = backend_->wglCreateContext(dc_);
   ASSERT_NE(rc, 0U);
   ASSERT_TRUE(backend_->wglMakeCurrent(dc_, rc));

@@ -85,14 +85,31 @@ TEST_F(X11BackendTest, FormAndViewAppearAtTheirPlacesWithTheirProperties) {
   EXPECT_EQ(protocols[0], XInternAtom(observer_, "WM_DELETE_WINDOW", False));
   XFree(protocols);
 
-  // The view's window got a double-buffered RGBA visual with 8-bit channels and depth.
-  EXPECT_EQ(GLConfigOf(observer_, child, GLX_USE_GL), 1);
-  EXPECT_EQ(GLConfigOf(observer_, child, GLX_RGBA), 1);
-  EXPECT_EQ(GLConfigOf(observer_, child, GLX_DOUBLEBUFFER), 1);
-  EXPECT_EQ(GLConfigOf(observer_, child, GLX_RED_SIZE), 8);
-  EXPECT_EQ(GLConfigOf(observer_, child, GLX_GREEN_SIZE), 8);
-  EXPECT_EQ(GLConfigOf(observer_, child, GLX_BLUE_SIZE), 8);
-  EXPECT_GE(GLConfigOf(observer_, child, GLX_DEPTH_SIZE), 16);
+  // Its pixel format set as the view sets it, the view's window gets a GL window over its
+  // client area, with a double-buffered RGBA visual of 8-bit channels and a depth buffer.
+  const plat::HDC dc = backend_->GetDC(child);
+  plat::PixelFormatDescriptor request{};
+  request.nSize = sizeof request;
+  request.nVersion = 1;
+  request.dwFlags = plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER;
+  request.cColorBits = 24;
+  request.cDepthBits = 32;
+  ASSERT_TRUE(backend_->SetPixelFormat(dc, backend_->ChoosePixelFormat(dc, &request), &request));
+  XSync(observer_, False);
+  const Window gl = OnlyChildOf(observer_, child);
+  ASSERT_NE(gl, None);
+  EXPECT_EQ(GeometryOf(observer_, gl), (Geometry{0, 0, 297, 249}));
+  EXPECT_EQ(GLConfigOf(observer_, gl, GLX_USE_GL), 1);
+  EXPECT_EQ(GLConfigOf(observer_, gl, GLX_RGBA), 1);
+  EXPECT_EQ(GLConfigOf(observer_, gl, GLX_DOUBLEBUFFER), 1);
+  EXPECT_EQ(GLConfigOf(observer_, gl, GLX_RED_SIZE), 8);
+  EXPECT_EQ(GLConfigOf(observer_, gl, GLX_GREEN_SIZE), 8);
+  EXPECT_EQ(GLConfigOf(observer_, gl, GLX_BLUE_SIZE), 8);
+  EXPECT_GE(GLConfigOf(observer_, gl, GLX_DEPTH_SIZE), 16);
+  // It follows the view's size.
+  backend_->MoveNativeWindow(child, 8, 8, 200, 100);
+  XSync(observer_, False);
+  EXPECT_TRUE(RunUntil([&] { return GeometryOf(observer_, gl) == Geometry{0, 0, 200, 100}; }));
 }
 
 TEST_F(X11BackendTest, ChildrenAreMappedByTheirVisibleStyleAndTopLevelsWhenShown) {

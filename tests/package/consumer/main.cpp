@@ -1,4 +1,7 @@
-// Uses the installed components without a window: a camera written as a description.
+// Uses the installed components without a window: a camera written as a description, and
+// the package's OpenGL loader linked in (OpenGL 2.0's glCreateShader resolves through it).
+#include "OGLLoader.h"
+// After the loader, which must come before any other OpenGL header.
 #include <cstdio>
 
 #include "OGLCam.h"
@@ -11,5 +14,6 @@ int main() {
   camera->SetName("Camera1");
   camera->SetViewAngle(55.0F);
   std::fputs(plat::WriteDescription(root).c_str(), stdout);
-  return camera->ViewAngle() == 55.0F ? 0 : 1;
+  const bool loaderLinked = glCreateShader != nullptr;
+  return camera->ViewAngle() == 55.0F && loaderLinked ? 0 : 1;
 }

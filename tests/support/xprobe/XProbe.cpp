@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstring>
 #include <deque>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -35,13 +36,17 @@ int Channel(unsigned long pixel, unsigned long mask) {
   return static_cast<int>(((pixel & mask) >> shift) * 255 / maximum);
 }
 
-XErrorHandler defaultHandler = nullptr;
+XErrorHandler otherHandler = nullptr;
+std::set<Display*> probeDisplays;
 
 // The probe looks at other programs' windows, which may go at any moment between two of its
-// requests: asking about a window that is gone is not an error of the probe's.
+// requests: asking about a window that is gone is not an error of the probe's. Errors of
+// other connections (a backend's in the same process) go where they went before.
 int IgnoreVanishedWindows(Display* display, XErrorEvent* error) {
-  if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
-  return defaultHandler != nullptr ? defaultHandler(display, error) : 0;
+  if (probeDisplays.contains(display) && (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+    return 0;
+  }
+  return otherHandler != nullptr ? otherHandler(display, error) : 0;
 }
 
 }  // namespace
@@ -50,11 +55,15 @@ Connection::Connection(const char* displayName) : display_(XOpenDisplay(displayN
   if (display_ == nullptr) {
     throw std::runtime_error(std::string("cannot open X display ") + XDisplayName(displayName));
   }
+  probeDisplays.insert(display_);
   const XErrorHandler previous = XSetErrorHandler(IgnoreVanishedWindows);
-  if (previous != IgnoreVanishedWindows) defaultHandler = previous;
+  if (previous != IgnoreVanishedWindows) otherHandler = previous;
 }
 
-Connection::~Connection() { XCloseDisplay(display_); }
+Connection::~Connection() {
+  probeDisplays.erase(display_);
+  XCloseDisplay(display_);
+}
 
 Window RootWindowOf(Display* display) { return DefaultRootWindow(display); }
 
@@ -112,9 +121,15 @@ Rgb ScreenPixel(Display* display, Window window, int x, int y) {
   XImage* image = XGetImage(display, RootWindowOf(display), place.x + x, place.y + y, 1, 1, AllPlanes, ZPixmap);
   if (image == nullptr) throw std::runtime_error("cannot read the screen");
   const unsigned long pixel = XGetPixel(image, 0, 0);
+  const bool trueColor = image->red_mask != 0;
   const Rgb rgb{Channel(pixel, image->red_mask), Channel(pixel, image->green_mask), Channel(pixel, image->blue_mask)};
   XDestroyImage(image);
-  return rgb;
+  if (trueColor) return rgb;
+  // A colormapped screen (8-bit PseudoColor): the pixel is an index into the colormap.
+  XColor color{};
+  color.pixel = pixel;
+  XQueryColor(display, DefaultColormap(display, DefaultScreen(display)), &color);
+  return Rgb{color.red >> 8, color.green >> 8, color.blue >> 8};
 }
 
 std::vector<Rgb> ScreenPixels(Display* display, Window window) {

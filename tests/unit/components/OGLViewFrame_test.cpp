@@ -394,6 +394,19 @@ TEST_F(OGLViewFrameTest, TheCallbackFindsTheCameraTransformAndTheResetState) {
   EXPECT_EQ(painter.color, (std::array<float, 4>{1, 1, 1, 1}));
 }
 
+TEST_F(OGLViewFrameTest, TheMatricesForShadersAreTheOnesTheFrameLoads) {
+  Frame();
+  ASSERT_EQ(painter.paints, 1);
+  const TOGLMatrix projection = view->ProjectionMatrix();
+  const TOGLMatrix viewing = view->ViewMatrix();
+  for (std::size_t i = 0; i < 16; ++i) {
+    EXPECT_NEAR(projection[i], painter.projection[i], 1e-6) << i;
+    EXPECT_NEAR(viewing[i], painter.modelView[i], 1e-6) << i;
+  }
+  view->SetCamera(nullptr);
+  EXPECT_EQ(view->ProjectionMatrix(), (TOGLMatrix{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
+}
+
 // The window system asks an empty client area for no paint; a program may still render it.
 TEST_F(OGLViewFrameTest, AClientAreaWithoutHeightRendersWithoutATrap) {
   const std::uint16_t saved = plat::Get8087CW();

@@ -50,7 +50,7 @@ TEST_F(OGLViewPropertiesTest, ANewViewHoldsItsConstructionValuesAndAsksForNothin
   EXPECT_EQ(fresh->RenderContextError(), "");
 }
 
-TEST(OGLViewPropertyTableTest, ListsTheViewsThirteenThenTheBasesInOrderWithTheirStorageDefaults) {
+TEST(OGLViewPropertyTableTest, ListsTheViewsThirteenThenTheBasesThenTheContextFormatWithTheirStorageDefaults) {
   using plat::PropertyKind;
   struct Entry {
     std::string_view name;
@@ -87,6 +87,24 @@ TEST(OGLViewPropertyTableTest, ListsTheViewsThirteenThenTheBasesInOrderWithTheir
       {"OnMouseDown", PropertyKind::Event, {}, ""},
       {"OnMouseMove", PropertyKind::Event, {}, ""},
       {"OnMouseUp", PropertyKind::Event, {}, ""},
+      // The context format: the defaults are the request the view has always made.
+      {"ColorBits", PropertyKind::Integer, 24, ""},
+      {"AlphaBits", PropertyKind::Integer, 0, ""},
+      {"DepthBits", PropertyKind::Integer, 32, ""},
+      {"StencilBits", PropertyKind::Integer, 0, ""},
+      {"Samples", PropertyKind::Integer, 0, ""},
+      {"SRGB", PropertyKind::Boolean, 0, "Boolean"},
+      {"DoubleBuffered", PropertyKind::Boolean, 1, "Boolean"},
+      {"ContextMajor", PropertyKind::Integer, 1, ""},
+      {"ContextMinor", PropertyKind::Integer, 0, ""},
+      {"ContextProfile", PropertyKind::Enumeration, cpCompatibility, "TContextProfile"},
+      {"DebugContext", PropertyKind::Boolean, 0, "Boolean"},
+      {"SwapInterval", PropertyKind::Integer, 1, ""},
+      {"ShareWith", PropertyKind::Reference, {}, ""},
+      {"FormatFallback", PropertyKind::Boolean, 0, "Boolean"},
+      {"OnContextCreated", PropertyKind::Event, {}, ""},
+      {"OnContextDestroying", PropertyKind::Event, {}, ""},
+      {"OnDebugMessage", PropertyKind::Event, {}, ""},
   };
   const plat::ClassInfo& info = TOGLView::StaticClass();
   ASSERT_EQ(info.properties.size(), std::size(expected));

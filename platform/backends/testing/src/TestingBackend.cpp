@@ -84,7 +84,8 @@ Display Display::Palette8(std::uint8_t redBits, std::uint8_t redShift, std::uint
   return d;
 }
 
-TestingBackend::TestingBackend(Display display) : BookkeepingBackend(4001), display_(display) {}
+TestingBackend::TestingBackend(Display display)
+    : BookkeepingBackend(4001), display_(display), formats_{GLFormat{display.format}} {}
 
 TestingBackend::~TestingBackend() = default;
 
@@ -314,10 +315,10 @@ int TestingBackend::ReleaseDC(HWND window, HDC dc) {
 int TestingBackend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
   Log([&] { return "DescribePixelFormat(" + Num(dc) + ", " + Int(format) + ", " + Num(size) + ")"; });
   if (FindByDC(dc) == nullptr) return 0;
-  if (descriptor == nullptr) return 1;
-  if (format != 1 || size < sizeof(PixelFormatDescriptor)) return 0;
-  *descriptor = display_.format;
-  return 1;
+  if (descriptor == nullptr) return static_cast<int>(formats_.size());
+  if (Format(format) == nullptr || size < sizeof(PixelFormatDescriptor)) return 0;
+  *descriptor = Format(format)->descriptor;
+  return static_cast<int>(formats_.size());
 }
 
 int TestingBackend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) {
@@ -330,7 +331,7 @@ int TestingBackend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descr
 bool TestingBackend::SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* /*descriptor*/) {
   Log([&] { return "SetPixelFormat(" + Num(dc) + ", " + Int(format) + ")"; });
   NativeWindow* w = FindByDC(dc);
-  if (failures_.setPixelFormat || w == nullptr || format != 1) return false;
+  if (failures_.setPixelFormat || w == nullptr || Format(format) == nullptr) return false;
   // A window's pixel format can be set once only; the same one again changes nothing.
   if (w->pixelFormat != 0) return w->pixelFormat == format;
   w->pixelFormat = format;
@@ -370,29 +371,30 @@ HGLRC TestingBackend::wglCreateContext(HDC dc) {
     return 0;
   }
   const HGLRC context = nextContext_++;
-  contexts_[context] = dc;
+  // A context made without attributes is the newest compatibility profile, as Mesa's are.
+  contexts_[context] = GLContext{.dc = dc, .version = limits_.maxCompatibilityVersion};
   Log([&] { return "wglCreateContext(" + Num(dc) + ") -> " + Num(context); });
   return context;
 }
 
 bool TestingBackend::wglDeleteContext(HGLRC context) {
   Log([&] { return "wglDeleteContext(" + Num(context) + ")"; });
-  if (context == current_) current_ = 0;
+  if (context == current_) {
+    current_ = 0;
+    currentDC_ = 0;
+  }
   return contexts_.erase(context) != 0;
 }
 
 bool TestingBackend::wglMakeCurrent(HDC dc, HGLRC context) {
   Log([&] { return "wglMakeCurrent(" + Num(dc) + ", " + Num(context) + ")"; });
-  if (context == 0) {
-    current_ = 0;
-    return true;
-  }
+  current_ = 0;
+  currentDC_ = 0;
+  if (context == 0) return true;
   // A failed call leaves the thread without a current context, as WGL does.
-  if (failures_.makeCurrent || contexts_.count(context) == 0 || FindByDC(dc) == nullptr) {
-    current_ = 0;
-    return false;
-  }
+  if (failures_.makeCurrent || contexts_.count(context) == 0 || FindByDC(dc) == nullptr) return false;
   current_ = context;
+  currentDC_ = dc;
   return true;
 }
 

@@ -1,6 +1,6 @@
-// The recorded calls of reading back: integer queries, the pack alignment, the version
-// string, and glReadPixels, which gives every pixel the clear colour, as a frame that only
-// cleared would show.
+// The recorded calls of reading back: the pack alignment, and glReadPixels, which gives every
+// pixel the clear colour, as a frame that only cleared would show. The queries that go with
+// them are in QueryCalls.cpp.
 #include <GL/gl.h>
 #include <GL/glext.h>
 
@@ -23,20 +23,9 @@ std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::lround(st
 
 extern "C" {
 
-// The pack alignment as set; every other name reads 0 (no multisampling, no bindings).
-void GLAPIENTRY glGetIntegerv(GLenum pname, GLint* params) {
-  Record("glGetIntegerv", Enum{pname});
-  *params = pname == GL_PACK_ALIGNMENT ? rec::State().pack_alignment : 0;
-}
-
 void GLAPIENTRY glPixelStorei(GLenum pname, GLint param) {
   Record("glPixelStorei", Enum{pname}, param);
   if (pname == GL_PACK_ALIGNMENT) rec::State().pack_alignment = param;
-}
-
-const GLubyte* GLAPIENTRY glGetString(GLenum name) {
-  Record("glGetString", Enum{name});
-  return reinterpret_cast<const GLubyte*>(name == GL_VERSION ? "1.1 recording" : "");
 }
 
 void GLAPIENTRY glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,

@@ -28,6 +28,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,17 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   bool wglMakeCurrent(HDC dc, HGLRC context) override;
   HGLRC wglGetCurrentContext() override;
   bool SwapBuffers(HDC dc) override;
-  void* wglGetProcAddress(const char* name) override;
+  GLProc wglGetProcAddress(const char* name) override;
+  std::string wglGetExtensionsStringARB(HDC dc) override;
+  bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) override;
+  bool wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
+                                    std::span<int> values) override;
+  int GetPixelFormat(HDC dc) override;
+  HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) override;
+  bool wglSwapIntervalEXT(int interval) override;
+  int wglGetSwapIntervalEXT() override;
+  HDC wglGetCurrentDC() override;
+  std::string LastErrorText() override { return lastError_; }
   int ScreenResolution() override;
   TRect ScreenWorkArea() override;
   TSize GetMaxDrawableSize(HDC dc, HGLRC context) override;
@@ -129,6 +140,12 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   // Asks every top-level window to close, as the end of a session does.
   void CloseTopLevels();
   void CountFrame(HWND window);
+  // Keeps why the call failed for LastErrorText and gives `result`.
+  template <class T>
+  T Fail(std::string reason, T result) {
+    lastError_ = std::move(reason);
+    return result;
+  }
   void SaveLastFrame(HeadlessWindow& window);
 
   Options options_;
@@ -143,6 +160,7 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   HGLRC nextContext_ = 1;
   HPALETTE nextPalette_ = 2;
   std::set<HPALETTE> palettes_;
+  std::string lastError_;
 
   std::mutex injectedMutex_;
   std::condition_variable injectedArrived_;

@@ -3,17 +3,20 @@
 // display. Its windows, paints, timers and loop are the core's books; what it adds is the
 // log, the clock and a display without a screen.
 //
-// Emulated: a display has exactly one pixel format (number 1), which ChoosePixelFormat
-// always gives; palettes are kept in memory and realise nothing. Windows have no frame; a
-// move by the system keeps a top-level window within its constraints, as a window manager
-// does; full screen covers the screen rectangle, while minimising and maximising change only
-// the state.
+// Emulated: a display has one pixel format of its own (number 1), which ChoosePixelFormat
+// always gives; wglChoosePixelFormatARB grants what it is asked within the display's
+// GLLimits, as a format numbered after the ones granted before. Contexts are records with the
+// version, profile and flags they were made with; palettes are kept in memory and realise
+// nothing. Windows have no frame; a move by the system keeps a top-level window within its
+// constraints, as a window manager does; full screen covers the screen rectangle, while
+// minimising and maximising change only the state.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,37 @@ struct Display {
   static Display Palette332() { return Palette8(3, 0, 3, 3, 2, 6); }
 };
 
+// What the display's OpenGL can give through the attribute-list operations; a test lowers
+// these to make it refuse parts of a request. Versions are major * 10 + minor.
+struct GLLimits {
+  bool pixelFormatARB = true;  // WGL_ARB_pixel_format, _multisample, framebuffer_sRGB
+  int maxSamples = 8;
+  bool srgb = true;
+  int maxStencilBits = 8;
+  bool createContextARB = true;  // WGL_ARB_create_context(_profile)
+  int maxCoreVersion = 45;
+  int maxCompatibilityVersion = 45;
+  bool debug = true;
+  bool swapControl = true;       // WGL_EXT_swap_control
+  bool swapControlTear = false;  // WGL_EXT_swap_control_tear: interval -1
+};
+
+// A pixel format of the display: the record DescribePixelFormat gives, and what it adds.
+struct GLFormat {
+  PixelFormatDescriptor descriptor;
+  int samples = 0;
+  bool srgb = false;
+};
+
+// A rendering context as it was made.
+struct GLContext {
+  HDC dc = 0;
+  int version = 0;  // major * 10 + minor
+  bool core = false;
+  bool debug = false;
+  HGLRC share = 0;
+};
+
 // Calls that a test makes fail.
 struct Failures {
   bool createWindow = false;
@@ -48,6 +82,7 @@ struct Failures {
 struct NativeWindow : core::WindowRecord {
   WindowParams params;
   int pixelFormat = 0;
+  int swapInterval = 1;
   int dcTaken = 0;  // GetDC calls not yet matched by ReleaseDC
   HPALETTE selectedPalette = 0;
 };
@@ -102,6 +137,17 @@ class TestingBackend : public core::BookkeepingBackend {
   [[nodiscard]] HGLRC CurrentContext() const { return current_; }
   [[nodiscard]] const std::vector<std::string>& MessageBoxes() const { return messageBoxes_; }
 
+  // The display's OpenGL and what was asked of it through the attribute-list operations.
+  GLLimits& Limits() { return limits_; }
+  [[nodiscard]] const std::vector<int>& LastFormatRequest() const { return lastFormatRequest_; }
+  [[nodiscard]] const std::vector<int>& LastContextRequest() const { return lastContextRequest_; }
+  [[nodiscard]] const GLFormat* Format(int format) const;
+  [[nodiscard]] const GLContext* Context(HGLRC context) const;
+  // The swap interval of a window, as wglSwapIntervalEXT left it (1 until then).
+  [[nodiscard]] int SwapInterval(HWND window) const;
+  // Makes `proc` the entry point that wglGetProcAddress gives for `name`.
+  void DefineProc(const std::string& name, GLProc proc) { procs_[name] = proc; }
+
   HWND CreateNativeWindow(const WindowParams& params, WindowSink& sink) override;
   void DestroyNativeWindow(HWND window) override;
   void ShowNativeWindow(HWND window, bool visible) override;
@@ -138,10 +184,17 @@ class TestingBackend : public core::BookkeepingBackend {
   TRect ScreenWorkArea() override;
   TSize GetMaxDrawableSize(HDC dc, HGLRC context) override;
 
-  // OpenGL entry points: none unless a test provides them, as an implementation of
-  // OpenGL 1.1 alone would answer.
-  void* wglGetProcAddress(const char* name) override;
-  void ProvideEntryPoint(const std::string& name, void* address) { entryPoints_[name] = address; }
+  std::string wglGetExtensionsStringARB(HDC dc) override;
+  bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) override;
+  bool wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
+                                    std::span<int> values) override;
+  int GetPixelFormat(HDC dc) override;
+  HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) override;
+  bool wglSwapIntervalEXT(int interval) override;
+  int wglGetSwapIntervalEXT() override;
+  GLProc wglGetProcAddress(const char* name) override;
+  HDC wglGetCurrentDC() override;
+  std::string LastErrorText() override { return lastError_; }
 
  protected:
   void FullScreenRequested(core::WindowRecord& window) override;
@@ -163,10 +216,23 @@ class TestingBackend : public core::BookkeepingBackend {
 
   NativeWindow* Find(HWND window) const;
   NativeWindow* FindByDC(HDC dc) const;
+  // The format that an attribute list asks for, or nullopt (with the reason kept) when the
+  // limits refuse it or a name is unknown.
+  std::optional<GLFormat> Grant(const int* attributes);
+  bool GrantAttribute(GLFormat& granted, int name, int value);
+  int FormatNumber(const GLFormat& format);
+  bool Refuse(std::string reason);
 
   Display display_;
   Failures failures_;
-  std::map<HGLRC, HDC> contexts_;
+  std::map<HGLRC, GLContext> contexts_;
+  std::vector<GLFormat> formats_;
+  GLLimits limits_;
+  std::vector<int> lastFormatRequest_;
+  std::vector<int> lastContextRequest_;
+  std::map<std::string, GLProc> procs_;
+  std::string lastError_;
+  HDC currentDC_ = 0;
   std::map<HPALETTE, LogPalette> palettes_;
   std::vector<Scheduled> scheduled_;
   std::vector<std::string> messageBoxes_;
@@ -181,7 +247,6 @@ class TestingBackend : public core::BookkeepingBackend {
   TRect screen_{0, 0, 1024, 768};
   TSize maxDrawable_{16384, 16384};
   int dcsOfDestroyedWindows_ = 0;
-  std::map<std::string, void*> entryPoints_;
 };
 
 }  // namespace plat::testing

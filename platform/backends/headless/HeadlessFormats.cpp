@@ -1,0 +1,170 @@
+// The attribute-list operations of the headless backend: its one pixel format (the EGL config
+// of its pbuffers) described and matched under the WGL names, and contexts of a version,
+// profile and flags through EGL 1.5's context attributes.
+#include <EGL/egl.h>
+
+#include <string>
+
+#include "EglConfig.h"
+#include "EglError.h"
+#include "HeadlessGL.h"
+
+namespace plat::headless {
+namespace {
+
+// The value of a WGL pixel-format attribute for the one format; nothing for a name it has
+// not. A pbuffer holds one buffer, which stands in for both (see the header).
+std::optional<int> FormatValue(int name, const egl::ConfigBits& bits) {
+  switch (name) {
+    case WGL_NUMBER_PIXEL_FORMATS_ARB:
+    case WGL_DRAW_TO_WINDOW_ARB:
+    case WGL_SUPPORT_OPENGL_ARB:
+    case WGL_DOUBLE_BUFFER_ARB:
+      return 1;
+    case WGL_ACCELERATION_ARB:
+      return WGL_FULL_ACCELERATION_ARB;
+    case WGL_PIXEL_TYPE_ARB:
+      return WGL_TYPE_RGBA_ARB;
+    case WGL_COLOR_BITS_ARB:
+      return bits.red + bits.green + bits.blue;
+    case WGL_RED_BITS_ARB:
+      return bits.red;
+    case WGL_GREEN_BITS_ARB:
+      return bits.green;
+    case WGL_BLUE_BITS_ARB:
+      return bits.blue;
+    case WGL_ALPHA_BITS_ARB:
+      return bits.alpha;
+    case WGL_DEPTH_BITS_ARB:
+      return bits.depth;
+    case WGL_STENCIL_BITS_ARB:
+      return bits.stencil;
+    case WGL_SAMPLE_BUFFERS_ARB:
+    case WGL_SAMPLES_ARB:
+      return bits.samples;
+    case WGL_FRAMEBUFFER_SRGB_CAPABLE_ARB:
+      return 0;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Whether the format meets one asked attribute: counts are minimums, the rest must match.
+bool Meets(int name, int wanted, int has) {
+  switch (name) {
+    case WGL_COLOR_BITS_ARB:
+    case WGL_RED_BITS_ARB:
+    case WGL_GREEN_BITS_ARB:
+    case WGL_BLUE_BITS_ARB:
+    case WGL_ALPHA_BITS_ARB:
+    case WGL_DEPTH_BITS_ARB:
+    case WGL_STENCIL_BITS_ARB:
+    case WGL_SAMPLES_ARB:
+      return has >= wanted;
+    case WGL_ACCELERATION_ARB:
+      return true;
+    default:
+      return has == wanted;
+  }
+}
+
+}  // namespace
+
+std::string HeadlessBackend::wglGetExtensionsStringARB(HDC dc) {
+  if (FindWindowByDC(dc) == nullptr || !gl_->Ready()) return {};
+  return "WGL_ARB_pixel_format WGL_ARB_create_context WGL_ARB_create_context_profile WGL_EXT_swap_control";
+}
+
+bool HeadlessBackend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats,
+                                              unsigned& count) {
+  count = 0;
+  if (FindWindowByDC(dc) == nullptr) return false;
+  if (!gl_->Ready()) return Fail(gl_->failure, false);
+  const egl::ConfigBits bits = egl::DescribeConfig(gl_->display->Handle(), gl_->config);
+  bool met = true;
+  for (const int* a = attributes; a != nullptr && a[0] != 0; a += 2) {
+    const std::optional<int> has = FormatValue(a[0], bits);
+    if (!has) return Fail("an attribute that the headless backend has no name for", false);
+    met = met && Meets(a[0], a[1], *has);
+  }
+  if (met && !formats.empty()) formats[count++] = 1;
+  return true;
+}
+
+bool HeadlessBackend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
+                                                   std::span<int> values) {
+  if (FindWindowByDC(dc) == nullptr || values.size() < attributes.size()) return false;
+  if (!gl_->Ready()) return Fail(gl_->failure, false);
+  const egl::ConfigBits bits = egl::DescribeConfig(gl_->display->Handle(), gl_->config);
+  for (std::size_t i = 0; i < attributes.size(); ++i) {
+    if (format != 1 && attributes[i] != WGL_NUMBER_PIXEL_FORMATS_ARB) return false;
+    const std::optional<int> has = FormatValue(attributes[i], bits);
+    if (!has) return false;
+    values[i] = *has;
+  }
+  return true;
+}
+
+int HeadlessBackend::GetPixelFormat(HDC dc) {
+  const HeadlessWindow* window = FindWindowByDC(dc);
+  return window == nullptr ? 0 : window->pixelFormat;
+}
+
+HGLRC HeadlessBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) {
+  const HeadlessWindow* window = FindWindowByDC(dc);
+  if (window == nullptr || window->pixelFormat == 0) return Fail("the window has no pixel format", HGLRC{0});
+  if (window->surface == EGL_NO_SURFACE) return Fail(gl_->failure, HGLRC{0});
+  const auto shared = gl_->contexts.find(share);
+  if (share != 0 && shared == gl_->contexts.end()) return Fail("the context to share with is unknown", HGLRC{0});
+  std::vector<EGLint> wanted;
+  for (const int* a = attributes; a != nullptr && a[0] != 0; a += 2) {
+    switch (a[0]) {
+      case WGL_CONTEXT_MAJOR_VERSION_ARB:
+        wanted.insert(wanted.end(), {EGL_CONTEXT_MAJOR_VERSION, a[1]});
+        break;
+      case WGL_CONTEXT_MINOR_VERSION_ARB:
+        wanted.insert(wanted.end(), {EGL_CONTEXT_MINOR_VERSION, a[1]});
+        break;
+      case WGL_CONTEXT_PROFILE_MASK_ARB:
+        wanted.insert(wanted.end(), {EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                     (a[1] & WGL_CONTEXT_CORE_PROFILE_BIT_ARB) != 0
+                                         ? EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT
+                                         : EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT});
+        break;
+      case WGL_CONTEXT_FLAGS_ARB:
+        if ((a[1] & WGL_CONTEXT_DEBUG_BIT_ARB) != 0) wanted.insert(wanted.end(), {EGL_CONTEXT_OPENGL_DEBUG, EGL_TRUE});
+        break;
+      default:
+        return Fail("an attribute that the headless backend has no name for", HGLRC{0});
+    }
+  }
+  wanted.push_back(EGL_NONE);
+  eglBindAPI(EGL_OPENGL_API);
+  const EGLContext context =
+      eglCreateContext(gl_->display->Handle(), gl_->config,
+                       shared != gl_->contexts.end() ? shared->second : EGL_NO_CONTEXT, wanted.data());
+  if (context == EGL_NO_CONTEXT) return Fail(egl::Failure("eglCreateContext"), HGLRC{0});
+  const HGLRC handle = nextContext_++;
+  gl_->contexts.emplace(handle, context);
+  return handle;
+}
+
+// A pbuffer is never shown, so there is no vertical blank to wait for: 0 is what it does.
+bool HeadlessBackend::wglSwapIntervalEXT(int interval) {
+  if (wglGetCurrentContext() == 0) return Fail("no context is current", false);
+  if (interval != 0) return Fail("a pbuffer has no vertical blank to wait for", false);
+  return true;
+}
+
+int HeadlessBackend::wglGetSwapIntervalEXT() { return 0; }
+
+HDC HeadlessBackend::wglGetCurrentDC() {
+  if (wglGetCurrentContext() == 0) return 0;
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  for (const core::WindowRecord* w : Windows().InCreationOrder()) {
+    if (static_cast<const HeadlessWindow*>(w)->surface == surface) return w->dc;
+  }
+  return 0;
+}
+
+}  // namespace plat::headless

@@ -1,0 +1,65 @@
+// The recorded queries: the context's version string, flags, profile and samples, answered
+// from the testing backend's record of the current context, so that a test reads back what
+// the backend was asked to make, and the pack alignment as set.
+#include <GL/gl.h>
+
+#include <string>
+
+#include "GLState.h"
+#include "Record.h"
+#include "platform/Backend.h"
+#include "platform/testing/TestingBackend.h"
+
+namespace {
+
+namespace rec = plat::testing::recording;
+using rec::Enum;
+using rec::Record;
+
+// GL 3's names, which the GL 1.1 header lacks.
+constexpr GLenum kContextFlags = 0x821E;
+constexpr GLenum kContextProfileMask = 0x9126;
+constexpr GLenum kSamples = 0x80A9;
+
+plat::testing::TestingBackend* Testing() {
+  return plat::BackendInstalled() ? dynamic_cast<plat::testing::TestingBackend*>(&plat::CurrentBackend()) : nullptr;
+}
+
+const plat::testing::GLContext* CurrentContext() {
+  plat::testing::TestingBackend* backend = Testing();
+  return backend == nullptr ? nullptr : backend->Context(backend->CurrentContext());
+}
+
+}  // namespace
+
+extern "C" {
+
+// The version of the current context as it was made; without one, OpenGL 1.1's.
+const GLubyte* GLAPIENTRY glGetString(GLenum name) {
+  Record("glGetString", Enum{name});
+  static std::string text;
+  if (name != GL_VERSION) return reinterpret_cast<const GLubyte*>("");
+  const plat::testing::GLContext* context = CurrentContext();
+  text = context == nullptr ? "1.1 recording"
+                            : std::to_string(context->version / 10) + "." + std::to_string(context->version % 10) +
+                                  (context->core ? " (Core Profile)" : "") + " recording";
+  return reinterpret_cast<const GLubyte*>(text.c_str());
+}
+
+// The pack alignment as set, the current context's flags, profile and samples; every other
+// name reads 0 (no bindings).
+void GLAPIENTRY glGetIntegerv(GLenum name, GLint* value) {
+  Record("glGetIntegerv", Enum{name});
+  *value = name == GL_PACK_ALIGNMENT ? rec::State().pack_alignment : 0;
+  const plat::testing::GLContext* context = CurrentContext();
+  if (context == nullptr) return;
+  if (name == kContextFlags) *value = context->debug ? 0x2 : 0;
+  if (name == kContextProfileMask) *value = context->core ? 0x1 : 0x2;
+  if (name == kSamples) {
+    plat::testing::TestingBackend* backend = Testing();
+    const auto* format = backend->Format(backend->GetPixelFormat(context->dc));
+    *value = format == nullptr ? 0 : format->samples;
+  }
+}
+
+}  // extern "C"
