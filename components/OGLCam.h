@@ -66,8 +66,10 @@ class TOGLCamera : public TOGLComponent {
   // The projection that a view's frame loads for this camera at `aspect` (width / height),
   // with the camera's turn, which the frame puts on the projection too; and the viewing
   // transform, minus the position. 4 x 4, column-major, for shaders.
+  // @{
   [[nodiscard]] std::array<float, 16> ProjectionMatrix(float aspect) const;
   [[nodiscard]] std::array<float, 16> ViewMatrix() const;
+  // @}
 
   // Reports three times: after the position, after the rotation, and at the end.
   void CopyFrom(const plat::TPersistent* source) override;

@@ -42,22 +42,26 @@ inline constexpr plat::EnumType kShadeModelType{"TShadeModel", kShadeModelIdenti
 // The OpenGL profile a view asks for. In a core profile the view's own frame issues no
 // fixed-function call (see Render).
 enum TContextProfile : unsigned char { cpCompatibility, cpCore };
+// The identifiers of TContextProfile in a description.
+// @{
 inline constexpr std::string_view kContextProfileIdentifiers[] = {"cpCompatibility", "cpCore"};
 inline constexpr plat::EnumType kContextProfileType{"TContextProfile", kContextProfileIdentifiers};
+// @}
 
-// A rendering context's format as the system gave it (TOGLView::ActualFormat).
+// A rendering context's format as the system gave it (TOGLView::ActualFormat), field for
+// field what the view's properties of the same names ask for.
 struct TOGLFormat {
-  int ColorBits = 0;  // red, green and blue together
-  int AlphaBits = 0;
-  int DepthBits = 0;
-  int StencilBits = 0;
-  int Samples = 0;  // 0 without multisampling
-  bool SRGB = false;
-  bool DoubleBuffered = false;
-  int ContextMajor = 0;
-  int ContextMinor = 0;
-  TContextProfile ContextProfile = cpCompatibility;
-  bool DebugContext = false;
+  int ColorBits = 0;                                 // red, green and blue together
+  int AlphaBits = 0;                                 // alpha bits
+  int DepthBits = 0;                                 // depth bits
+  int StencilBits = 0;                               // stencil bits
+  int Samples = 0;                                   // 0 without multisampling
+  bool SRGB = false;                                 // an sRGB-capable buffer
+  bool DoubleBuffered = false;                       // a back buffer
+  int ContextMajor = 0;                              // the version the context reports
+  int ContextMinor = 0;                              // the version the context reports
+  TContextProfile ContextProfile = cpCompatibility;  // the profile the context reports
+  bool DebugContext = false;                         // a debug context
   // Where the system can say: 0 presents at once, 1 waits for the vertical blank, -1 adaptive.
   std::optional<int> SwapInterval;
 };
@@ -161,7 +165,10 @@ class TOGLView : public plat::TCustomControl {
 
   // The context format asked for. The defaults are the view's own request (24 colour and
   // 32 depth bits, double-buffered, no multisampling, the system's default context); a
-  // change while the window exists re-creates the window and its context, once.
+  // change while the window exists re-creates the window and its context, once. The bits
+  // of colour (red, green and blue together), alpha, depth and stencil, the samples (0 for
+  // no multisampling), an sRGB-capable buffer, double buffering.
+  // @{
   [[nodiscard]] int ColorBits() const { return colorBits_; }
   void SetColorBits(int value);
   [[nodiscard]] int AlphaBits() const { return alphaBits_; }
@@ -176,7 +183,10 @@ class TOGLView : public plat::TCustomControl {
   void SetSRGB(bool value);
   [[nodiscard]] bool DoubleBuffered() const { return doubleBuffered_; }
   void SetDoubleBuffered(bool value);
-  // 1.0 asks for the system's default context.
+  // @}
+  // The OpenGL version, profile and debug flag asked for; 1.0 asks for the system's default
+  // context.
+  // @{
   [[nodiscard]] int ContextMajor() const { return contextMajor_; }
   void SetContextMajor(int value);
   [[nodiscard]] int ContextMinor() const { return contextMinor_; }
@@ -185,39 +195,52 @@ class TOGLView : public plat::TCustomControl {
   void SetContextProfile(TContextProfile value);
   [[nodiscard]] bool DebugContext() const { return debugContext_; }
   void SetDebugContext(bool value);
+  // @}
   // 0 presents at once, 1 (the default: the system's own setting, not asked for) waits for
   // the vertical blank, -1 waits unless the frame is late; another value waits that many.
+  // @{
   [[nodiscard]] int SwapInterval() const { return swapInterval_; }
   void SetSwapInterval(int value);
+  // @}
   // The view whose display lists, textures and buffers this one's context shares; its
   // context is made first. Its pixel format should be this view's.
+  // @{
   [[nodiscard]] TOGLView* ShareWith() const { return shareWith_; }
   void SetShareWith(TOGLView* value);
+  // @}
   // When set, a request that cannot be met is met as nearly as the system can: fewer
   // samples, no sRGB, fewer stencil, alpha and depth bits, a lower version. Off, it fails
   // and RenderContextError says what was refused.
+  // @{
   [[nodiscard]] bool FormatFallback() const { return formatFallback_; }
   void SetFormatFallback(bool value);
+  // @}
 
   // What the system gave, read once per context; all zero without a context.
   TOGLFormat ActualFormat();
 
   // With the context current: after it was made and before the first frame, and before it
   // goes. What they raise goes to the error report; the context stays.
+  // @{
   [[nodiscard]] plat::TNotifyEvent OnContextCreated() const { return onContextCreated_; }
   void SetOnContextCreated(plat::TNotifyEvent value) { onContextCreated_ = value; }
   [[nodiscard]] plat::TNotifyEvent OnContextDestroying() const { return onContextDestroying_; }
   void SetOnContextDestroying(plat::TNotifyEvent value) { onContextDestroying_ = value; }
+  // @}
   // The messages of a debug context (DebugContext = True).
+  // @{
   [[nodiscard]] TDebugMessageEvent OnDebugMessage() const { return onDebugMessage_; }
   void SetOnDebugMessage(TDebugMessageEvent value) { onDebugMessage_ = value; }
+  // @}
   // Where the context's debug output arrives: hands the message to OnDebugMessage.
   void DeliverDebugMessage(unsigned source, unsigned type, unsigned id, unsigned severity, std::string_view text);
 
   // The camera's projection (its turn included, as the frame applies it) and viewing
   // transform for this view's client area, for shaders; identity without a camera.
+  // @{
   [[nodiscard]] TOGLMatrix ProjectionMatrix() const;
   [[nodiscard]] TOGLMatrix ViewMatrix() const;
+  // @}
 
   // The change handler of the owned objects and of the bound camera.
   void PropertyChanged(plat::TObject* sender);

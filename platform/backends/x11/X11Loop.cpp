@@ -70,7 +70,13 @@ void X11Backend::HandleEvent(const XEvent& event) {
       // forgets them before the server reports it.
       {
         const HWND highest = HighestDestroyed(*window);
-        for (const HWND each : Windows().Subtree(highest)) destroyedBySystem_.insert(each);
+        for (const HWND each : Windows().Subtree(highest)) {
+          destroyedBySystem_.insert(each);
+          // The GL window inside a view's window goes with it.
+          if (const X11Window* w = FindWindow(each); w != nullptr && w->glWindow != None) {
+            destroyedBySystem_.insert(w->glWindow);
+          }
+        }
         DestroyedBySystem(highest);
         break;
       }
