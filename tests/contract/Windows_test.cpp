@@ -166,5 +166,18 @@ TEST_F(ContractTest, AMoveByTheSystemIsReportedOnce) {
   EXPECT_THAT(form.bounds, ElementsAre(plat::TRect{150, 90, 470, 300}));
 }
 
+TEST_F(ContractTest, TheScreensResolutionIsGivenForEveryWindowAndAChildSharesItsParents) {
+  RecordingWindow& form = TopLevel("form");
+  RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90, plat::CS_OWNDC);
+  const unsigned dpi = backend().GetDpiForWindow(form.handle);
+  EXPECT_GT(dpi, 0U);
+  EXPECT_EQ(backend().GetDpiForWindow(view.handle), dpi);
+  EXPECT_EQ(backend().GetDpiForWindow(0), 0U) << "unknown window";
+  const plat::HWND gone = view.handle;
+  backend().DestroyNativeWindow(gone);
+  view.handle = 0;
+  EXPECT_EQ(backend().GetDpiForWindow(gone), 0U) << "a destroyed window is unknown";
+}
+
 }  // namespace
 }  // namespace contract

@@ -75,6 +75,7 @@ class ObservedBackend final : public plat::Backend {
   bool wglMakeCurrent(plat::HDC dc, plat::HGLRC context) override { return real_->wglMakeCurrent(dc, context); }
   plat::HGLRC wglGetCurrentContext() override { return real_->wglGetCurrentContext(); }
   bool SwapBuffers(plat::HDC dc) override;
+  unsigned GetDpiForWindow(plat::HWND window) override { return real_->GetDpiForWindow(window); }
 
  private:
   std::unique_ptr<plat::Backend> real_;

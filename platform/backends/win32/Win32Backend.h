@@ -88,6 +88,8 @@ class Win32Backend final : public Backend {
   HGLRC wglGetCurrentContext() override;
   bool SwapBuffers(HDC dc) override;
 
+  unsigned GetDpiForWindow(HWND window) override;
+
  private:
   static LRESULT CALLBACK WindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK TimerWindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam);

@@ -125,4 +125,14 @@ void Win32Backend::FillRect(HDC dc, const TRect& rect, TColor rgb) {
   ::DeleteObject(brush);
 }
 
+// Win32's own answer where the system has it (Windows 10 1607 on); before that, a program that
+// is not DPI-aware is told 96 for every window.
+unsigned Win32Backend::GetDpiForWindow(HWND window) {
+  if (Record(ToWin32<::HWND>(window)) == nullptr) return 0;
+  using Query = UINT(WINAPI*)(::HWND);
+  static const auto query = reinterpret_cast<Query>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+  return query != nullptr ? query(ToWin32<::HWND>(window)) : 96;
+}
+
 }  // namespace plat::win32

@@ -36,6 +36,9 @@ class BookkeepingBackend : public Backend {
   TimerId SetTimer(TimerSink& sink, unsigned interval) override;
   void KillTimer(TimerId timer) override;
 
+  // The screen's resolution: 96 for every window, unless the backend's window system scales.
+  unsigned GetDpiForWindow(HWND window) override;
+
  protected:
   explicit BookkeepingBackend(TimerId firstTimerId = 1) : timers_(firstTimerId) {}
 

@@ -129,4 +129,6 @@ HDC BookkeepingBackend::BeginPaint(HWND window) {
 // The region was validated when the paint began; what was invalidated since stays.
 void BookkeepingBackend::EndPaint(HWND /*window*/) {}
 
+unsigned BookkeepingBackend::GetDpiForWindow(HWND window) { return windows_.Find(window) != nullptr ? 96 : 0; }
+
 }  // namespace plat::core

@@ -182,6 +182,14 @@ class Backend {
   virtual HGLRC wglGetCurrentContext() = 0;
   // Presents the back buffer of a double-buffered device context.
   virtual bool SwapBuffers(HDC dc) = 0;
+
+  // --- The screen's resolution, which the class library's scaling of forms on HiDPI screens
+  // follows. Sizes and positions through the seam are the screen's own pixels.
+
+  // The dots per inch of the screen that the window shows on, counted as Win32 counts them: 96
+  // at a scale of 1, 144 at 1.5, 192 at 2. A backend whose window system does not scale
+  // windows answers 96. 0 for an unknown window.
+  virtual unsigned GetDpiForWindow(HWND window) = 0;
 };
 
 // The backend in use. Raises Exception when none is installed.
