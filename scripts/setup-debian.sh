@@ -7,6 +7,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libgl-dev libglu1-mesa-dev
   xvfb libgl1-mesa-dri x11-utils x11-apps imagemagick
+  libwayland-dev wayland-protocols libwayland-bin libegl-dev libdecor-0-dev libdecor-0-plugin-1-cairo
+  libxkbcommon-dev libcairo2-dev weston libweston-10-dev
 )
 packages+=("$@")
 

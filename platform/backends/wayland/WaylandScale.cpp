@@ -1,0 +1,144 @@
+// The output scale: each wl_output's integer scale, the outputs a top-level window is on, the
+// fractional scale the compositor prefers for it (wp_fractional_scale_v1, where offered), and
+// what a scale does to a window's tree: buffers keep the screen's pixels, wp_viewporter shows
+// them at the logical size. GetDpiForWindow gives the scale to the class library.
+#include <algorithm>
+#include <cmath>
+
+#include "WaylandBackend.h"
+#include "fractional-scale-v1-client-protocol.h"
+#include "viewporter-client-protocol.h"
+
+namespace plat::wayland {
+namespace {
+
+const wl_output_listener kOutputListener = {
+    .geometry = [](void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, const char*,
+                   const char*, std::int32_t) {},
+    .mode = [](void*, wl_output*, std::uint32_t, std::int32_t, std::int32_t, std::int32_t) {},
+    .done = [](void* data, wl_output* /*output*/) { static_cast<WaylandBackend*>(data)->OutputScaleChanged(); },
+    .scale = [](void* data, wl_output* output,
+                std::int32_t factor) { static_cast<WaylandBackend*>(data)->SetOutputScale(output, factor); },
+    .name = [](void*, wl_output*, const char*) {},
+    .description = [](void*, wl_output*, const char*) {},
+};
+
+WaylandWindow& Of(void* data) { return *static_cast<WaylandWindow*>(data); }
+
+const wl_surface_listener kSurfaceListener = {
+    .enter =
+        [](void* data, wl_surface* /*surface*/, wl_output* output) {
+          Of(data).outputs.insert(output);
+          Of(data).backend->WindowScaleChanged(Of(data));
+        },
+    .leave =
+        [](void* data, wl_surface* /*surface*/, wl_output* output) {
+          Of(data).outputs.erase(output);
+          Of(data).backend->WindowScaleChanged(Of(data));
+        },
+};
+
+const wp_fractional_scale_v1_listener kFractionalListener = {
+    .preferred_scale =
+        [](void* data, wp_fractional_scale_v1* /*scale*/, std::uint32_t scale120) {
+          Of(data).preferredScale120 = scale120;
+          Of(data).backend->WindowScaleChanged(Of(data));
+        },
+};
+
+}  // namespace
+
+void WaylandBackend::BindOutput(std::uint32_t name, std::uint32_t version) {
+  // Version 2 has the scale and the done event; later ones add nothing the backend uses.
+  if (version < 2) return;
+  auto* output = static_cast<wl_output*>(wl_registry_bind(registry_, name, &wl_output_interface, 2));
+  outputNames_[name] = output;
+  outputs_[output] = Output{};
+  wl_output_add_listener(output, &kOutputListener, this);
+}
+
+void WaylandBackend::SetOutputScale(wl_output* output, int factor) {
+  if (const auto it = outputs_.find(output); it != outputs_.end()) it->second.scale = std::max(factor, 1);
+}
+
+void WaylandBackend::OutputGone(wl_output* output) {
+  outputs_.erase(output);
+  for (core::WindowRecord* record : Windows().InCreationOrder())
+    static_cast<WaylandWindow*>(record)->outputs.erase(output);
+  wl_output_destroy(output);
+  OutputScaleChanged();
+}
+
+void WaylandBackend::OutputScaleChanged() {
+  for (core::WindowRecord* record : Windows().InCreationOrder()) {
+    if (record->parent == 0) WindowScaleChanged(*static_cast<WaylandWindow*>(record));
+  }
+}
+
+// The scale of the screen that a new window comes on: the largest of the outputs'.
+double WaylandBackend::ScreenScale() const {
+  int largest = 1;
+  for (const auto& [output, state] : outputs_) largest = std::max(largest, state.scale);
+  return largest;
+}
+
+// Without wp_viewporter a buffer cannot be shown at another size, so the scale stays 1.
+double WaylandBackend::ScaleOf(const WaylandWindow& window) const {
+  if (viewporter_ == nullptr) return 1.0;
+  const WaylandWindow* top = &window;
+  while (top->parent != 0) top = FindWindow(top->parent);
+  if (top->preferredScale120 != 0) return top->preferredScale120 / 120.0;
+  if (top->outputs.empty()) return ScreenScale();
+  int largest = 1;
+  for (wl_output* output : top->outputs) {
+    if (const auto it = outputs_.find(output); it != outputs_.end()) largest = std::max(largest, it->second.scale);
+  }
+  return largest;
+}
+
+int WaylandBackend::Logical(const WaylandWindow& window, int pixels) const {
+  return static_cast<int>(std::lround(pixels / ScaleOf(window)));
+}
+
+void WaylandBackend::WatchScale(WaylandWindow& window) {
+  wl_surface_add_listener(window.surface, &kSurfaceListener, &window);
+  if (fractionalScaleManager_ == nullptr) return;
+  window.fractionalScale = wp_fractional_scale_manager_v1_get_fractional_scale(fractionalScaleManager_, window.surface);
+  wp_fractional_scale_v1_add_listener(window.fractionalScale, &kFractionalListener, &window);
+}
+
+// The window's buffer stays in the screen's pixels; its logical size follows the scale.
+void WaylandBackend::ApplyScale(WaylandWindow& window) {
+  const double scale = ScaleOf(window);
+  if (scale == 1.0 && window.viewport == nullptr) return;
+  if (window.viewport == nullptr) window.viewport = wp_viewporter_get_viewport(viewporter_, window.surface);
+  if (scale == 1.0) {
+    wp_viewport_set_destination(window.viewport, -1, -1);
+  } else {
+    wp_viewport_set_destination(window.viewport, std::max(Logical(window, window.width), 1),
+                                std::max(Logical(window, window.height), 1));
+  }
+}
+
+// The tree of a top-level window takes the scale; the class library hears of it through
+// GetDpiForWindow, where its HiDPI rule scales the form.
+void WaylandBackend::WindowScaleChanged(WaylandWindow& window) {
+  for (const HWND each : Windows().Subtree(window.handle)) {
+    WaylandWindow* member = FindWindow(each);
+    ApplyScale(*member);
+    if (member->parent != 0) {
+      PlaceChild(*member);
+    } else if (member->frame != nullptr && member->configured) {
+      CommitContentSize(*member);
+      wl_surface_commit(member->surface);
+    }
+  }
+  Flush();
+}
+
+unsigned WaylandBackend::GetDpiForWindow(HWND handle) {
+  const WaylandWindow* window = FindWindow(handle);
+  return window == nullptr ? 0 : static_cast<unsigned>(std::lround(96 * ScaleOf(*window)));
+}
+
+}  // namespace plat::wayland
