@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs a command against a private Xvfb: picks a free display number, starts the server,
-# waits until it accepts connections, runs the command with DISPLAY set to it, stops the
-# server and returns the command's exit status.
+# waits until it accepts connections, runs the command with DISPLAY set to it (and
+# WAYLAND_DISPLAY unset, so that a program started inside a Wayland session still runs on
+# this server), stops the server and returns the command's exit status.
 set -u
 
 if [ $# -eq 0 ]; then
@@ -57,7 +58,7 @@ if [ -z "$server" ]; then
   exit 1
 fi
 
-DISPLAY=":$number" "$@"
+DISPLAY=":$number" env -u WAYLAND_DISPLAY "$@"
 status=$?
 stop_server
 exit "$status"
