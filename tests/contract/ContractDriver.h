@@ -41,6 +41,15 @@ class Driver {
   [[nodiscard]] virtual std::optional<Milliseconds> ProcessorTime() = 0;
   // Whether the backend answers from the books alone: then every count is exact.
   [[nodiscard]] virtual bool Deterministic() const { return false; }
+
+  // --- What some window systems do not do.
+
+  // Whether another program can destroy the program's windows (never on Wayland, where
+  // a client's surfaces are its own).
+  [[nodiscard]] virtual bool SystemDestroysWindows() const { return true; }
+  // Whether the program learns where the window system puts a top-level window (never on
+  // Wayland, whose clients know only sizes; the window keeps the place the program gave it).
+  [[nodiscard]] virtual bool TellsTopLevelPlaces() const { return true; }
 };
 
 Driver& TheDriver();
