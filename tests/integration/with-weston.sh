@@ -38,9 +38,18 @@ stop_server() {
 trap stop_server EXIT
 trap 'stop_server; exit 130' INT TERM
 
-# --idle-time=0: no screen saver that would stop the repaints during a long test.
+# No animations, so that a window shows its own pixels from its first frame on (the shell
+# fades and zooms windows in by default); --idle-time=0: no screen saver that would stop the
+# repaints during a long test.
+cat >"$runtime/weston.ini" <<'INI'
+[shell]
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+INI
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
-  --scale="$scale" --socket="$socket" --no-config --idle-time=0 --debug $modules \
+  --scale="$scale" --socket="$socket" --config="$runtime/weston.ini" --idle-time=0 --debug $modules \
   --log="$runtime/weston.log" >/dev/null 2>&1 &
 server=$!
 
