@@ -1,7 +1,8 @@
 #!/bin/sh
 # The demo without a window system to use: DISPLAY naming a server that does not exist,
-# DISPLAY unset, and OGL_PLATFORM naming no backend of the program. Each time it has to end at
-# once with exit status 1 and one line on standard error that names what it tried.
+# DISPLAY unset, WAYLAND_DISPLAY naming a compositor that does not exist, and OGL_PLATFORM
+# naming no backend of the program. Each time it has to end at once with exit status 1 and one
+# line on standard error that names what it tried (every backend built in, in table order).
 #   usage: no-display.sh DEMO
 set -u
 demo=$1
@@ -29,8 +30,10 @@ check() {
 number=4242
 while xdpyinfo -display ":$number" >/dev/null 2>&1; do number=$((number + 1)); done
 
-check "ogl: cannot open X display \":$number\"" DISPLAY=":$number"
-check "ogl: cannot open X display (DISPLAY is not set)" -u DISPLAY
-check "ogl: OGL_PLATFORM=nonsense is not a window system of this program; built in: x11" OGL_PLATFORM=nonsense
+no_wayland="wayland: no Wayland display (WAYLAND_DISPLAY is not set)"
+check "ogl: $no_wayland; x11: cannot open X display \":$number\"" -u WAYLAND_DISPLAY DISPLAY=":$number"
+check "ogl: $no_wayland; x11: cannot open X display (DISPLAY is not set)" -u WAYLAND_DISPLAY -u DISPLAY
+check "ogl: wayland: cannot connect to Wayland display \"ogl-nowhere-$$\"" -u DISPLAY WAYLAND_DISPLAY="ogl-nowhere-$$"
+check "ogl: OGL_PLATFORM=nonsense is not a window system of this program; built in: wayland, x11" OGL_PLATFORM=nonsense
 [ "$failed" -eq 0 ] && echo "no_display: passed"
 exit "$failed"

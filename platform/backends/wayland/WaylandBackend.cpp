@@ -50,6 +50,11 @@ WaylandBackend::WaylandBackend() : input_(std::make_unique<Input>()), appId_(Pro
   const char* name = std::getenv("WAYLAND_DISPLAY");
   if (name == nullptr || *name == '\0') throw Exception("no Wayland display (WAYLAND_DISPLAY is not set)");
   displayName_ = name;
+  // libwayland would say so on standard error itself, past the one channel of diagnostics.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (name[0] != '/' && (runtime == nullptr || *runtime == '\0')) {
+    throw Exception("cannot connect to Wayland display \"" + displayName_ + "\" (XDG_RUNTIME_DIR is not set)");
+  }
   display_ = wl_display_connect(nullptr);
   if (display_ == nullptr) {
     throw Exception("cannot connect to Wayland display \"" + displayName_ + "\" (" + std::strerror(errno) + ")");
