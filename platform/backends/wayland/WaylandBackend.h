@@ -14,8 +14,11 @@
 // only kept in the books; FillRect draws into a shared-memory buffer that is presented when
 // the paint ends, unless an OpenGL frame was presented during it. SwapBuffers never waits: a
 // frame that comes while the compositor has not yet asked for the next one is kept in the back
-// buffer and presented when the frame callback comes. Everything runs on the thread that
-// created the backend.
+// buffer and presented when the frame callback comes. Releasing the current context only
+// tells the program that none is current: EGL keeps it bound, since binding it again for
+// every frame (as the view releases it after each) costs Mesa a quarter of a frame's work; GL
+// calls made with no context current would still reach it. Everything runs on the thread
+// that created the backend.
 #pragma once
 
 #include <EGL/egl.h>
@@ -63,7 +66,8 @@ struct WaylandWindow : core::WindowRecord {
   wl_egl_window* eglWindow = nullptr;
   EGLSurface eglSurface = EGL_NO_SURFACE;
   wl_callback* frameCallback = nullptr;  // set from a present until the compositor wants the next
-  HGLRC heldFrameContext = 0;            // a frame waits in the back buffer, drawn with this
+  bool frameHeld = false;                // a frame waits in the back buffer for the callback
+  HGLRC lastContext = 0;                 // made current on the window last; it presents
   int pixelFormat = 0;
   HPALETTE selectedPalette = 0;
   // The output scale of a top-level window.
@@ -154,9 +158,11 @@ class WaylandBackend final : public core::BookkeepingBackend {
   // Presenting: the erase fill, OpenGL frames and the frame callback that paces them.
   [[nodiscard]] bool CanPresent(const WaylandWindow& window) const;
   void PresentCanvas(WaylandWindow& window);
+  void ShowFirstPicture(WaylandWindow& window);
   bool PresentFrame(WaylandWindow& window);
-  void PresentHeldFrame(WaylandWindow& window);
   bool EnsureEglSurface(WaylandWindow& window);
+  bool BindForPresent(WaylandWindow& window);
+  void RebindCurrent();
 
   // The output scale: of the screen, of a window, and what it does to a window's tree.
   [[nodiscard]] double ScreenScale() const;
@@ -184,6 +190,10 @@ class WaylandBackend final : public core::BookkeepingBackend {
   std::unique_ptr<Egl> egl_;
 
   std::map<HGLRC, EGLContext> contexts_;
+  // What the program has current. wglMakeCurrent(0, 0) only clears these: EGL keeps the
+  // context bound, so that the next frame on the same window binds nothing.
+  HGLRC current_ = 0;
+  HDC currentDC_ = 0;
   std::set<HPALETTE> palettes_;
   HWND nextWindow_ = 1;
   HDC nextDC_ = 1;

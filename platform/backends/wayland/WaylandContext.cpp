@@ -73,11 +73,13 @@ bool WaylandBackend::wglDeleteContext(HGLRC context) {
   const auto it = contexts_.find(context);
   if (it == contexts_.end()) return false;
   // As on Win32, deleting the current context leaves the thread without one.
-  if (eglGetCurrentContext() == it->second) egl_->MakeCurrent(EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  if (current_ == context) current_ = 0;
   egl_->DestroyContext(it->second);
   for (core::WindowRecord* record : Windows().InCreationOrder()) {
     auto& window = static_cast<WaylandWindow&>(*record);
-    if (window.heldFrameContext == context) window.heldFrameContext = 0;
+    if (window.lastContext != context) continue;
+    window.lastContext = 0;
+    window.frameHeld = false;
   }
   contexts_.erase(it);
   return true;
@@ -94,24 +96,36 @@ bool WaylandBackend::EnsureEglSurface(WaylandWindow& window) {
 }
 
 bool WaylandBackend::wglMakeCurrent(HDC dc, HGLRC context) {
-  if (context == 0) return egl_->MakeCurrent(EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  current_ = 0;
+  currentDC_ = 0;
+  if (context == 0) return true;
   WaylandWindow* window = FindWindowByDC(dc);
   const auto it = contexts_.find(context);
+  // As on Win32, a failure leaves the thread without a current context.
   if (window == nullptr || it == contexts_.end() || !EnsureEglSurface(*window) ||
       !egl_->MakeCurrent(window->eglSurface, it->second)) {
-    // As on Win32, a failure leaves the thread without a current context.
-    egl_->MakeCurrent(EGL_NO_SURFACE, EGL_NO_CONTEXT);
     return false;
   }
+  current_ = context;
+  currentDC_ = dc;
+  window->lastContext = context;
   return true;
 }
 
-HGLRC WaylandBackend::wglGetCurrentContext() {
-  const EGLContext current = eglGetCurrentContext();
-  if (current == EGL_NO_CONTEXT) return 0;
-  const auto it =
-      std::find_if(contexts_.begin(), contexts_.end(), [current](const auto& c) { return c.second == current; });
-  return it == contexts_.end() ? 0 : it->first;
+HGLRC WaylandBackend::wglGetCurrentContext() { return current_; }
+
+// The window's surface bound to the context last made current on it, for a swap.
+bool WaylandBackend::BindForPresent(WaylandWindow& window) {
+  const auto context = contexts_.find(window.lastContext);
+  return context != contexts_.end() && egl_->MakeCurrent(window.eglSurface, context->second);
+}
+
+// After a present on another window, the program's current context is bound again where
+// the program made it current.
+void WaylandBackend::RebindCurrent() {
+  WaylandWindow* window = FindWindowByDC(currentDC_);
+  const auto context = contexts_.find(current_);
+  if (window != nullptr && context != contexts_.end()) egl_->MakeCurrent(window->eglSurface, context->second);
 }
 
 }  // namespace plat::wayland

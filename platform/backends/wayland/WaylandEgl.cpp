@@ -109,7 +109,10 @@ EGLContext Egl::CreateContext() {
   return eglCreateContext(display_, Config(), EGL_NO_CONTEXT, nullptr);
 }
 
-void Egl::DestroyContext(EGLContext context) { eglDestroyContext(display_, context); }
+void Egl::DestroyContext(EGLContext context) {
+  if (boundContext_ == context) MakeCurrent(EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  eglDestroyContext(display_, context);
+}
 
 EGLSurface Egl::CreateWindowSurface(EGLNativeWindowType window) {
   if (Config() == nullptr) return EGL_NO_SURFACE;
@@ -117,10 +120,21 @@ EGLSurface Egl::CreateWindowSurface(EGLNativeWindowType window) {
   return surface;
 }
 
-void Egl::DestroySurface(EGLSurface surface) { eglDestroySurface(display_, surface); }
+void Egl::DestroySurface(EGLSurface surface) {
+  if (boundSurface_ == surface) MakeCurrent(EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  eglDestroySurface(display_, surface);
+}
 
 bool Egl::MakeCurrent(EGLSurface surface, EGLContext context) {
-  if (eglMakeCurrent(display_, surface, surface, context) == EGL_FALSE) return false;
+  if (surface == boundSurface_ && context == boundContext_) return true;
+  if (eglMakeCurrent(display_, surface, surface, context) == EGL_FALSE) {
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    boundSurface_ = EGL_NO_SURFACE;
+    boundContext_ = EGL_NO_CONTEXT;
+    return false;
+  }
+  boundSurface_ = surface;
+  boundContext_ = context;
   // The interval belongs to the surface that is current: the swap must never wait for the
   // compositor, whose frame callbacks decide when a frame is presented.
   if (surface != EGL_NO_SURFACE) eglSwapInterval(display_, 0);

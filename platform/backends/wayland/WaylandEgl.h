@@ -30,12 +30,18 @@ class Egl {
 
   // A context of the configuration; EGL_NO_CONTEXT when none can be made.
   [[nodiscard]] EGLContext CreateContext();
+  // Destroys the context, unbinding it first when it is bound.
   void DestroyContext(EGLContext context);
   // A window surface on `window`, which presents without waiting for the compositor (swap
   // interval 0); EGL_NO_SURFACE when none can be made.
   [[nodiscard]] EGLSurface CreateWindowSurface(EGLNativeWindowType window);
+  // Destroys the surface, unbinding it first when it is bound.
   void DestroySurface(EGLSurface surface);
+  // Binds the context and the surface to the thread; nothing is asked of EGL when they are
+  // bound already. EGL_NO_SURFACE and EGL_NO_CONTEXT unbind. False when EGL refuses.
   bool MakeCurrent(EGLSurface surface, EGLContext context);
+  [[nodiscard]] EGLSurface BoundSurface() const { return boundSurface_; }
+  [[nodiscard]] EGLContext BoundContext() const { return boundContext_; }
   [[nodiscard]] bool SwapBuffers(EGLSurface surface);
 
   [[nodiscard]] EGLDisplay Display() const { return display_; }
@@ -46,6 +52,8 @@ class Egl {
   EGLDisplay display_ = EGL_NO_DISPLAY;
   EGLConfig config_ = nullptr;
   bool configChosen_ = false;
+  EGLSurface boundSurface_ = EGL_NO_SURFACE;
+  EGLContext boundContext_ = EGL_NO_CONTEXT;
 };
 
 // EGL's last error as text, for messages.

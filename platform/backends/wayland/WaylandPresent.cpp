@@ -47,50 +47,51 @@ void WaylandBackend::PresentCanvas(WaylandWindow& window) {
     if (window.hasPicture) return;
     window.canvas.Fill(shm_, window.width, window.height, TRect{0, 0, window.width, window.height}, TColor{0});
   }
+  const bool first = !window.hasPicture;
   window.hasPicture = true;
   window.canvas.Attach(window.surface);
   wl_surface_commit(window.surface);
+  if (first) ShowFirstPicture(window);
   Flush();
 }
 
+// Weston puts a subsurface whose first picture came after its parent's last commit on the
+// screen only with the parent's next commit.
+void WaylandBackend::ShowFirstPicture(WaylandWindow& window) {
+  if (WaylandWindow* parent = FindWindow(window.parent)) wl_surface_commit(parent->surface);
+}
+
 bool WaylandBackend::PresentFrame(WaylandWindow& window) {
-  window.heldFrameContext = 0;
+  window.frameHeld = false;
+  if (!BindForPresent(window)) return false;
   // Asked for before the swap, so that it is part of the commit that the swap makes.
   window.frameCallback = wl_surface_frame(window.surface);
   wl_callback_add_listener(window.frameCallback, &kFrameListener, &window);
   if (window.painting) window.presentedWhilePainting = true;
+  const bool first = !window.hasPicture;
   window.hasPicture = true;
-  return egl_->SwapBuffers(window.eglSurface);
+  const bool swapped = egl_->SwapBuffers(window.eglSurface);
+  if (first) ShowFirstPicture(window);
+  if (current_ != 0 && window.dc != currentDC_) RebindCurrent();
+  return swapped;
 }
 
+// The frame drawn last waits in the back buffer; it goes now that the compositor asks.
 void WaylandBackend::FrameDone(WaylandWindow& window) {
   wl_callback_destroy(window.frameCallback);
   window.frameCallback = nullptr;
-  if (window.heldFrameContext != 0) PresentHeldFrame(window);
-}
-
-// The frame drawn last waits in the back buffer; it is swapped with the context that drew it,
-// and the program's current context is put back.
-void WaylandBackend::PresentHeldFrame(WaylandWindow& window) {
-  const auto context = contexts_.find(window.heldFrameContext);
-  if (context == contexts_.end() || !CanPresent(window)) {
-    window.heldFrameContext = 0;
-    return;
-  }
-  const EGLContext previous = eglGetCurrentContext();
-  const EGLSurface previousDraw = eglGetCurrentSurface(EGL_DRAW);
-  if (egl_->MakeCurrent(window.eglSurface, context->second)) PresentFrame(window);
-  egl_->MakeCurrent(previousDraw, previous);
+  if (window.frameHeld && CanPresent(window)) PresentFrame(window);
+  window.frameHeld = false;
 }
 
 bool WaylandBackend::SwapBuffers(HDC dc) {
   WaylandWindow* window = FindWindowByDC(dc);
-  if (window == nullptr || window->eglSurface == EGL_NO_SURFACE) return false;
+  if (window == nullptr || window->eglSurface == EGL_NO_SURFACE || window->lastContext == 0) return false;
   if (!CanPresent(*window)) return true;
   if (window->frameCallback == nullptr) return PresentFrame(*window);
   // The compositor has not shown the last frame yet: this one waits for it, in place of any
   // that waited before.
-  window->heldFrameContext = wglGetCurrentContext();
+  window->frameHeld = true;
   if (window->painting) window->presentedWhilePainting = true;
   return true;
 }
