@@ -127,6 +127,8 @@ void WaylandBackend::WindowScaleChanged(WaylandWindow& window) {
     WaylandWindow* member = FindWindow(each);
     ApplyScale(*member);
     if (member->parent != 0) {
+      // The viewport is the surface's own state, the place its parent's.
+      wl_surface_commit(member->surface);
       PlaceChild(*member);
     } else if (member->frame != nullptr && member->configured) {
       CommitContentSize(*member);
