@@ -15,7 +15,7 @@ bash "$root/scripts/build.sh" build-sanitize -DCMAKE_BUILD_TYPE=Debug -DOGL_SANI
 # Leak checking stays on for every test. Mesa unloads its driver when the display closes,
 # before LeakSanitizer looks, so the blocks that the driver's globals hold would show as leaks
 # from an unknown module: the driver is preloaded to stay (AddressSanitizer then has to be
-# told that it need not come first). Suppressions may name Mesa's and Xlib's libraries only.
+# told that it need not come first). Suppressions may name Mesa's, Xlib's and fontconfig's libraries only.
 mesa_driver=$(dpkg -L libgl1-mesa-dri 2>/dev/null | grep '/swrast_dri\.so$' || true)
 export ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/tests/support/lsan.supp LD_PRELOAD=$mesa_driver

@@ -6,7 +6,8 @@
 //
 // Window handles, device contexts, rendering contexts and palettes are numbered by the
 // backend. Sizes and positions in the books are the screen's pixels: at an output scale other
-// than 1 the buffers keep them and wp_viewporter shows them at the compositor's logical size.
+// than 1 the buffers keep them, shown at the compositor's logical size through the buffer
+// scale (a whole scale that divides the size) or wp_viewporter (any other).
 // Emulated: Wayland clients never learn where their top-level windows are, so a window keeps
 // the position the program gave it; the compositor asks for a new frame only through a
 // configure, which counts as an expose of the whole window; a device context's one pixel
@@ -75,6 +76,7 @@ struct WaylandWindow : core::WindowRecord {
   wp_fractional_scale_v1* fractionalScale = nullptr;
   unsigned preferredScale120 = 0;  // from wp_fractional_scale_v1, in 120ths; 0 until told
   wp_viewport* viewport = nullptr;
+  int bufferScale = 1;
 };
 
 class WaylandBackend final : public core::BookkeepingBackend {
@@ -120,6 +122,7 @@ class WaylandBackend final : public core::BookkeepingBackend {
   void FrameDone(WaylandWindow& window);
   void SetOutputScale(wl_output* output, int factor);
   void OutputScaleChanged();
+  void EnteredOutput(WaylandWindow& window, wl_output* output);
   void WindowScaleChanged(WaylandWindow& window);
   void OutputGone(wl_output* output);
   // Ends the process with status 1 and one line: the connection is gone or the compositor

@@ -26,11 +26,8 @@ const wl_output_listener kOutputListener = {
 WaylandWindow& Of(void* data) { return *static_cast<WaylandWindow*>(data); }
 
 const wl_surface_listener kSurfaceListener = {
-    .enter =
-        [](void* data, wl_surface* /*surface*/, wl_output* output) {
-          Of(data).outputs.insert(output);
-          Of(data).backend->WindowScaleChanged(Of(data));
-        },
+    .enter = [](void* data, wl_surface* /*surface*/,
+                wl_output* output) { Of(data).backend->EnteredOutput(Of(data), output); },
     .leave =
         [](void* data, wl_surface* /*surface*/, wl_output* output) {
           Of(data).outputs.erase(output);
@@ -59,6 +56,14 @@ void WaylandBackend::BindOutput(std::uint32_t name, std::uint32_t version) {
 
 void WaylandBackend::SetOutputScale(wl_output* output, int factor) {
   if (const auto it = outputs_.find(output); it != outputs_.end()) it->second.scale = std::max(factor, 1);
+}
+
+// A surface enters the output once for every binding of it on the connection; libdecor's
+// own bindings are not the backend's, and tell nothing of the scale.
+void WaylandBackend::EnteredOutput(WaylandWindow& window, wl_output* output) {
+  if (!outputs_.contains(output)) return;
+  window.outputs.insert(output);
+  WindowScaleChanged(window);
 }
 
 void WaylandBackend::OutputGone(wl_output* output) {
@@ -107,12 +112,21 @@ void WaylandBackend::WatchScale(WaylandWindow& window) {
   wp_fractional_scale_v1_add_listener(window.fractionalScale, &kFractionalListener, &window);
 }
 
-// The window's buffer stays in the screen's pixels; its logical size follows the scale.
+// The window's buffer stays in the screen's pixels; its logical size follows the scale: by
+// the buffer scale where the scale is whole and divides the size (the compositor then copies
+// the pixels one to one), else by a viewport (which it filters).
 void WaylandBackend::ApplyScale(WaylandWindow& window) {
   const double scale = ScaleOf(window);
-  if (scale == 1.0 && window.viewport == nullptr) return;
+  const int whole = static_cast<int>(scale);
+  const bool exact = whole == scale && window.width % whole == 0 && window.height % whole == 0;
+  const int bufferScale = exact ? whole : 1;
+  if (bufferScale != window.bufferScale) {
+    wl_surface_set_buffer_scale(window.surface, bufferScale);
+    window.bufferScale = bufferScale;
+  }
+  if (exact && window.viewport == nullptr) return;
   if (window.viewport == nullptr) window.viewport = wp_viewporter_get_viewport(viewporter_, window.surface);
-  if (scale == 1.0) {
+  if (exact) {
     wp_viewport_set_destination(window.viewport, -1, -1);
   } else {
     wp_viewport_set_destination(window.viewport, std::max(Logical(window, window.width), 1),

@@ -19,9 +19,16 @@ std::unique_ptr<core::WindowRecord> WaylandBackend::MakeWindow(const WindowParam
   record->handle = nextWindow_++;
   record->dc = nextDC_++;
   record->selectedPalette = kDefaultPalette;
+  // The core fills these in too; the scale and the place need them now.
+  record->parent = params.parent;
+  record->x = params.x;
+  record->y = params.y;
+  record->width = params.width;
+  record->height = params.height;
   if (parent == nullptr) {
     record->caption = params.caption;
     WatchScale(*record);
+    ApplyScale(*record);
     return record;
   }
   record->subsurface = wl_subcompositor_get_subsurface(subcompositor_, record->surface, parent->surface);
@@ -29,6 +36,8 @@ std::unique_ptr<core::WindowRecord> WaylandBackend::MakeWindow(const WindowParam
   wl_subsurface_set_desync(record->subsurface);
   // A child appears with its parent, as on the other window systems.
   record->shown = (params.style & WS_VISIBLE) != 0;
+  ApplyScale(*record);
+  PlaceChild(*record);
   return record;
 }
 
