@@ -51,7 +51,9 @@ class CountingTimer : public plat::TimerSink {
 };
 
 void Command(const std::string& line) {
-  std::ofstream fifo(std::string(std::getenv("XDG_RUNTIME_DIR")) + "/ogl-weston-control");
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  ASSERT_NE(runtime, nullptr) << "run under with-weston.sh";
+  std::ofstream fifo(std::string(runtime) + "/ogl-weston-control");
   fifo << line << '\n' << std::flush;
 }
 
