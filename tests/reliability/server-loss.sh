@@ -42,7 +42,7 @@ until [ -s "$work/display" ]; do
 done
 display=":$(head -n 1 "$work/display")"
 
-DISPLAY=$display "$demo" >"$work/out" 2>"$work/err" &
+DISPLAY=$display env -u WAYLAND_DISPLAY "$demo" >"$work/out" 2>"$work/err" &
 client=$!
 ticks=0
 until DISPLAY=$display xwininfo -name Form1 >/dev/null 2>&1; do

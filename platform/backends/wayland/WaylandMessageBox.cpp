@@ -53,10 +53,10 @@ void UseFont(cairo_t* cairo) {
 
 MessageBoxWindow::MessageBoxWindow(libdecor* decor, wl_compositor* compositor, wl_shm* shm, std::string_view text,
                                    std::string_view caption, const std::string& appId)
-    : shm_(shm), lines_(SplitLines(text)), caption_(caption), surface_(wl_compositor_create_surface(compositor)) {
+    : shm_(shm), lines_(SplitLines(text)), surface_(wl_compositor_create_surface(compositor)) {
   Measure();
   frame_ = libdecor_decorate(decor, surface_, &kBoxListener, this);
-  libdecor_frame_set_title(frame_, caption_.c_str());
+  libdecor_frame_set_title(frame_, std::string(caption).c_str());
   libdecor_frame_set_app_id(frame_, appId.c_str());
   libdecor_frame_unset_capabilities(frame_, LIBDECOR_ACTION_RESIZE);
   libdecor_frame_unset_capabilities(frame_, LIBDECOR_ACTION_FULLSCREEN);

@@ -41,7 +41,6 @@ class MessageBoxWindow {
 
   wl_shm* shm_;
   std::vector<std::string> lines_;
-  std::string caption_;
   wl_surface* surface_ = nullptr;
   libdecor_frame* frame_ = nullptr;
   Canvas canvas_;
