@@ -64,12 +64,7 @@ struct Rgb {
 
 struct Box {
   int x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const Box&) const = default;
 };
-
-void PrintTo(const Box& b, std::ostream* out) {
-  *out << "(" << b.x << ", " << b.y << ") " << b.width << " by " << b.height;
-}
 
 // The box of the screen's pixels of exactly `colour`, from the compositor's own picture.
 std::optional<Box> ScreenBoxOf(Rgb colour) {
@@ -122,13 +117,25 @@ int ScaleOfTheRun() {
   return scale != nullptr ? std::atoi(scale) : 1;
 }
 
-TEST(WaylandBackend, TheOutputScaleReachesTheDpiAndBuffersShowOneToOne) {
+// Sizes that the scale divides go through the buffer scale, one buffer pixel on one output
+// pixel; others through a viewport, which weston filters, so that their edges may blend.
+struct ScaleCase {
+  const char* what;
+  Box form;  // its width and height; x and y unused
+  Box view;  // in the form
+  int slack;
+};
+
+class WaylandScale : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(WaylandScale, TheOutputScaleReachesTheDpiAndBuffersShowAtTheirSize) {
+  const ScaleCase c = GetParam();
   const int scale = ScaleOfTheRun();
   const std::unique_ptr<plat::Backend> backend = plat::CreateSystemBackend();
   FilledWindow form(*backend, plat::TColor{0x0000FF});  // red
   FilledWindow view(*backend, plat::TColor{0xFF0000});  // blue
-  Make(*backend, form, 0, 0, 0, 200, 100);
-  Make(*backend, view, form.handle, 20, 10, 50, 40);
+  Make(*backend, form, 0, 0, 0, c.form.width, c.form.height);
+  Make(*backend, view, form.handle, c.view.x, c.view.y, c.view.width, c.view.height);
   backend->ShowNativeWindow(form.handle, true);
   ASSERT_TRUE(Pump(*backend, [&] { return form.paints > 0 && view.paints > 0; }));
   // The output the window is on is known once the compositor has shown it there.
@@ -141,13 +148,20 @@ TEST(WaylandBackend, TheOutputScaleReachesTheDpiAndBuffersShowOneToOne) {
   const auto red = ScreenBoxOf({255, 0, 0});
   const auto blue = ScreenBoxOf({0, 0, 255});
   ASSERT_TRUE(red && blue) << "the windows are not on the screen";
-  // The view's pixels, inside the form, show exactly: one buffer pixel on one output pixel.
-  EXPECT_EQ(blue, (Box{red->x + 20, red->y + 10, 50, 40}));
+  EXPECT_NEAR(blue->x - red->x, c.view.x, c.slack);
+  EXPECT_NEAR(blue->y - red->y, c.view.y, c.slack);
+  EXPECT_NEAR(blue->width, c.view.width, 2 * c.slack);
+  EXPECT_NEAR(blue->height, c.view.height, 2 * c.slack);
   // The form's outermost row and column meet the decorations, which weston may blend in.
-  EXPECT_NEAR(red->width, 200, 1);
-  EXPECT_NEAR(red->height, 100, 1);
+  EXPECT_NEAR(red->width, c.form.width, c.slack + 1);
+  EXPECT_NEAR(red->height, c.form.height, c.slack + 1);
   backend->DestroyNativeWindow(form.handle);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WaylandScale,
+                         ::testing::Values(ScaleCase{"even", {0, 0, 200, 100}, {20, 10, 50, 40}, 0},
+                                           ScaleCase{"odd", {0, 0, 201, 101}, {21, 11, 51, 41}, 1}),
+                         [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.what); });
 
 TEST(WaylandBackend, TheMessageBoxGoesOnTheCompositorsCloseRequestWhileTicksGoOn) {
   const std::unique_ptr<plat::Backend> backend = plat::CreateSystemBackend();
