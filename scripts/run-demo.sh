@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Sets everything up on a Debian machine, builds the demo (and only what it needs) and runs
-# it. Without a display it runs the demo on the headless backend (EGL, no server) for three
-# seconds and saves its last frame through the view's capture; where that fails (no EGL), or
-# with OGL_SCREENSHOT_XVFB=1, it starts a virtual X server instead, lets the cube turn for
-# three seconds, saves a screenshot and closes the window through the window manager
-# protocol. It says where the PNG is.
+# it, on the Wayland compositor or X server of the session. Without either it runs the demo on
+# the headless backend (EGL, no server) for three seconds and saves its last frame through the
+# view's capture; where that fails (no EGL), or with OGL_SCREENSHOT_XVFB=1, it starts a
+# virtual X server instead, lets the cube turn for three seconds, saves a screenshot and
+# closes the window through the window manager protocol. It says where the PNG is.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup-debian.sh"
 demo="$root/build/demo/ogldemo"
 
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+if [ -n "${WAYLAND_DISPLAY:-}" ] || { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; }; then
   bash "$root/scripts/build.sh" build -- --target ogldemo
   exec "$demo"
 fi

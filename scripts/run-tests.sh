@@ -77,7 +77,7 @@ sanitizer_tests() {
   # Leak checking stays on for every test. Mesa unloads its driver when the display closes,
   # before LeakSanitizer looks, so the blocks that the driver's globals hold would show as
   # leaks from an unknown module: the driver is preloaded to stay (AddressSanitizer then has
-  # to be told that it need not come first). Suppressions may name Mesa's and Xlib's
+  # to be told that it need not come first). Suppressions may name Mesa's, Xlib's and fontconfig's
   # libraries only.
   local mesa_driver
   mesa_driver=$(dpkg -L libgl1-mesa-dri 2>/dev/null | grep '/swrast_dri\.so$' || true)

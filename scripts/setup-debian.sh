@@ -9,6 +9,8 @@ packages=(
   xvfb libgl1-mesa-dri x11-utils x11-apps imagemagick openbox
   doxygen
   libassimp-dev assimp-testmodels
+  libwayland-dev wayland-protocols libwayland-bin libegl-dev libdecor-0-dev libdecor-0-plugin-1-cairo
+  libxkbcommon-dev libcairo2-dev weston libweston-10-dev
 )
 packages+=("$@")
 

@@ -32,13 +32,18 @@ std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> compiledIn,
                     " is not a window system of this program; built in: " + Names(compiledIn));
   }
   std::string reasons;
+  bool failed = false;  // a window system was named and could not start
   for (const BackendEntry& entry : compiledIn) {
     try {
       std::unique_ptr<Backend> backend = entry.open();
-      // A program that falls back (to the headless backend, say) tells why, once.
-      if (!reasons.empty()) WriteDiagnostic(reasons + "; using " + std::string(entry.name));
+      // A program that falls back (to the headless backend, past a display it could not
+      // open) tells why, once.
+      if (!reasons.empty() && (failed || entry.lastResort)) {
+        WriteDiagnostic(reasons + "; using " + std::string(entry.name));
+      }
       return backend;
     } catch (const std::exception& error) {
+      failed = failed || dynamic_cast<const EWindowSystemAbsent*>(&error) == nullptr;
       reasons +=
           (reasons.empty() ? "" : "; ") + (compiledIn.size() > 1 ? std::string(entry.name) + ": " : "") + error.what();
     }

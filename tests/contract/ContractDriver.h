@@ -47,6 +47,8 @@ class Driver {
   // Whether moves by the system wait in a queue until the loop reads them (X11, testing),
   // rather than being sent to the window at once (Win32).
   [[nodiscard]] virtual bool QueuesMoves() const = 0;
+  // Whether SystemBounds and SystemConstraints can read the window system at all.
+  [[nodiscard]] virtual bool ReadsSystemBounds() const { return true; }
   // The bounds of a window as the window system itself holds them, read past the backend.
   [[nodiscard]] virtual plat::TBounds SystemBounds(plat::Backend& backend, plat::HWND window) = 0;
   // The outer minimum and maximum sizes that the window system keeps a top-level window in.
@@ -57,6 +59,15 @@ class Driver {
   [[nodiscard]] virtual std::unique_ptr<plat::Backend> MakeBackendAtResolution(int dpi) = 0;
   // The screen that a full-screen window covers.
   [[nodiscard]] virtual plat::TBounds Screen() = 0;
+
+  // --- What some window systems do not do.
+
+  // Whether another program can destroy the program's windows (never on Wayland, where
+  // a client's surfaces are its own).
+  [[nodiscard]] virtual bool SystemDestroysWindows() const { return true; }
+  // Whether the program learns where the window system puts a top-level window (never on
+  // Wayland, whose clients know only sizes; the window keeps the place the program gave it).
+  [[nodiscard]] virtual bool TellsTopLevelPlaces() const { return true; }
 };
 
 Driver& TheDriver();

@@ -24,7 +24,10 @@ TEST_F(ContractTest, MovesThatQueueUpComeAsOneReportWithTheLastBoundsBeforeThePa
   ASSERT_TRUE(RunUntil([&] { return form.paints > 0 && !form.bounds.empty(); }));
   RunFor(Milliseconds(100));
   ASSERT_FALSE(form.bounds.empty());
-  EXPECT_EQ(form.bounds.back(), (plat::TRect{120, 95, 460, 315}));
+  // Where the system tells no places (Wayland), the window keeps the one the program gave.
+  const plat::TRect expected =
+      driver().TellsTopLevelPlaces() ? plat::TRect{120, 95, 460, 315} : plat::TRect{100, 80, 440, 300};
+  EXPECT_EQ(form.bounds.back(), expected);
   if (driver().QueuesMoves()) {
     EXPECT_EQ(form.bounds.size(), 1U) << ::testing::PrintToString(journal_);
   }
@@ -42,7 +45,9 @@ TEST_F(ContractTest, WindowBoundsAreWhatTheSystemHolds) {
   backend().MoveNativeWindow(view.handle, 10, 12, 150, 100);
   EXPECT_EQ(backend().GetWindowBounds(view.handle), (plat::TBounds{10, 12, 150, 100}));
   RunFor(Milliseconds(50));  // the requests reach the system
-  EXPECT_EQ(driver().SystemBounds(backend(), view.handle), (plat::TBounds{10, 12, 150, 100}));
+  if (driver().ReadsSystemBounds()) {
+    EXPECT_EQ(driver().SystemBounds(backend(), view.handle), (plat::TBounds{10, 12, 150, 100}));
+  }
   EXPECT_EQ(backend().GetWindowBounds(0), plat::TBounds{}) << "unknown window";
 }
 
@@ -56,7 +61,9 @@ TEST_F(ContractTest, BoundsBeyondTheSystemsRangeAreHeldAsTheSystemHoldsThem) {
     backend().MoveNativeWindow(view.handle, asked.Left, asked.Top, asked.Width, asked.Height);
     const plat::TBounds held = backend().GetWindowBounds(view.handle);
     RunFor(Milliseconds(50));
-    EXPECT_EQ(held, driver().SystemBounds(backend(), view.handle)) << asked.Width << ", " << asked.Left;
+    if (driver().ReadsSystemBounds()) {
+      EXPECT_EQ(held, driver().SystemBounds(backend(), view.handle)) << asked.Width << ", " << asked.Left;
+    }
     const plat::TRect client = backend().GetClientRect(view.handle);
     EXPECT_EQ(client.Right, held.Width);
     EXPECT_EQ(client.Bottom, held.Height);
@@ -66,6 +73,7 @@ TEST_F(ContractTest, BoundsBeyondTheSystemsRangeAreHeldAsTheSystemHoldsThem) {
 TEST_F(ContractTest, ConstraintsReachTheWindowSystem) {
   RecordingWindow& form = TopLevel("form", 100, 80, 300, 200);
   RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90);
+  if (!driver().ReadsSystemBounds()) GTEST_SKIP() << "the window system tells nothing of its limits";
   backend().SetNativeWindowConstraints(form.handle, plat::TSize{200, 150}, plat::TSize{640, 480});
   RunFor(Milliseconds(50));
   const auto [minimum, maximum] = driver().SystemConstraints(backend(), form.handle);

@@ -93,6 +93,7 @@ TEST_F(ContractTest, DestroyingATreeTellsParentsFirstThenChildrenFirst) {
 }
 
 TEST_F(ContractTest, AWindowDestroyedByTheSystemIsForgottenAsIfTheProgramHadDestroyedIt) {
+  if (!driver().SystemDestroysWindows()) GTEST_SKIP() << "no other program can destroy a window here";
   RecordingWindow& form = TopLevel("form");
   RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90, plat::CS_OWNDC);
   ShowAndWaitForPaints(form, {&view});
@@ -163,7 +164,9 @@ TEST_F(ContractTest, AMoveByTheSystemIsReportedOnce) {
   driver().MoveBySystem(backend(), form.handle, 150, 90, 320, 210);
   ASSERT_TRUE(RunUntil([&] { return !form.bounds.empty(); }));
   RunFor(Milliseconds(100));
-  EXPECT_THAT(form.bounds, ElementsAre(plat::TRect{150, 90, 470, 300}));
+  const plat::TRect moved =
+      driver().TellsTopLevelPlaces() ? plat::TRect{150, 90, 470, 300} : plat::TRect{100, 80, 420, 290};
+  EXPECT_THAT(form.bounds, ElementsAre(moved));
 }
 
 }  // namespace

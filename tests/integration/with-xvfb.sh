@@ -1,8 +1,10 @@
 #!/bin/sh
 # Runs a command against a private Xvfb: picks a free display number, starts the server,
-# waits until it accepts connections, runs the command with DISPLAY set to it and the
-# server's process id in OGL_XVFB_PID, stops the server and returns the command's exit
-# status. The server ends with SIGTERM, so that it takes its socket and lock file with it.
+# waits until it accepts connections, runs the command with DISPLAY set to it (and
+# WAYLAND_DISPLAY unset, so that a program started inside a Wayland session still runs on
+# this server) and the server's process id in OGL_XVFB_PID, stops the server and returns the
+# command's exit status. The server ends with SIGTERM, so that it takes its socket and lock
+# file with it.
 set -u
 
 if [ $# -eq 0 ]; then
@@ -61,7 +63,11 @@ if [ -z "$server" ]; then
   exit 1
 fi
 
-DISPLAY=":$number" OGL_XVFB_PID=$server "$@"
+# waits until it accepts connections, runs the command with DISPLAY set to it (and
+# WAYLAND_DISPLAY unset, so that a program started inside a Wayland session still runs on
+# this server) and the server's process id in OGL_XVFB_PID, stops the server and returns the
+# command's exit status. The server ends with SIGTERM, so that it takes its socket and lock
+# file with it.
 status=$?
 stop_server
 exit "$status"

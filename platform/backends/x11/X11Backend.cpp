@@ -39,8 +39,8 @@ X11Backend::X11Backend() {
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) {
     const char* name = std::getenv("DISPLAY");
-    throw Exception(name != nullptr ? "cannot open X display \"" + std::string(name) + "\""
-                                    : std::string("cannot open X display (DISPLAY is not set)"));
+    if (name == nullptr) throw EWindowSystemAbsent("cannot open X display (DISPLAY is not set)");
+    throw Exception("cannot open X display \"" + std::string(name) + "\"");
   }
   XSetErrorHandler(ErrorTrap::Handle);
   IgnoreBrokenPipes();

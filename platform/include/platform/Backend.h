@@ -276,18 +276,24 @@ Backend& CurrentBackend();
 // Installs `backend`, replacing and destroying the previous one; nullptr uninstalls.
 void InstallBackend(std::unique_ptr<Backend> backend);
 
-// A backend compiled into the program: its name (x11, win32, ...) and how to start it.
-// `open` raises Exception, saying why, when the backend cannot run here.
+// A backend compiled into the program: its name (x11, win32, ...), how to start it, and
+// whether it is the last resort (headless), on which a program runs only when no window system
+// can. `open` raises Exception, saying why, when the backend cannot run here, and
+// EWindowSystemAbsent when the environment names no such window system at all (no
+// WAYLAND_DISPLAY, no DISPLAY).
 struct BackendEntry {
   std::string_view name;
   std::unique_ptr<Backend> (*open)();
+  bool lastResort = false;
 };
 
 // Starts the backend that `forced` names (compared without regard to case), or, when it is
-// null or empty, the first of `compiledIn` that can run here; when that is not the first, one
-// diagnostic line gives the reasons of those before it and the name of the one used. Raises Exception naming the
-// backends built in when `forced` is none of them, the reason when the forced one cannot
-// start, and every reason when none can.
+// null or empty, the first of `compiledIn` that can run here. When that is not the first, one
+// diagnostic line gives the reasons of those before it and the name of the one used, if one of
+// them was named and failed or the one used is the last resort; passing over a window system
+// that is merely absent says nothing. Raises Exception naming the backends built in when
+// `forced` is none of them, the reason when the forced one cannot start, and every reason
+// when none can.
 std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> compiledIn, const char* forced);
 
 // The window system's own backend: ChooseBackend over the backends that the build compiled

@@ -24,6 +24,13 @@ class EOutOfResources : public Exception {
   using Exception::Exception;
 };
 
+// A window system that the environment does not name at all (no WAYLAND_DISPLAY, no DISPLAY):
+// a backend for it is passed over without a word when another can start.
+class EWindowSystemAbsent : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // CopyFrom/CopyTo between classes that cannot take each other's values.
 class EConvertError : public Exception {
  public:

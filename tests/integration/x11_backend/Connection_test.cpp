@@ -15,6 +15,7 @@
 
 #include "BackendFixture.h"
 #include "LosingClient.h"
+#include "X11Backend.h"
 #include "X11ErrorTrap.h"
 #include "platform/Exceptions.h"
 #include "platform/Form.h"
@@ -59,6 +60,8 @@ class DisplayVariable {
   std::optional<std::string> saved_;
 };
 
+// The X11 backend's own message, not the choice among the backends built in (which tries
+// Wayland first and names both).
 std::string MessageOfCreation() {
   try {
     plat::x11::Open();

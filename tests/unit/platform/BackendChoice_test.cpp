@@ -13,18 +13,24 @@ namespace {
 
 std::vector<std::string> tried;
 
-template <bool kStarts>
+enum class Outcome { kStarts, kFails, kAbsent };
+
+template <Outcome kOutcome>
 std::unique_ptr<plat::Backend> Open(const char* name) {
   tried.emplace_back(name);
-  if (!kStarts) throw plat::Exception(std::string("no ") + name + " here");
+  if (kOutcome == Outcome::kFails) throw plat::Exception(std::string("no ") + name + " here");
+  if (kOutcome == Outcome::kAbsent) throw plat::EWindowSystemAbsent(std::string(name) + " not named");
   return std::make_unique<plat::testing::TestingBackend>();
 }
 
-std::unique_ptr<plat::Backend> OpenWayland() { return Open<false>("wayland"); }
-std::unique_ptr<plat::Backend> OpenX11() { return Open<true>("x11"); }
-std::unique_ptr<plat::Backend> OpenHeadless() { return Open<true>("headless"); }
+std::unique_ptr<plat::Backend> OpenWayland() { return Open<Outcome::kFails>("wayland"); }
+std::unique_ptr<plat::Backend> OpenX11() { return Open<Outcome::kStarts>("x11"); }
+std::unique_ptr<plat::Backend> OpenHeadless() { return Open<Outcome::kStarts>("headless"); }
+std::unique_ptr<plat::Backend> AbsentWayland() { return Open<Outcome::kAbsent>("wayland"); }
+std::unique_ptr<plat::Backend> AbsentX11() { return Open<Outcome::kAbsent>("x11"); }
 
-constexpr plat::BackendEntry kTable[] = {{"wayland", &OpenWayland}, {"x11", &OpenX11}, {"headless", &OpenHeadless}};
+constexpr plat::BackendEntry kTable[] = {
+    {"wayland", &OpenWayland}, {"x11", &OpenX11}, {"headless", &OpenHeadless, true}};
 
 class BackendChoiceTest : public ::testing::Test {
  protected:
@@ -47,6 +53,27 @@ TEST_F(BackendChoiceTest, WithoutAChoiceTheFirstThatCanStartWins) {
     EXPECT_NE(plat::ChooseBackend(kTable, unforced), nullptr);
     EXPECT_EQ(tried, (std::vector<std::string>{"wayland", "x11"}));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "ogl: wayland: no wayland here; using x11\n");
+  }
+}
+
+// Passing over a window system that is merely absent says nothing, unless what is left is the
+// last resort: a program that means to show a window and shows none tells why.
+TEST_F(BackendChoiceTest, FallingBackTellsWhyWhenSomethingFailedOrOnlyTheLastResortIsLeft) {
+  struct Case {
+    std::vector<plat::BackendEntry> table;
+    const char* diagnostic;
+  };
+  const Case cases[] = {
+      {{{"wayland", &AbsentWayland}, {"x11", &OpenX11}, {"headless", &OpenHeadless, true}}, ""},
+      {{{"wayland", &AbsentWayland}, {"x11", &AbsentX11}, {"headless", &OpenHeadless, true}},
+       "ogl: wayland: wayland not named; x11: x11 not named; using headless\n"},
+      {{{"wayland", &OpenWayland}, {"x11", &AbsentX11}, {"headless", &OpenHeadless, true}},
+       "ogl: wayland: no wayland here; x11: x11 not named; using headless\n"},
+  };
+  for (const Case& c : cases) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(plat::ChooseBackend(c.table, nullptr), nullptr);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.diagnostic);
   }
 }
 

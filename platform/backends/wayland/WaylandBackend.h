@@ -1,0 +1,238 @@
+// The Wayland backend of the window-system seam: xdg-shell top-level windows through libdecor
+// (which draws decorations where the compositor draws none), child windows as desynchronised
+// subsurfaces at their client positions, EGL window surfaces for OpenGL, and a loop that reads
+// the connection with wl_display_prepare_read/read_events/dispatch_pending in the same ppoll()
+// wait that keeps the core's timer grid.
+//
+// Window handles, device contexts, rendering contexts and palettes are numbered by the
+// backend. Sizes and positions in the books are the screen's pixels: at an output scale other
+// than 1 the buffers keep them, shown at the compositor's logical size through the buffer
+// scale (a whole scale that divides the size) or wp_viewporter (any other).
+// Emulated: Wayland clients never learn where their top-level windows are, so a window keeps
+// the position the program gave it (full screen, the origin of the screen); the compositor asks for a new frame only
+// through a configure, which counts as an expose of the whole window; a device context's one pixel format is the
+// backend's EGL configuration (ChoosePixelFormat always gives 1); palettes are only kept in the books; FillRect draws
+// into a shared-memory buffer that is presented when the paint ends, unless an OpenGL frame was presented during it.
+// SwapBuffers never waits: a frame that comes while the compositor has not yet asked for the next one is kept in the
+// back buffer and presented when the frame callback comes. Releasing the current context only tells the program that
+// none is current: EGL keeps it bound, since binding it again for every frame (as the view releases it after each)
+// costs Mesa a quarter of a frame's work; GL calls made with no context current would still reach it. Everything runs
+// on the thread that created the backend.
+#pragma once
+
+#include <EGL/egl.h>
+#include <wayland-client.h>
+#include <wayland-egl.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "WaylandCanvas.h"
+#include "WaylandEgl.h"
+#include "WaylandInput.h"
+#include "bookkeeping/BookkeepingBackend.h"
+#include "platform/Backend.h"
+
+struct libdecor;
+struct libdecor_frame;
+struct libdecor_configuration;
+struct wp_viewporter;
+struct wp_viewport;
+struct wp_fractional_scale_manager_v1;
+struct wp_fractional_scale_v1;
+
+namespace plat::wayland {
+
+class WaylandBackend;
+
+// What the backend keeps for one native window besides the core's record.
+struct WaylandWindow : core::WindowRecord {
+  WaylandBackend* backend = nullptr;
+  std::string caption;  // a top-level window's title, kept for the frame made when it is shown
+  wl_surface* surface = nullptr;
+  wl_subsurface* subsurface = nullptr;  // a child's place in its parent
+  libdecor_frame* frame = nullptr;      // a top-level window's role, while it is shown
+  bool configured = false;              // the compositor has configured the frame
+  Canvas canvas;
+  bool hasPicture = false;  // the surface has a buffer: without one it does not show
+  bool painting = false;
+  bool presentedWhilePainting = false;
+  // OpenGL: the surface is made on the first wglMakeCurrent.
+  wl_egl_window* eglWindow = nullptr;
+  EGLSurface eglSurface = EGL_NO_SURFACE;
+  wl_callback* frameCallback = nullptr;  // set from a present until the compositor wants the next
+  bool frameHeld = false;                // a frame waits in the back buffer for the callback
+  HGLRC lastContext = 0;                 // made current on the window last; it presents
+  int pixelFormat = 0;
+  HPALETTE selectedPalette = 0;
+  // The output scale of a top-level window.
+  std::set<wl_output*> outputs;
+  wp_fractional_scale_v1* fractionalScale = nullptr;
+  unsigned preferredScale120 = 0;  // from wp_fractional_scale_v1, in 120ths; 0 until told
+  wp_viewport* viewport = nullptr;
+  int bufferScale = 1;
+};
+
+class WaylandBackend final : public core::BookkeepingBackend {
+ public:
+  static constexpr HPALETTE kDefaultPalette = 1;
+
+  // Connects to the compositor that WAYLAND_DISPLAY names and binds its globals; raises
+  // Exception saying why when WAYLAND_DISPLAY is not set, the connection fails, or the
+  // compositor lacks wl_compositor, wl_subcompositor, wl_shm or xdg_wm_base.
+  WaylandBackend();
+  ~WaylandBackend() override;
+
+  void SetNativeWindowText(HWND window, std::string_view text) override;
+  void FillRect(HDC dc, const TRect& rect, TColor rgb) override;
+  void ShowMessageBox(std::string_view text, std::string_view caption) override;
+  HDC BeginPaint(HWND window) override;
+  void EndPaint(HWND window) override;
+
+  HDC GetDC(HWND window) override;
+  int ReleaseDC(HWND window, HDC dc) override;
+  int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) override;
+  int ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) override;
+  bool SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* descriptor) override;
+  HPALETTE CreatePalette(const LogPalette* palette) override;
+  HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool forceBackground) override;
+  unsigned RealizePalette(HDC dc) override;
+  bool DeleteObject(HPALETTE object) override;
+
+  HGLRC wglCreateContext(HDC dc) override;
+  bool wglDeleteContext(HGLRC context) override;
+  bool wglMakeCurrent(HDC dc, HGLRC context) override;
+  HGLRC wglGetCurrentContext() override;
+  bool SwapBuffers(HDC dc) override;
+
+  GLProc wglGetProcAddress(const char* name) override;
+  std::string wglGetExtensionsStringARB(HDC dc) override;
+  bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) override;
+  bool wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
+                                    std::span<int> values) override;
+  int GetPixelFormat(HDC dc) override;
+  HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) override;
+  bool wglSwapIntervalEXT(int interval) override;
+  int wglGetSwapIntervalEXT() override;
+  HDC wglGetCurrentDC() override { return currentDC_; }
+  std::string LastErrorText() override { return lastError_; }
+
+  // The screen: 96 dots per inch at output scale 1, 192 at 2 (what the class library's
+  // resolution rule scales forms by); the work area is the largest output's current mode (a
+  // client is told no panels, nor where outputs lie), a nominal 1920 by 1080 before one is told.
+  int ScreenResolution() override;
+  TRect ScreenWorkArea() override;
+  TSize GetMaxDrawableSize(HDC dc, HGLRC context) override;
+
+  // What the listeners report, in the order the compositor sends it.
+  static void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+                     std::uint32_t version);
+  static void GlobalRemove(void* data, wl_registry* registry, std::uint32_t name);
+  void Configured(WaylandWindow& window, libdecor_frame* frame, libdecor_configuration* configuration);
+  void CloseRequestedBy(WaylandWindow& window) { QueueClose(window.handle); }
+  void FrameDone(WaylandWindow& window);
+  void SetOutputScale(wl_output* output, int factor);
+  void SetOutputMode(wl_output* output, std::uint32_t flags, int width, int height);
+  void OutputScaleChanged();
+  void EnteredOutput(WaylandWindow& window, wl_output* output);
+  void WindowScaleChanged(WaylandWindow& window);
+  void OutputGone(wl_output* output);
+  // Ends the process with status 1 and one line: the connection is gone or the compositor
+  // sent a protocol error, after which nothing on the connection works.
+  [[noreturn]] void ConnectionLost();
+
+ protected:
+  std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
+  void DestroyWindowTree(core::WindowRecord& root) override;
+  void ReleaseWindow(core::WindowRecord& window) override;
+  void ShowWindow(core::WindowRecord& window, bool visible) override;
+  void MoveWindow(core::WindowRecord& window) override;
+  void ReadEvents() override;
+  void Wait(std::optional<Time> until) override;
+  [[nodiscard]] Time TimeNow() override;
+  // The class library's Constraints reach the compositor as the content's size limits.
+  void ConstraintsChanged(core::WindowRecord& window) override;
+
+ private:
+  // Keeps why the call failed for LastErrorText and gives `result`.
+  template <class T>
+  T Fail(std::string reason, T result) {
+    lastError_ = std::move(reason);
+    return result;
+  }
+  struct Output {
+    int scale = 1;
+    TSize mode{};  // the current mode, in the output's pixels; 0 by 0 until told
+  };
+
+  void BindOutput(std::uint32_t name, std::uint32_t version);
+  void RequireGlobals() const;
+
+  WaylandWindow* FindWindow(HWND handle) const;
+  WaylandWindow* FindWindowByDC(HDC dc) const;
+  WaylandWindow& TopLevelOf(WaylandWindow& window) const;
+
+  // Top-level windows: the libdecor frame made when shown, its limits, state and full screen.
+  void MapTopLevel(WaylandWindow& window);
+  void StateRequested(core::WindowRecord& window) override;
+  void FullScreenRequested(core::WindowRecord& window) override;
+  void UnmapTopLevel(WaylandWindow& window);
+  void SetSizeLimits(WaylandWindow& window);
+  void AskState(WaylandWindow& window);
+  void CommitContentSize(WaylandWindow& window);
+  void PlaceChild(WaylandWindow& window);
+
+  // Presenting: the erase fill, OpenGL frames and the frame callback that paces them.
+  [[nodiscard]] bool CanPresent(const WaylandWindow& window) const;
+  void PresentCanvas(WaylandWindow& window);
+  void ShowFirstPicture(WaylandWindow& window);
+  bool PresentFrame(WaylandWindow& window);
+  bool EnsureEglSurface(WaylandWindow& window);
+  bool BindForPresent(WaylandWindow& window);
+  void RebindCurrent();
+
+  // The output scale: of the screen, of a window, and what it does to a window's tree.
+  [[nodiscard]] double ScreenScale() const;
+  [[nodiscard]] double ScaleOf(const WaylandWindow& window) const;
+  [[nodiscard]] int Logical(const WaylandWindow& window, int pixels) const;
+  void WatchScale(WaylandWindow& window);
+  void ApplyScale(WaylandWindow& window);
+
+  void Flush();
+  void DispatchQueued();
+
+  wl_display* display_ = nullptr;
+  std::string displayName_;
+  wl_registry* registry_ = nullptr;
+  wl_compositor* compositor_ = nullptr;
+  wl_subcompositor* subcompositor_ = nullptr;
+  wl_shm* shm_ = nullptr;
+  bool hasWmBase_ = false;
+  wp_viewporter* viewporter_ = nullptr;
+  wp_fractional_scale_manager_v1* fractionalScaleManager_ = nullptr;
+  std::map<std::uint32_t, wl_output*> outputNames_;
+  std::map<wl_output*, Output> outputs_;
+  std::unique_ptr<Input> input_;
+  libdecor* decor_ = nullptr;
+  std::unique_ptr<Egl> egl_;
+
+  std::map<HGLRC, EGLContext> contexts_;
+  // What the program has current. wglMakeCurrent(0, 0) only clears these: EGL keeps the
+  // context bound, so that the next frame on the same window binds nothing.
+  HGLRC current_ = 0;
+  HDC currentDC_ = 0;
+  std::string lastError_;
+  std::set<HPALETTE> palettes_;
+  HWND nextWindow_ = 1;
+  HDC nextDC_ = 1;
+  HGLRC nextContext_ = 1;
+  HPALETTE nextPalette_ = kDefaultPalette + 1;
+  std::string appId_;
+};
+
+}  // namespace plat::wayland

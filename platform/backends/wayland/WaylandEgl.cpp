@@ -1,0 +1,146 @@
+// EGL on the Wayland connection: display, configuration, contexts and window surfaces.
+#include "WaylandEgl.h"
+
+#include <EGL/eglext.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/Exceptions.h"
+
+namespace plat::wayland {
+
+std::string EglErrorText() {
+  char text[32];
+  std::snprintf(text, sizeof text, "EGL error 0x%04x", static_cast<unsigned>(eglGetError()));
+  return text;
+}
+
+Egl::Egl(wl_display* display) {
+  display_ = eglGetPlatformDisplay(EGL_PLATFORM_WAYLAND_KHR, display, nullptr);
+  if (display_ == EGL_NO_DISPLAY || eglInitialize(display_, nullptr, nullptr) == EGL_FALSE) {
+    throw Exception("cannot initialise EGL on the Wayland display (" + EglErrorText() + ")");
+  }
+  if (eglBindAPI(EGL_OPENGL_API) == EGL_FALSE) {
+    const std::string error = EglErrorText();
+    eglTerminate(display_);
+    throw Exception("EGL has no OpenGL here (" + error + ")");
+  }
+}
+
+Egl::~Egl() {
+  eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  eglTerminate(display_);
+  eglReleaseThread();
+}
+
+EGLConfig Egl::Config() {
+  if (configChosen_) return config_;
+  configChosen_ = true;
+  // "At least 8 bits" lets in 10-bit formats, which EGL sorts first and which a compositor
+  // may not show as they are meant: the candidates are searched for exactly 8 bits a colour,
+  // no alpha and the deepest depth buffer.
+  const EGLint wanted[] = {EGL_SURFACE_TYPE,
+                           EGL_WINDOW_BIT,
+                           EGL_RENDERABLE_TYPE,
+                           EGL_OPENGL_BIT,
+                           EGL_RED_SIZE,
+                           8,
+                           EGL_GREEN_SIZE,
+                           8,
+                           EGL_BLUE_SIZE,
+                           8,
+                           EGL_ALPHA_SIZE,
+                           0,
+                           EGL_DEPTH_SIZE,
+                           1,
+                           EGL_NONE};
+  EGLint count = 0;
+  if (eglChooseConfig(display_, wanted, nullptr, 0, &count) == EGL_FALSE || count == 0) return nullptr;
+  std::vector<EGLConfig> configs(static_cast<std::size_t>(count));
+  eglChooseConfig(display_, wanted, configs.data(), count, &count);
+  int deepest = -1;
+  auto value = [this](EGLConfig config, EGLint attribute) {
+    EGLint v = 0;
+    eglGetConfigAttrib(display_, config, attribute, &v);
+    return v;
+  };
+  for (EGLConfig candidate : configs) {
+    const bool rgb888 = value(candidate, EGL_RED_SIZE) == 8 && value(candidate, EGL_GREEN_SIZE) == 8 &&
+                        value(candidate, EGL_BLUE_SIZE) == 8 && value(candidate, EGL_ALPHA_SIZE) == 0;
+    const int depth = value(candidate, EGL_DEPTH_SIZE);
+    if (rgb888 && depth > deepest) {
+      deepest = depth;
+      config_ = candidate;
+    }
+  }
+  return config_;
+}
+
+int Egl::Attribute(EGLint attribute) {
+  EGLint value = 0;
+  return eglGetConfigAttrib(display_, Config(), attribute, &value) == EGL_TRUE ? value : 0;
+}
+
+PixelFormatDescriptor Egl::Describe() {
+  PixelFormatDescriptor d;
+  d.nSize = sizeof(PixelFormatDescriptor);
+  d.nVersion = 1;
+  d.dwFlags = PFD_DRAW_TO_WINDOW;
+  d.iPixelType = PFD_TYPE_RGBA;
+  d.iLayerType = PFD_MAIN_PLANE;
+  if (Config() == nullptr) return d;
+  // A window surface always has a back buffer; the buffers are XRGB8888, blue lowest.
+  d.dwFlags |= PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+  d.cRedBits = static_cast<std::uint8_t>(Attribute(EGL_RED_SIZE));
+  d.cGreenBits = static_cast<std::uint8_t>(Attribute(EGL_GREEN_SIZE));
+  d.cBlueBits = static_cast<std::uint8_t>(Attribute(EGL_BLUE_SIZE));
+  d.cBlueShift = 0;
+  d.cGreenShift = d.cBlueBits;
+  d.cRedShift = static_cast<std::uint8_t>(d.cBlueBits + d.cGreenBits);
+  d.cColorBits = static_cast<std::uint8_t>(d.cRedBits + d.cGreenBits + d.cBlueBits);
+  d.cDepthBits = static_cast<std::uint8_t>(Attribute(EGL_DEPTH_SIZE));
+  d.cStencilBits = static_cast<std::uint8_t>(Attribute(EGL_STENCIL_SIZE));
+  return d;
+}
+
+EGLContext Egl::CreateContext(EGLContext share, const EGLint* attributes) {
+  if (Config() == nullptr) return EGL_NO_CONTEXT;
+  return eglCreateContext(display_, Config(), share, attributes);
+}
+
+void Egl::DestroyContext(EGLContext context) {
+  if (boundContext_ == context) MakeCurrent(EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  eglDestroyContext(display_, context);
+}
+
+EGLSurface Egl::CreateWindowSurface(EGLNativeWindowType window) {
+  if (Config() == nullptr) return EGL_NO_SURFACE;
+  EGLSurface surface = eglCreateWindowSurface(display_, Config(), window, nullptr);
+  return surface;
+}
+
+void Egl::DestroySurface(EGLSurface surface) {
+  if (boundSurface_ == surface) MakeCurrent(EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  eglDestroySurface(display_, surface);
+}
+
+bool Egl::MakeCurrent(EGLSurface surface, EGLContext context) {
+  if (surface == boundSurface_ && context == boundContext_) return true;
+  if (eglMakeCurrent(display_, surface, surface, context) == EGL_FALSE) {
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    boundSurface_ = EGL_NO_SURFACE;
+    boundContext_ = EGL_NO_CONTEXT;
+    return false;
+  }
+  boundSurface_ = surface;
+  boundContext_ = context;
+  // The interval belongs to the surface that is current: the swap must never wait for the
+  // compositor, whose frame callbacks decide when a frame is presented.
+  if (surface != EGL_NO_SURFACE) eglSwapInterval(display_, 0);
+  return true;
+}
+
+bool Egl::SwapBuffers(EGLSurface surface) { return eglSwapBuffers(display_, surface) == EGL_TRUE; }
+
+}  // namespace plat::wayland

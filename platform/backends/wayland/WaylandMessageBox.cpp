@@ -1,0 +1,144 @@
+// The error report's box on Wayland: laid out with cairo's text extents, drawn once per
+// configure, with the other windows' paints and ticks going on while it is open.
+#include "WaylandMessageBox.h"
+
+#include <cairo.h>
+#include <libdecor.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "WaylandBackend.h"
+
+namespace plat::wayland {
+namespace {
+
+constexpr double kMargin = 12;
+constexpr double kFontSize = 13;
+constexpr double kMinimumWidth = 200;
+constexpr double kButtonWidth = 80;
+constexpr const char* kButtonText = "OK";
+
+MessageBoxWindow& Of(void* data) { return *static_cast<MessageBoxWindow*>(data); }
+
+libdecor_frame_interface BoxListener() {
+  libdecor_frame_interface listener{};
+  listener.configure = [](libdecor_frame* frame, libdecor_configuration* configuration, void* data) {
+    Of(data).Configured(frame, configuration);
+  };
+  listener.close = [](libdecor_frame* /*frame*/, void* data) { Of(data).Dismiss(); };
+  listener.commit = [](libdecor_frame* /*frame*/, void* data) { Of(data).Commit(); };
+  listener.dismiss_popup = [](libdecor_frame* /*frame*/, const char* /*seat*/, void* /*data*/) {};
+  return listener;
+}
+libdecor_frame_interface kBoxListener = BoxListener();
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find('\n', start);
+    lines.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
+}
+
+void UseFont(cairo_t* cairo) {
+  cairo_select_font_face(cairo, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cairo, kFontSize);
+}
+
+}  // namespace
+
+MessageBoxWindow::MessageBoxWindow(libdecor* decor, wl_compositor* compositor, wl_shm* shm, std::string_view text,
+                                   std::string_view caption, const std::string& appId)
+    : shm_(shm), lines_(SplitLines(text)), surface_(wl_compositor_create_surface(compositor)) {
+  Measure();
+  frame_ = libdecor_decorate(decor, surface_, &kBoxListener, this);
+  libdecor_frame_set_title(frame_, std::string(caption).c_str());
+  libdecor_frame_set_app_id(frame_, appId.c_str());
+  libdecor_frame_unset_capabilities(frame_, LIBDECOR_ACTION_RESIZE);
+  libdecor_frame_unset_capabilities(frame_, LIBDECOR_ACTION_FULLSCREEN);
+  libdecor_frame_set_min_content_size(frame_, width_, height_);
+  libdecor_frame_set_max_content_size(frame_, width_, height_);
+  libdecor_frame_map(frame_);
+}
+
+MessageBoxWindow::~MessageBoxWindow() {
+  libdecor_frame_unref(frame_);
+  canvas_.Release();
+  wl_surface_destroy(surface_);
+}
+
+void MessageBoxWindow::Measure() {
+  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  cairo_t* cairo = cairo_create(scratch);
+  UseFont(cairo);
+  cairo_font_extents_t font{};
+  cairo_font_extents(cairo, &font);
+  ascent_ = font.ascent;
+  lineHeight_ = font.height;
+  double textWidth = 0;
+  for (const std::string& line : lines_) {
+    cairo_text_extents_t extents{};
+    cairo_text_extents(cairo, line.c_str(), &extents);
+    textWidth = std::max(textWidth, extents.x_advance);
+  }
+  cairo_destroy(cairo);
+  cairo_surface_destroy(scratch);
+  width_ = static_cast<int>(std::ceil(std::max({textWidth + 2 * kMargin, kButtonWidth + 2 * kMargin, kMinimumWidth})));
+  const double textHeight = static_cast<double>(lines_.size()) * lineHeight_;
+  height_ = static_cast<int>(std::ceil(textHeight + lineHeight_ + kMargin + 3 * kMargin));
+}
+
+void MessageBoxWindow::Configured(libdecor_frame* frame, libdecor_configuration* configuration) {
+  libdecor_state* state = libdecor_state_new(width_, height_);
+  libdecor_frame_commit(frame, state, configuration);
+  libdecor_state_free(state);
+  Draw();
+}
+
+void MessageBoxWindow::Draw() {
+  std::uint32_t* pixels = canvas_.Draw(shm_, width_, height_);
+  if (pixels == nullptr) return;
+  cairo_surface_t* target = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                                                CAIRO_FORMAT_RGB24, width_, height_, width_ * 4);
+  cairo_t* cairo = cairo_create(target);
+  cairo_set_source_rgb(cairo, 1, 1, 1);
+  cairo_paint(cairo);
+  cairo_set_source_rgb(cairo, 0, 0, 0);
+  UseFont(cairo);
+  double y = kMargin + ascent_;
+  for (const std::string& line : lines_) {
+    cairo_move_to(cairo, kMargin, y);
+    cairo_show_text(cairo, line.c_str());
+    y += lineHeight_;
+  }
+  const double buttonTop = kMargin + static_cast<double>(lines_.size()) * lineHeight_ + kMargin;
+  const double buttonLeft = (width_ - kButtonWidth) / 2;
+  cairo_set_line_width(cairo, 1);
+  cairo_rectangle(cairo, buttonLeft + 0.5, buttonTop + 0.5, kButtonWidth, lineHeight_ + kMargin);
+  cairo_stroke(cairo);
+  cairo_text_extents_t extents{};
+  cairo_text_extents(cairo, kButtonText, &extents);
+  cairo_move_to(cairo, buttonLeft + (kButtonWidth - extents.x_advance) / 2, buttonTop + kMargin / 2 + ascent_);
+  cairo_show_text(cairo, kButtonText);
+  cairo_destroy(cairo);
+  cairo_surface_destroy(target);
+  canvas_.Attach(surface_);
+  wl_surface_commit(surface_);
+}
+
+void WaylandBackend::ShowMessageBox(std::string_view text, std::string_view caption) {
+  MessageBoxWindow box(decor_, compositor_, shm_, text, caption, appId_);
+  Flush();
+  // Closes and quits wait for the loop outside; paints and ticks go on in here.
+  for (;;) {
+    ReadEvents();
+    if (box.Dismissed()) return;
+    if (!DeliverPaint() && !DeliverTick()) Wait(Timers().NextDue());
+  }
+}
+
+}  // namespace plat::wayland

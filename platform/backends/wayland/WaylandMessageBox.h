@@ -1,0 +1,54 @@
+// The error report's box on Wayland: a top-level window of its own with a libdecor frame
+// titled with the caption, the text and an OK button drawn with cairo in shared memory. It is
+// dismissed by the compositor's close request (the frame's close button); the OK button and
+// the Enter and Escape keys answer once the backend reads the seat's input. The backend runs
+// the loop; the box only answers its own frame.
+#pragma once
+
+#include <wayland-client.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "WaylandCanvas.h"
+
+struct libdecor;
+struct libdecor_frame;
+struct libdecor_configuration;
+
+namespace plat::wayland {
+
+class MessageBoxWindow {
+ public:
+  // Makes and maps the box; the compositor places it.
+  MessageBoxWindow(libdecor* decor, wl_compositor* compositor, wl_shm* shm, std::string_view text,
+                   std::string_view caption, const std::string& appId);
+  ~MessageBoxWindow();
+  MessageBoxWindow(const MessageBoxWindow&) = delete;
+  MessageBoxWindow& operator=(const MessageBoxWindow&) = delete;
+
+  [[nodiscard]] bool Dismissed() const { return dismissed_; }
+
+  // What the frame's listener reports.
+  void Configured(libdecor_frame* frame, libdecor_configuration* configuration);
+  void Dismiss() { dismissed_ = true; }
+  void Commit() { wl_surface_commit(surface_); }
+
+ private:
+  void Measure();
+  void Draw();
+
+  wl_shm* shm_;
+  std::vector<std::string> lines_;
+  wl_surface* surface_ = nullptr;
+  libdecor_frame* frame_ = nullptr;
+  Canvas canvas_;
+  int width_ = 0;
+  int height_ = 0;
+  double lineHeight_ = 0;
+  double ascent_ = 0;
+  bool dismissed_ = false;
+};
+
+}  // namespace plat::wayland

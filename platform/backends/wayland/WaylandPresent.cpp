@@ -1,0 +1,99 @@
+// Presenting a window's picture: the erase fill when a paint ends, OpenGL frames paced by the
+// compositor's frame callbacks so that SwapBuffers never waits, and the paint bracket that
+// tells the two apart.
+#include "WaylandBackend.h"
+
+namespace plat::wayland {
+namespace {
+
+const wl_callback_listener kFrameListener = {
+    .done =
+        [](void* data, wl_callback* /*callback*/, std::uint32_t /*time*/) {
+          auto& window = *static_cast<WaylandWindow*>(data);
+          window.backend->FrameDone(window);
+        },
+};
+
+}  // namespace
+
+HDC WaylandBackend::BeginPaint(HWND handle) {
+  WaylandWindow* window = FindWindow(handle);
+  if (window == nullptr) return 0;
+  window->painting = true;
+  window->presentedWhilePainting = false;
+  return BookkeepingBackend::BeginPaint(handle);
+}
+
+void WaylandBackend::EndPaint(HWND handle) {
+  WaylandWindow* window = FindWindow(handle);
+  if (window == nullptr) return;
+  window->painting = false;
+  // An OpenGL frame presented during the paint covers the erase; showing the fill first
+  // would flash it.
+  if (!window->presentedWhilePainting) PresentCanvas(*window);
+  BookkeepingBackend::EndPaint(handle);
+}
+
+// A top-level window takes a picture only once configured; a hidden child takes none.
+bool WaylandBackend::CanPresent(const WaylandWindow& window) const {
+  return window.parent == 0 ? window.configured : window.shown;
+}
+
+// A window that has nothing to show yet shows black, as an X window without a background does:
+// a surface without a buffer would not appear at all.
+void WaylandBackend::PresentCanvas(WaylandWindow& window) {
+  if (!CanPresent(window)) return;
+  if (!window.canvas.Drawn()) {
+    if (window.hasPicture) return;
+    window.canvas.Fill(shm_, window.width, window.height, TRect{0, 0, window.width, window.height}, TColor{0});
+  }
+  const bool first = !window.hasPicture;
+  window.hasPicture = true;
+  window.canvas.Attach(window.surface);
+  wl_surface_commit(window.surface);
+  if (first) ShowFirstPicture(window);
+  Flush();
+}
+
+// Weston puts a subsurface whose first picture came after its parent's last commit on the
+// screen only with the parent's next commit.
+void WaylandBackend::ShowFirstPicture(WaylandWindow& window) {
+  if (WaylandWindow* parent = FindWindow(window.parent)) wl_surface_commit(parent->surface);
+}
+
+bool WaylandBackend::PresentFrame(WaylandWindow& window) {
+  window.frameHeld = false;
+  if (!BindForPresent(window)) return false;
+  // Asked for before the swap, so that it is part of the commit that the swap makes.
+  window.frameCallback = wl_surface_frame(window.surface);
+  wl_callback_add_listener(window.frameCallback, &kFrameListener, &window);
+  if (window.painting) window.presentedWhilePainting = true;
+  const bool first = !window.hasPicture;
+  window.hasPicture = true;
+  const bool swapped = egl_->SwapBuffers(window.eglSurface);
+  if (first) ShowFirstPicture(window);
+  if (current_ != 0 && window.dc != currentDC_) RebindCurrent();
+  return swapped;
+}
+
+// The frame drawn last waits in the back buffer; it goes now that the compositor asks.
+void WaylandBackend::FrameDone(WaylandWindow& window) {
+  wl_callback_destroy(window.frameCallback);
+  window.frameCallback = nullptr;
+  if (window.frameHeld && CanPresent(window)) PresentFrame(window);
+  window.frameHeld = false;
+}
+
+bool WaylandBackend::SwapBuffers(HDC dc) {
+  WaylandWindow* window = FindWindowByDC(dc);
+  if (window == nullptr || window->eglSurface == EGL_NO_SURFACE || window->lastContext == 0) return false;
+  if (!CanPresent(*window)) return true;
+  if (window->frameCallback == nullptr) return PresentFrame(*window);
+  // The compositor has not shown the last frame yet: this one waits for it, in place of any
+  // that waited before.
+  window->frameHeld = true;
+  if (window->painting) window->presentedWhilePainting = true;
+  return true;
+}
+
+}  // namespace plat::wayland

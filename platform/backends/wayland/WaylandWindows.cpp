@@ -1,0 +1,141 @@
+// Native windows of the Wayland backend: a wl_surface each, a child placed in its parent as a
+// desynchronised subsurface, creation, destruction, showing, moving, titles and the erase fill.
+#include <libdecor.h>
+
+#include <algorithm>
+
+#include "WaylandBackend.h"
+#include "fractional-scale-v1-client-protocol.h"
+#include "viewporter-client-protocol.h"
+
+namespace plat::wayland {
+
+std::unique_ptr<core::WindowRecord> WaylandBackend::MakeWindow(const WindowParams& params) {
+  WaylandWindow* parent = FindWindow(params.parent);
+  auto record = std::make_unique<WaylandWindow>();
+  record->backend = this;
+  record->surface = wl_compositor_create_surface(compositor_);
+  if (record->surface == nullptr) return nullptr;
+  record->handle = nextWindow_++;
+  record->dc = nextDC_++;
+  record->selectedPalette = kDefaultPalette;
+  // The core fills these in too; the scale and the place need them now.
+  record->parent = params.parent;
+  record->x = params.x;
+  record->y = params.y;
+  record->width = params.width;
+  record->height = params.height;
+  if (parent == nullptr) {
+    record->caption = params.caption;
+    WatchScale(*record);
+    ApplyScale(*record);
+    return record;
+  }
+  record->subsurface = wl_subcompositor_get_subsurface(subcompositor_, record->surface, parent->surface);
+  // A view presents its frames on its own, without waiting for the form to commit.
+  wl_subsurface_set_desync(record->subsurface);
+  // A child appears with its parent, as on the other window systems.
+  record->shown = (params.style & WS_VISIBLE) != 0;
+  ApplyScale(*record);
+  PlaceChild(*record);
+  return record;
+}
+
+void WaylandBackend::PlaceChild(WaylandWindow& window) {
+  WaylandWindow* parent = FindWindow(window.parent);
+  if (parent == nullptr || window.subsurface == nullptr) return;
+  wl_subsurface_set_position(window.subsurface, Logical(window, window.x), Logical(window, window.y));
+  // The place is the parent's state: it takes effect with the parent's next commit.
+  wl_surface_commit(parent->surface);
+}
+
+// The tree goes from the screen at once; each window's objects go in ReleaseWindow.
+void WaylandBackend::DestroyWindowTree(core::WindowRecord& root) {
+  auto& window = static_cast<WaylandWindow&>(root);
+  if (window.parent == 0) {
+    UnmapTopLevel(window);
+  } else {
+    wl_surface_attach(window.surface, nullptr, 0, 0);
+    wl_surface_commit(window.surface);
+  }
+}
+
+void WaylandBackend::ReleaseWindow(core::WindowRecord& record) {
+  auto& window = static_cast<WaylandWindow&>(record);
+  if (window.frame != nullptr) libdecor_frame_unref(window.frame);
+  window.frame = nullptr;
+  if (window.frameCallback != nullptr) wl_callback_destroy(window.frameCallback);
+  window.frameCallback = nullptr;
+  if (window.eglSurface != EGL_NO_SURFACE) egl_->DestroySurface(window.eglSurface);
+  if (window.dc == currentDC_) {
+    current_ = 0;
+    currentDC_ = 0;
+  }
+  window.eglSurface = EGL_NO_SURFACE;
+  if (window.eglWindow != nullptr) wl_egl_window_destroy(window.eglWindow);
+  window.eglWindow = nullptr;
+  if (window.viewport != nullptr) wp_viewport_destroy(window.viewport);
+  window.viewport = nullptr;
+  if (window.fractionalScale != nullptr) wp_fractional_scale_v1_destroy(window.fractionalScale);
+  window.fractionalScale = nullptr;
+  if (window.subsurface != nullptr) wl_subsurface_destroy(window.subsurface);
+  window.subsurface = nullptr;
+  window.canvas.Release();
+  if (window.surface != nullptr) wl_surface_destroy(window.surface);
+  window.surface = nullptr;
+}
+
+void WaylandBackend::ShowWindow(core::WindowRecord& record, bool visible) {
+  auto& window = static_cast<WaylandWindow&>(record);
+  if (window.parent == 0) {
+    if (visible) {
+      MapTopLevel(window);
+    } else {
+      UnmapTopLevel(window);
+    }
+    return;
+  }
+  if (visible == window.shown) return;
+  window.shown = visible;
+  if (visible) {
+    // The compositor sends nothing when a subsurface may show again; the window and its
+    // children are painted anew, as an expose would ask.
+    InvalidateTree(window.handle);
+  } else {
+    wl_surface_attach(window.surface, nullptr, 0, 0);
+    wl_surface_commit(window.surface);
+    window.hasPicture = false;
+  }
+}
+
+void WaylandBackend::MoveWindow(core::WindowRecord& record) {
+  auto& window = static_cast<WaylandWindow&>(record);
+  if (window.eglWindow != nullptr)
+    wl_egl_window_resize(window.eglWindow, std::max(window.width, 1), std::max(window.height, 1), 0, 0);
+  ApplyScale(window);
+  if (window.parent != 0) {
+    PlaceChild(window);
+  } else {
+    CommitContentSize(window);
+  }
+}
+
+void WaylandBackend::SetNativeWindowText(HWND handle, std::string_view text) {
+  WaylandWindow* window = FindWindow(handle);
+  if (window == nullptr || window->parent != 0) return;
+  window->caption = text;
+  if (window->frame == nullptr) return;
+  libdecor_frame_set_title(window->frame, window->caption.c_str());
+  // At once, not with the next frame: the desktop shows the title, and finds windows by it.
+  Flush();
+}
+
+void WaylandBackend::FillRect(HDC dc, const TRect& rect, TColor rgb) {
+  WaylandWindow* window = FindWindowByDC(dc);
+  if (window == nullptr || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
+  if (!window->canvas.Fill(shm_, window->width, window->height, rect, rgb)) return;
+  // Inside a paint the fill waits for its end, when an OpenGL frame may have replaced it.
+  if (!window->painting) PresentCanvas(*window);
+}
+
+}  // namespace plat::wayland
