@@ -32,7 +32,9 @@ if(TARGET ogl_loader)
 endif()
 
 install(DIRECTORY platform/include/platform DESTINATION ${OGL_INSTALL_INCLUDEDIR})
-install(DIRECTORY components/ DESTINATION ${OGL_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
+# FrameReadback.h is the view's own helper for its capture, included by no public header.
+install(DIRECTORY components/ DESTINATION ${OGL_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h"
+        PATTERN "FrameReadback.h" EXCLUDE)
 install(TARGETS ${ogl_export_targets} EXPORT OGLSceneTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})

@@ -36,36 +36,57 @@
 
 namespace ogl {
 
+// The identifiers of TMouseButton in a description, by ordinal.
+// @{
 inline constexpr std::string_view kMouseButtonIdentifiers[] = {"mbLeft", "mbRight", "mbMiddle", "mbExtra1", "mbExtra2"};
 inline constexpr plat::EnumType kMouseButtonType{"TMouseButton", kMouseButtonIdentifiers};
-// The elements of a TShiftState, bit n for identifier n.
+// @}
+// The elements of a TShiftState in a description, bit n for identifier n.
+// @{
 inline constexpr std::string_view kShiftStateIdentifiers[] = {"ssShift", "ssAlt",    "ssCtrl",  "ssLeft",
                                                               "ssRight", "ssMiddle", "ssDouble"};
 inline constexpr plat::EnumType kShiftStateType{"TShiftState", kShiftStateIdentifiers};
+// @}
 // The shift keys that a binding of the controller names; the other flags of a TShiftState
 // are ignored.
 inline constexpr plat::TShiftState kModifierKeys = plat::ssShift | plat::ssAlt | plat::ssCtrl;
 
+// A component that moves a camera about a target as a person drives it with the mouse, the
+// wheel and the keyboard; see the file's comment for the orbit and for how input reaches it.
+// OnChange (of TOGLComponent) reports each change of a setting and each move of the camera.
 class TOGLCameraController : public TOGLComponent {
   PLAT_CLASS(TOGLCameraController, TOGLComponent)
 
  public:
+  // A controller owned by `owner`, without a view or a camera, its target at the origin: a
+  // left drag rotates, a right drag pans, a middle drag dollies, and it does not glide.
   explicit TOGLCameraController(plat::TComponent* owner);
   ~TOGLCameraController() override;
 
-  // The view whose pixels the input is given in; without one, input is ignored.
+  // The view whose pixels the input is given in; without one, input is ignored. nullptr at
+  // first, and again when the view is destroyed.
+  // @{
   [[nodiscard]] TOGLView* View() const { return view_; }
   void SetView(TOGLView* view);
+  // @}
+  // The camera it moves; nullptr at first, and again when the camera is destroyed.
+  // @{
   [[nodiscard]] TOGLCamera* Camera() const { return camera_; }
-  // Takes the camera (see above) and remembers its pose for Reset.
+  // Takes the camera (see the file's comment) and remembers its pose for Reset.
   void SetCamera(TOGLCamera* camera);
+  // @}
   // The point the camera turns about, in scene coordinates; during a glide, where it is now.
+  // The controller owns it; SetTarget copies `value` in, and the camera turns to it.
+  // @{
   [[nodiscard]] TOGLPosition* Target() const { return target_.get(); }
   void SetTarget(const plat::TPersistent* value);
+  // @}
 
   // A drag with the button and exactly these shift keys (Shift, Alt, Ctrl) held rotates,
   // pans or dollies; the first binding that matches wins, in that order. The wheel dollies
-  // with ZoomShift held.
+  // with ZoomShift held. At first the left, right and middle buttons, with no shift key; the
+  // shift setters keep only the Shift, Alt and Ctrl of a shift state.
+  // @{
   [[nodiscard]] plat::TMouseButton RotateButton() const { return rotateButton_; }
   void SetRotateButton(plat::TMouseButton value);
   [[nodiscard]] plat::TShiftState RotateShift() const { return rotateShift_; }
@@ -78,40 +99,57 @@ class TOGLCameraController : public TOGLComponent {
   void SetZoomButton(plat::TMouseButton value);
   [[nodiscard]] plat::TShiftState ZoomShift() const { return zoomShift_; }
   void SetZoomShift(plat::TShiftState value);
-  // Dolly towards the point under the cursor (it stays under the cursor) instead of the target.
+  // @}
+  // Dolly towards the point under the cursor (it stays under the cursor) instead of the
+  // target; off at first.
+  // @{
   [[nodiscard]] bool ZoomToCursor() const { return zoomToCursor_; }
   void SetZoomToCursor(bool value);
+  // @}
 
-  // The distance from the camera to the target stays within these (both > 0). Raising the
-  // minimum above the maximum raises the maximum with it, and the other way round.
+  // The distance from the camera to the target stays within these (both > 0), 0.01 to 1000
+  // at first; a value not above 0 is ignored. Raising the minimum above the maximum raises
+  // the maximum with it, and the other way round.
+  // @{
   [[nodiscard]] float MinDistance() const { return minDistance_; }
   void SetMinDistance(float value);
   [[nodiscard]] float MaxDistance() const { return maxDistance_; }
   void SetMaxDistance(float value);
+  // @}
   // The pitch stays within these, in degrees from -90 (from below) to 90 (from above), so
-  // the camera never turns over a pole. Values outside are ignored.
+  // the camera never turns over a pole; the whole range at first. Values outside are
+  // ignored, and the other limit follows as the distance limits do.
+  // @{
   [[nodiscard]] float MinPitch() const { return minPitch_; }
   void SetMinPitch(float value);
   [[nodiscard]] float MaxPitch() const { return maxPitch_; }
   void SetMaxPitch(float value);
+  // @}
 
   // The glide: with Damping > 0 (seconds), input sets where the camera is going and the
   // camera follows on a timer, the rest of the way falling to 1/e in each Damping seconds.
   // Time is counted in ticks of DampingInterval milliseconds; the timer runs only while the
-  // camera is on its way. Where it stops does not depend on the interval. 0: no glide.
+  // camera is on its way. Where it stops does not depend on the interval. 0: no glide (the
+  // default), and a camera on its way arrives at once. The interval is 10 at first; a
+  // negative damping and an interval below 1 are ignored.
+  // @{
   [[nodiscard]] float Damping() const { return damping_; }
   void SetDamping(float value);
   [[nodiscard]] int DampingInterval() const { return dampingInterval_; }
   void SetDampingInterval(int value);
+  // @}
 
-  // Input, in client pixels of View. MouseWheel answers whether it used the wheel; KeyDown
-  // sets `key` to 0 for a key it used: arrows rotate (with Shift: pan), + and - dolly,
-  // Home resets.
+  // Input, in client pixels of View, ignored without a view and a camera. MouseDown starts
+  // the drag bound to its button and shift keys, unless one is under way; MouseUp with the
+  // same button ends it. MouseWheel answers whether it used the wheel; KeyDown sets `key` to
+  // 0 for a key it used: arrows rotate (with Shift: pan), + and - dolly, Home resets.
+  // @{
   void MouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y);
   void MouseMove(plat::TShiftState shift, int x, int y);
   void MouseUp(plat::TMouseButton button, plat::TShiftState shift, int x, int y);
   bool MouseWheel(plat::TShiftState shift, int wheelDelta, plat::TPoint position);
   void KeyDown(unsigned short& key, plat::TShiftState shift);
+  // @}
 
   // Turns about the target as a drag would, by degrees of yaw and pitch (gliding with
   // Damping); a turntable calls it on a timer.
@@ -126,11 +164,14 @@ class TOGLCameraController : public TOGLComponent {
   // Whether the camera is still gliding.
   [[nodiscard]] bool Moving() const;
 
-  // OnChange (of TOGLComponent) reports each change of a setting and each move of the camera.
+  // Defines the distance and pitch limits as extra values as well, written even when zero,
+  // which the property table leaves out.
   void DefineExtraValues(plat::TFiler& filer) override;
 
  protected:
+  // Takes the camera that the description named.
   void Loaded() override;
+  // Forgets the view or the camera that is destroyed.
   void Notification(plat::TComponent* component, plat::TOperation operation) override;
 
  private:

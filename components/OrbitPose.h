@@ -1,43 +1,57 @@
 // The camera controller's geometry, in double precision: an orbit about a target, the eye's
 // axes in world coordinates as the view's ApplyCamera turns them, the ray through a pixel,
-// and the exponential approach of damping. The controller's header holds its poses.
+// and the exponential approach of damping. OGLCameraController.h keeps its poses in these
+// terms.
 #pragma once
 
 namespace ogl::orbit {
 
+// A point or a direction in world coordinates.
 struct Vec3 {
+  // The coordinates along the world's axes; +Y is up.
+  // @{
   double x = 0.0;
   double y = 0.0;
   double z = 0.0;
+  // @}
 
+  // Sum and difference, scaling by `s`, and exact equality, component by component.
+  // @{
   friend Vec3 operator+(const Vec3& a, const Vec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
   friend Vec3 operator-(const Vec3& a, const Vec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
   friend Vec3 operator*(const Vec3& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
   friend bool operator==(const Vec3&, const Vec3&) = default;
+  // @}
 };
 
+// The dot product, and the Euclidean length.
+// @{
 [[nodiscard]] double Dot(const Vec3& a, const Vec3& b);
 [[nodiscard]] double Length(const Vec3& a);
+// @}
 
 // The world directions of the eye's +X (right), +Y (up) and -Z (forward) for a camera
 // rotation in degrees, which the view applies as Rz(z) · Rx(x) · Ry(y) to world directions.
 struct EyeAxes {
-  Vec3 right;
-  Vec3 up;
-  Vec3 forward;
+  Vec3 right;    // the eye's +X, unit length
+  Vec3 up;       // the eye's +Y, unit length
+  Vec3 forward;  // the eye's -Z, where it looks, unit length
 };
+// The eye's axes for the camera's rotation Y (`yaw`), X (`pitch`) and Z (`roll`), in degrees.
 [[nodiscard]] EyeAxes AxesOf(double yaw, double pitch, double roll);
 
 // Where the camera stands and looks: `distance` in front of the eye lies `target`. Yaw is
 // the camera's rotation Y, pitch its rotation X, both in degrees.
 struct Pose {
-  Vec3 target;
-  double distance = 1.0;
-  double yaw = 0.0;
-  double pitch = 0.0;
-  friend bool operator==(const Pose&, const Pose&) = default;
+  Vec3 target;                                                 // the point looked at
+  double distance = 1.0;                                       // from the eye to the target
+  double yaw = 0.0;                                            // positive turns the view to the right
+  double pitch = 0.0;                                          // positive looks down
+  friend bool operator==(const Pose&, const Pose&) = default;  // field for field, exactly
 };
 
+// Where the eye stands: `distance` back from the target along the line of sight. The roll
+// turns the picture about that line, so it plays no part.
 [[nodiscard]] Vec3 EyePosition(const Pose& pose);
 // The pose that looks from `eye` at `target`; `yawOnPole` serves where straight up or down
 // leaves the yaw open, and a zero distance keeps `yawOnPole` and `pitchWhenOnTarget`.
@@ -45,9 +59,13 @@ struct Pose {
 
 // The lens and the picture: the vertical field of view in degrees and the client size.
 struct Lens {
-  double viewAngle = 45.0;
+  double viewAngle = 45.0;  // as TOGLCamera::ViewAngle
+  // The client size in pixels, at least 1.
+  // @{
   int width = 1;
   int height = 1;
+  // @}
+  // Width over height.
   [[nodiscard]] double Aspect() const;
   // Half the height of the picture at depth 1.
   [[nodiscard]] double HalfHeightAtUnitDepth() const;

@@ -21,6 +21,7 @@ class TObject;
 class TPersistent;
 class TComponent;
 
+// What a property holds, which decides how a description writes and reads it.
 enum class PropertyKind : unsigned char {
   Integer,      // a 32-bit integer
   Single,       // a 32-bit float; written only when not zero
@@ -36,29 +37,40 @@ enum class PropertyKind : unsigned char {
 
 // The identifiers of an enumeration, ordinal = index.
 struct EnumType {
-  std::string_view name;
-  std::span<const std::string_view> identifiers;
+  std::string_view name;                          // the type's name, for the messages of a reader
+  std::span<const std::string_view> identifiers;  // matched without regard to case
 };
 
+// The identifiers of a bool, ordinal 0 for false.
+// @{
 inline constexpr std::string_view kBooleanIdentifiers[] = {"False", "True"};
 inline constexpr EnumType kBooleanType{"Boolean", kBooleanIdentifiers};
+// @}
 
 struct ClassInfo;
 
-// One entry of a property table. Built by the *Property helpers below, never by hand.
+// One entry of a property table. Built by the *Property helpers below, never by hand: each
+// takes the class's getter and setter as template arguments (&Self::Color, &Self::SetColor)
+// and the property's name in a description.
 struct PropertyInfo {
-  std::string_view name;
-  PropertyKind kind = PropertyKind::Integer;
+  std::string_view name;                       // matched without regard to case
+  PropertyKind kind = PropertyKind::Integer;   // what the property holds
   const EnumType* enumType = nullptr;          // Boolean, Enumeration and Set
   std::optional<std::int64_t> storageDefault;  // ordinal kinds: written only when different
-  std::int64_t minValue = 0;                   // Integer, Color: the range a reader accepts
+  // Integer, Color: the range a reader accepts.
+  // @{
+  std::int64_t minValue = 0;
   std::int64_t maxValue = 0;
+  // @}
   const ClassInfo& (*referenceClass)() = nullptr;  // Reference: the class a referent must have
   const void* eventSignature = nullptr;            // Event: identifies the TEvent type
   // When set, the property is written only while this answers true (as well as the
   // storage-default rule); reading is not affected.
   bool (*isStored)(const TPersistent&) = nullptr;
 
+  // The accessors of the property's kind, which call the class's getter and setter; an
+  // Object has a getter only, and the other kinds' stay null.
+  // @{
   std::int64_t (*getOrdinal)(const TPersistent&) = nullptr;
   void (*setOrdinal)(TPersistent&, std::int64_t) = nullptr;
   float (*getSingle)(const TPersistent&) = nullptr;
@@ -70,39 +82,55 @@ struct PropertyInfo {
   void (*setReference)(TPersistent&, TComponent*) = nullptr;
   ErasedEvent (*getEvent)(const TPersistent&) = nullptr;
   void (*setEvent)(TPersistent&, ErasedEvent) = nullptr;
+  // @}
 };
 
 // A component field of a form, filled with the object of that name when a description is read.
 struct FieldInfo {
-  std::string_view name;
-  const ClassInfo& (*fieldClass)();
-  void (*set)(TComponent& form, TComponent* value);
+  std::string_view name;                             // the component's name, without regard to case
+  const ClassInfo& (*fieldClass)();                  // the class the object must have
+  void (*set)(TComponent& form, TComponent* value);  // stores the object in the form's field
 };
 
 // A handler of a form that a description binds by name.
 struct HandlerInfo {
-  std::string_view name;
-  const void* eventSignature;
-  ErasedEvent (*bind)(TComponent& form);
+  std::string_view name;                  // the method's name, without regard to case
+  const void* eventSignature;             // identifies the TEvent type; only an event of that type binds it
+  ErasedEvent (*bind)(TComponent& form);  // the method bound to `form`
 };
 
+// The run-time description of a class, which PLAT_CLASS declares and PLAT_DEFINE_CLASS
+// defines: its name, its parent's, its property table and, for a form, its component fields
+// and handlers. The persistence mechanism creates objects by class name through it.
 struct ClassInfo {
-  std::string_view name;
-  const ClassInfo* parent = nullptr;
+  std::string_view name;                       // the class's name, as descriptions give it
+  const ClassInfo* parent = nullptr;           // nullptr for TObject alone
   std::span<const PropertyInfo> properties{};  // this class's own, in declaration order
+  // Make an object of the class: a component, owned by `owner`, for a component class with a
+  // constructor taking its owner; another persistent object for a default-constructible class.
+  // Null for an abstract class and for a class that has no such constructor.
+  // @{
   TComponent* (*createComponent)(TComponent* owner) = nullptr;
   TPersistent* (*createPersistent)() = nullptr;
+  // @}
+  // A form's component fields and handlers, this class's own.
+  // @{
   std::span<const FieldInfo> fields{};
   std::span<const HandlerInfo> handlers{};
+  // @}
   // A form class whose instances are read from a registered description: creating one
   // without a description is an error. Not inherited.
   bool readFromDescription = false;
 
+  // Whether this is `other` or a descendant of it.
   [[nodiscard]] bool InheritsFrom(const ClassInfo& other) const;
-  // Looks a property up among this class's and its ancestors', without regard to case.
+  // Look a property, a component field or a handler up among this class's and its
+  // ancestors', without regard to case; the nearest class's wins. nullptr when none has it.
+  // @{
   [[nodiscard]] const PropertyInfo* FindProperty(std::string_view name) const;
   [[nodiscard]] const FieldInfo* FindField(std::string_view name) const;
   [[nodiscard]] const HandlerInfo* FindHandler(std::string_view name) const;
+  // @}
 };
 
 // Compares names as the persistence mechanism does: without regard to ASCII case.
@@ -151,6 +179,7 @@ constexpr void SetOrdinalAccess(PropertyInfo& p) {
 
 }  // namespace detail
 
+// An integer of any integral type; a reader accepts the range of the getter's type.
 template <auto Getter, auto Setter>
 constexpr PropertyInfo IntegerProperty(std::string_view name,
                                        std::optional<std::int64_t> storageDefault = std::nullopt) {
@@ -165,6 +194,7 @@ constexpr PropertyInfo IntegerProperty(std::string_view name,
   return p;
 }
 
+// A bool, written False or True.
 template <auto Getter, auto Setter>
 constexpr PropertyInfo BooleanProperty(std::string_view name, std::optional<bool> storageDefault = std::nullopt) {
   PropertyInfo p{};
@@ -176,6 +206,7 @@ constexpr PropertyInfo BooleanProperty(std::string_view name, std::optional<bool
   return p;
 }
 
+// An enumeration of `type`, written as the identifier of its ordinal.
 template <auto Getter, auto Setter>
 constexpr PropertyInfo EnumProperty(std::string_view name, const EnumType& type,
                                     std::optional<detail::ValueOf<Getter>> storageDefault = std::nullopt) {
@@ -188,6 +219,7 @@ constexpr PropertyInfo EnumProperty(std::string_view name, const EnumType& type,
   return p;
 }
 
+// A set of the enumeration `elements`, bit n for ordinal n, written as [a, b].
 template <auto Getter, auto Setter>
 constexpr PropertyInfo SetProperty(std::string_view name, const EnumType& elements,
                                    std::optional<std::int64_t> storageDefault = std::nullopt) {
@@ -200,6 +232,8 @@ constexpr PropertyInfo SetProperty(std::string_view name, const EnumType& elemen
   return p;
 }
 
+// A TColor, written as its colour name where it has one, or else as $ and eight hex digits;
+// a reader takes either, a number from 0 to 0xFFFFFFFF.
 template <auto Getter, auto Setter>
 constexpr PropertyInfo ColorProperty(std::string_view name, std::optional<std::int64_t> storageDefault = std::nullopt) {
   PropertyInfo p{};
@@ -212,6 +246,7 @@ constexpr PropertyInfo ColorProperty(std::string_view name, std::optional<std::i
   return p;
 }
 
+// A float, written only when not zero (DefineSingle writes a value always).
 template <auto Getter, auto Setter>
 constexpr PropertyInfo SingleProperty(std::string_view name) {
   using C = detail::ClassOf<Getter>;
@@ -223,6 +258,7 @@ constexpr PropertyInfo SingleProperty(std::string_view name) {
   return p;
 }
 
+// A string, written only when not empty.
 template <auto Getter, auto Setter>
 constexpr PropertyInfo StringProperty(std::string_view name) {
   using C = detail::ClassOf<Getter>;
@@ -248,6 +284,9 @@ constexpr PropertyInfo ObjectProperty(std::string_view name) {
   return p;
 }
 
+// A pointer to another component of the form, written as that component's name (and not at
+// all while it has none). A reader sets it once every entry has been read, and refuses a
+// component of another class than the pointer's.
 template <auto Getter, auto Setter>
 constexpr PropertyInfo ReferenceProperty(std::string_view name) {
   using C = detail::ClassOf<Getter>;
@@ -263,6 +302,8 @@ constexpr PropertyInfo ReferenceProperty(std::string_view name) {
   return p;
 }
 
+// An event (a TEvent type), written as the name of the form's handler bound to it; a reader
+// binds only a handler declared with the same event type.
 template <auto Getter, auto Setter>
 constexpr PropertyInfo EventProperty(std::string_view name) {
   using C = detail::ClassOf<Getter>;
@@ -340,25 +381,33 @@ ClassInfo DescribeClass(std::string_view name, std::span<const PropertyInfo> pro
 
 // --- PLAT_DEFINE_CLASS --------------------------------------------------------------------
 
+// The type of kReadFromDescription.
+struct ReadFromDescriptionMark {};
 // The mark of a form class that is read from its registered description (see
 // ClassInfo::readFromDescription); a form without it that has no description keeps what its
 // constructor built.
-struct ReadFromDescriptionMark {};
 inline constexpr ReadFromDescriptionMark kReadFromDescription{};
 
 // One entry of a class description as PLAT_DEFINE_CLASS lists them: a property, a component
 // field, a handler or the mark. Converts from each, so that the list needs no wrapping.
 struct ClassEntry {
+  // Which of the four the entry is.
   enum class Kind : unsigned char { Property, Field, Handler, Mark };
+  // An entry of each kind, converted from what the list gives.
+  // @{
   constexpr ClassEntry(const PropertyInfo& p) : kind(Kind::Property), property(p) {}
   constexpr ClassEntry(const FieldInfo& f) : kind(Kind::Field), field(f) {}
   constexpr ClassEntry(const HandlerInfo& h) : kind(Kind::Handler), handler(h) {}
   constexpr ClassEntry(ReadFromDescriptionMark /*mark*/) : kind(Kind::Mark) {}
+  // @}
 
-  Kind kind;
+  Kind kind;  // which of the members below holds the entry; a Mark holds none
+  // The entry, in the member of its kind; the others stay empty.
+  // @{
   PropertyInfo property{};
   FieldInfo field{};
   HandlerInfo handler{};
+  // @}
 };
 
 namespace detail {

@@ -8,6 +8,7 @@
 
 namespace plat {
 
+// What every line that WriteDiagnostic writes starts with.
 inline constexpr std::string_view kDiagnosticPrefix = "ogl: ";
 
 // Writes `message` to standard error, each of its lines behind the prefix, and flushes.

@@ -11,9 +11,14 @@ namespace plat {
 class TReader;
 class TWriter;
 
+// What reads an extra value from a TReader, and what writes it to a TWriter.
+// @{
 using ReaderProc = std::function<void(TReader&)>;
 using WriterProc = std::function<void(TWriter&)>;
+// @}
 
+// What DefineExtraValues is given while its object is read or written: the class names its
+// extra values here, and the filer runs the reader or the writer that each one comes with.
 class TFiler {
  public:
   TFiler() = default;
@@ -27,18 +32,23 @@ class TFiler {
                               bool hasData) = 0;
 };
 
+// The filer of a description being read; it hands the value of the matching extra value to
+// that value's reader. A value of the wrong type fails the reading with EReadError.
 class TReader : public TFiler {
  public:
   // The stored value, rounded once to the nearest single.
   virtual float ReadSingle() = 0;
+  // The stored value, which must be an integer within the 32-bit range.
   virtual std::int32_t ReadInteger() = 0;
 };
 
+// The filer of a description being written; a writer puts its value here.
 class TWriter : public TFiler {
  public:
   // Writes the value as the shortest decimal that reads back to the same bits, which is
   // what an exact widening to extended precision would carry.
   virtual void WriteSingle(float value) = 0;
+  // Writes the value in decimal.
   virtual void WriteInteger(std::int32_t value) = 0;
 };
 

@@ -8,16 +8,23 @@
 
 namespace plat {
 
-// The edges of its parent that a control keeps its distance to when the parent is resized.
+// The edges of its parent that a control keeps its distance to when the parent is resized,
+// and their identifiers in a description.
+// @{
 enum TAnchorKind : unsigned char { akLeft, akTop, akRight, akBottom };
 extern const EnumType kAnchorKindType;
+// @}
 // A set of TAnchorKind, one bit per edge.
 using TAnchors = unsigned;
+// The bit of each edge, and a control's anchors at first: left and top, which keep it where
+// it is.
+// @{
 inline constexpr TAnchors kAnchorLeft = 1U << akLeft;
 inline constexpr TAnchors kAnchorTop = 1U << akTop;
 inline constexpr TAnchors kAnchorRight = 1U << akRight;
 inline constexpr TAnchors kAnchorBottom = 1U << akBottom;
 inline constexpr TAnchors kDefaultAnchors = kAnchorLeft | kAnchorTop;
+// @}
 
 // A handler may change the proposed width and height, or refuse the change with Resize = false.
 using TCanResizeEvent = TEvent<TObject*, int&, int&, bool&>;
@@ -28,6 +35,8 @@ class TSizeConstraints : public TPersistent {
 
  public:
   TSizeConstraints() = default;
+  // The bounds in pixels, 0 at first; a negative value is stored as 0.
+  // @{
   [[nodiscard]] int MinWidth() const { return minWidth_; }
   void SetMinWidth(int value) { Update(minWidth_, value); }
   [[nodiscard]] int MinHeight() const { return minHeight_; }
@@ -36,12 +45,14 @@ class TSizeConstraints : public TPersistent {
   void SetMaxWidth(int value) { Update(maxWidth_, value); }
   [[nodiscard]] int MaxHeight() const { return maxHeight_; }
   void SetMaxHeight(int value) { Update(maxHeight_, value); }
+  // @}
   // Told of every effective change; the control bound here applies the constraints again.
   void SetOnChange(TNotifyEvent e) { onChange_ = e; }
   void CopyFrom(const TPersistent* source) override;
 
   // `width` and `height` brought within the bounds; a maximum below the minimum yields to it.
   void Apply(int& width, int& height) const;
+  // Whether any bound is set.
   [[nodiscard]] bool Any() const { return (minWidth_ | minHeight_ | maxWidth_ | maxHeight_) != 0; }
 
  private:
