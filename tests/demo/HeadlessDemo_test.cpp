@@ -64,14 +64,17 @@ TEST(HeadlessDemo, TheEleventhFrameShowsTheCubeTenDegreesFurtherTimedOrNot) {
 }
 
 TEST(HeadlessDemo, TicksKeepTheTenMillisecondGridUnlessUntimed) {
-  const HeadlessRun timed = RunHeadless({"OGL_HEADLESS_FRAMES=51"});
-  const HeadlessRun untimed = RunHeadless({"OGL_HEADLESS_FRAMES=51", "OGL_HEADLESS_UNTIMED=1"});
+  const HeadlessRun timed = RunHeadless({"OGL_HEADLESS_FRAMES=201"});
+  const HeadlessRun untimed = RunHeadless({"OGL_HEADLESS_FRAMES=201", "OGL_HEADLESS_UNTIMED=1"});
   ASSERT_TRUE(timed.status && untimed.status);
   EXPECT_EQ(*timed.status, 0) << timed.output;
   EXPECT_EQ(*untimed.status, 0) << untimed.output;
-  // Fifty ticks after the first frame: never sooner than 500 ms on the grid.
-  EXPECT_GE(timed.took.count(), 500);
-  EXPECT_LT(untimed.took.count() * 2, timed.took.count()) << "untimed " << untimed.took.count() << " ms";
+  // Two hundred ticks after the first frame: never sooner than 2 s on the grid. Untimed, the
+  // run saves at least half of that, whatever the start-up (slow under the sanitizers) costs
+  // both runs alike.
+  EXPECT_GE(timed.took.count(), 2000);
+  EXPECT_GT(timed.took.count() - untimed.took.count(), 1000)
+      << "timed " << timed.took.count() << " ms, untimed " << untimed.took.count() << " ms";
   ASSERT_TRUE(timed.lastFrame && untimed.lastFrame);
   EXPECT_EQ(*timed.lastFrame, *untimed.lastFrame);
 }
