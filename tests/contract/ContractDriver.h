@@ -39,6 +39,23 @@ class Driver {
   [[nodiscard]] virtual std::optional<Milliseconds> ProcessorTime() = 0;
   // Whether the backend answers from the books alone: then every count is exact.
   [[nodiscard]] virtual bool Deterministic() const { return false; }
+
+  // The user's input, through the system's own input where it has it; each call returns once
+  // the system has taken it, so that what a test does next comes after it. The pointer goes
+  // over (x, y) of a window's client area; buttons, the wheel (notches away from the user or
+  // to the right) and keys act where it is.
+  virtual void MovePointer(plat::Backend& backend, plat::HWND window, int x, int y) = 0;
+  virtual void PressButton(plat::Backend& backend, plat::TMouseButton button, bool down) = 0;
+  virtual void TurnWheel(plat::Backend& backend, int notches, bool horizontal) = 0;
+  // A key of a US keyboard, by its virtual-key code.
+  virtual void PressKey(plat::Backend& backend, unsigned short key, bool down) = 0;
+  // Presses a key and holds it until the system has repeated it, then releases it.
+  virtual void HoldKey(plat::Backend& backend, unsigned short key) = 0;
+  // Types a character that no key of the keyboard has, as an input method does.
+  virtual void TypeCharacter(plat::Backend& backend, char32_t character) = 0;
+  // What tells the pointer's shape on the screen now from another: equal for the same
+  // shape, "none" when no pointer is shown.
+  [[nodiscard]] virtual std::string CursorShown(plat::Backend& backend) = 0;
 };
 
 Driver& TheDriver();

@@ -75,6 +75,14 @@ class ObservedBackend final : public plat::Backend {
   bool wglMakeCurrent(plat::HDC dc, plat::HGLRC context) override { return real_->wglMakeCurrent(dc, context); }
   plat::HGLRC wglGetCurrentContext() override { return real_->wglGetCurrentContext(); }
   bool SwapBuffers(plat::HDC dc) override;
+  plat::HWND SetCapture(plat::HWND window) override { return real_->SetCapture(window); }
+  bool ReleaseCapture() override { return real_->ReleaseCapture(); }
+  plat::HWND GetCapture() override { return real_->GetCapture(); }
+  plat::HWND SetFocus(plat::HWND window) override { return real_->SetFocus(window); }
+  plat::HWND GetFocus() override { return real_->GetFocus(); }
+  bool SetNativeWindowCursor(plat::HWND window, int cursor) override {
+    return real_->SetNativeWindowCursor(window, cursor);
+  }
 
  private:
   std::unique_ptr<plat::Backend> real_;

@@ -1,6 +1,6 @@
 // The message loop of the backends that keep their books in the core: the quit request,
-// then close requests, then paints in creation order, then due ticks, else a wait until the
-// window system has news or the next tick is due.
+// then close requests, then the user's input, then paints in creation order, then due ticks,
+// else a wait until the window system has news or the next tick is due.
 #include "BookkeepingBackend.h"
 
 namespace plat::core {
@@ -13,7 +13,7 @@ bool BookkeepingBackend::ProcessNextMessage() {
       return false;
     }
     ReadEvents();
-    if (DeliverClose() || DeliverPaint() || DeliverTick()) return true;
+    if (DeliverClose() || DeliverInput() || DeliverPaint() || DeliverTick()) return true;
     Wait(timers_.NextDue());
   }
 }

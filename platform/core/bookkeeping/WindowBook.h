@@ -40,6 +40,7 @@ struct WindowRecord {
   bool shown = false;  // the window system shows it; it is viewable when its ancestors are too
   UpdateRegion update;
   std::uint64_t paintsBegun = 0;
+  int cursor = 0;  // the pointer's shape over it, a TCursor
 };
 
 class WindowBook {
