@@ -1,7 +1,12 @@
 // The X11/GLX backend of the window-system seam: Xlib windows whose events feed the core's
-// books (Expose into update regions, map state, moves, close requests), a wait in ppoll()
-// on the X connection until the next tick is due, and GLX visuals and contexts behind the
-// Win32-named device-context calls.
+// books (Expose into update regions, map state, moves, close requests, the user's input), a
+// wait in ppoll() on the X connection until the next tick is due, and GLX visuals and
+// contexts behind the Win32-named device-context calls.
+//
+// Input: core X events; key presses become text through the locale's input method
+// (Xutf8LookupString), pointer shapes come from the cursor theme (Xcursor) or the cursor
+// font. Emulated: the double-click time and distance are Win32's defaults (500 ms, 4 by 4
+// pixels), and the X focus follows the window that has the focus once it can be shown.
 //
 // A window handle is the X window id; device contexts, rendering contexts and palettes are
 // numbered by the backend. Emulated: a window's only pixel format is the GLX visual chosen
@@ -14,11 +19,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "X11InputMethod.h"
 #include "bookkeeping/BookkeepingBackend.h"
 #include "platform/Backend.h"
 
@@ -36,6 +43,7 @@ struct X11Window : core::WindowRecord {
   GC gc = nullptr;           // made on the first FillRect
   int pixelFormat = 0;
   HPALETTE selectedPalette = 0;
+  XIC inputContext = nullptr;  // a top-level window's, for the text of key presses
 };
 
 class X11Backend final : public core::BookkeepingBackend {
@@ -76,6 +84,8 @@ class X11Backend final : public core::BookkeepingBackend {
   void ReadEvents() override;
   void Wait(std::optional<Time> until) override;
   [[nodiscard]] Time TimeNow() override;
+  void FocusWindow(HWND window) override;
+  void ShowCursor(core::WindowRecord& window) override;
 
  private:
   X11Window* FindWindow(HWND handle) const;
@@ -91,6 +101,24 @@ class X11Backend final : public core::BookkeepingBackend {
   void HandleEvent(const XEvent& event);
   void HandleConfigure(X11Window& window, const XConfigureEvent& event);
 
+  // --- Input (X11Input.cpp, X11Cursors.cpp).
+
+  // The events that every window of the backend selects.
+  static constexpr long kWindowEvents = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask |
+                                        ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask |
+                                        LeaveWindowMask | FocusChangeMask;
+  [[nodiscard]] static bool IsInputEvent(int type);
+  void HandleInput(X11Window& window, const XEvent& event);
+  void HandleButton(X11Window& window, const XButtonEvent& event);
+  void HandleKey(X11Window& window, const XKeyEvent& event);
+  void HandleCrossing(X11Window& window, const XCrossingEvent& event);
+  void HandleFocus(X11Window& window, const XFocusChangeEvent& event);
+  [[nodiscard]] X11Window& TopLevelOf(X11Window& window) const;
+  // Gives the X focus to the window with the focus once it can take it.
+  void FollowFocus();
+  // The X cursor of a TCursor, made on first use.
+  [[nodiscard]] ::Cursor PointerShape(int cursor);
+
   Display* display_ = nullptr;
   int screen_ = 0;
 
@@ -100,6 +128,11 @@ class X11Backend final : public core::BookkeepingBackend {
   HDC nextDC_ = 1;
   HGLRC nextContext_ = 1;
   HPALETTE nextPalette_ = kDefaultPalette + 1;
+  std::unique_ptr<InputMethod> inputMethod_;
+  std::map<int, ::Cursor> cursors_;
+  // The time of each key's last press: an input method may hand the same press back.
+  std::array<::Time, 256> keyPressTimes_{};
+  HWND xFocus_ = 0;  // the window that was last given the X focus
 };
 
 }  // namespace plat::x11

@@ -14,6 +14,8 @@ void X11Backend::ReadEvents() {
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
+    // The input method sees every event first; key events are filtered where they are handled.
+    if (event.type != KeyPress && event.type != KeyRelease && XFilterEvent(&event, None) == True) continue;
     HandleEvent(event);
   }
 }
@@ -22,8 +24,18 @@ void X11Backend::HandleEvent(const XEvent& event) {
   for (MessageBoxWindow* box : openBoxes_) {
     if (box->HandleEvent(event)) return;
   }
+  // A changed keyboard map goes to every client, for no window in particular.
+  if (event.type == MappingNotify) {
+    XMappingEvent mapping = event.xmapping;
+    XRefreshKeyboardMapping(&mapping);
+    return;
+  }
   X11Window* window = FindWindow(event.xany.window);
   if (window == nullptr) return;
+  if (IsInputEvent(event.type)) {
+    HandleInput(*window, event);
+    return;
+  }
   switch (event.type) {
     case Expose: {
       const XExposeEvent& e = event.xexpose;
@@ -33,6 +45,7 @@ void X11Backend::HandleEvent(const XEvent& event) {
     }
     case MapNotify:
       window->shown = true;
+      FollowFocus();
       break;
     case UnmapNotify:
       window->shown = false;

@@ -1,5 +1,6 @@
 // Native windows of the X11 backend: creation with the right visual inside a trap of
-// protocol errors, destruction, showing, moving, titles and the erase fill.
+// protocol errors and with the events they select, destruction, showing, moving, titles and
+// the erase fill.
 #include <algorithm>
 #include <bit>
 
@@ -36,7 +37,9 @@ std::unique_ptr<core::WindowRecord> X11Backend::MakeWindow(const WindowParams& p
   if (record->visual.visual == nullptr || !CreateXWindow(*record, params)) return nullptr;
   record->dc = nextDC_++;
   const Window window = record->handle;
+  ShowCursor(*record);
   if (params.parent == 0) {
+    record->inputContext = inputMethod_->CreateContext(window, kWindowEvents);
     SetWindowTitle(display_, window, params.caption);
     AcceptDeleteRequests(display_, window);
     SetPlacementHints(display_, window, params.x, params.y, record->xWidth, record->xHeight, false);
@@ -53,7 +56,7 @@ bool X11Backend::CreateXWindow(X11Window& record, const WindowParams& params) {
   // erase that the control asks for and its own drawing.
   attributes.background_pixmap = None;
   attributes.border_pixel = 0;
-  attributes.event_mask = ExposureMask | StructureNotifyMask;
+  attributes.event_mask = kWindowEvents;
   unsigned long mask = CWBackPixmap | CWBorderPixel | CWEventMask;
   ErrorTrap trap(display_);
   if ((params.classStyle & CS_OWNDC) != 0) {
@@ -77,6 +80,7 @@ void X11Backend::ReleaseWindow(core::WindowRecord& window) {
   auto& w = static_cast<X11Window&>(window);
   if (w.gc != nullptr) XFreeGC(display_, w.gc);
   if (w.colormap != None) XFreeColormap(display_, w.colormap);
+  if (w.inputContext != nullptr) XDestroyIC(w.inputContext);
 }
 
 void X11Backend::ShowWindow(core::WindowRecord& window, bool visible) {
