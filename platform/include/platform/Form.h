@@ -50,6 +50,14 @@ class TForm : public TWinControl {
   void SetTextHeight(int value) { textHeight_ = value; }
   [[nodiscard]] TNotifyEvent OnCreate() const { return onCreate_; }
   void SetOnCreate(TNotifyEvent e) { onCreate_ = e; }
+  // The form's own key handlers hear the keys of its controls first (see TWinControl).
+  [[nodiscard]] bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool value) { keyPreview_ = value; }
+  // The control that has, or last had, the focus in the form. Set before the form is shown,
+  // it gets the focus when the form appears; without one, the first control in tab order
+  // with TabStop does.
+  [[nodiscard]] TWinControl* ActiveControl() const;
+  void SetActiveControl(TWinControl* control);
 
   void Show();
   void Hide();
@@ -63,11 +71,15 @@ class TForm : public TWinControl {
   void CloseRequested() override { Close(); }
 
  private:
+  void FocusFirstControl();
+
+ private:
   std::string caption_;
   std::unique_ptr<TFont> font_;
   int pixelsPerInch_ = 96;
   int textHeight_ = 13;
   TNotifyEvent onCreate_;
+  bool keyPreview_ = false;
 
   friend class TApplication;
 };
