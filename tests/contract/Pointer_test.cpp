@@ -55,13 +55,13 @@ TEST_F(InputTest, ADragKeepsReportingOutsideTheWindowUntilTheLastButtonIsUp) {
   EXPECT_EQ(backend().GetCapture(), a->handle);
   driver().PressButton(backend(), mbRight, true);
   driver().PressButton(backend(), mbLeft, false);
-  driver().MovePointer(backend(), form->handle, 250, 180);
+  driver().MovePointer(backend(), form->handle, 220, 140);
   driver().PressButton(backend(), mbRight, false);
-  ASSERT_TRUE(WaitFor("a." + PointerText("MouseUp", mbRight, 0, 242, 172))) << ::testing::PrintToString(journal_);
+  ASSERT_TRUE(WaitFor("a." + PointerText("MouseUp", mbRight, 0, 212, 132))) << ::testing::PrintToString(journal_);
   EXPECT_EQ(backend().GetCapture(), 0U);
   EXPECT_TRUE(PointerEntries("form").empty()) << ::testing::PrintToString(journal_);
   // Once the last button is up, the pointer's input is the form's again.
-  PointTo(*form, 260, 185);
+  PointTo(*form, 230, 120);
 }
 
 TEST_F(InputTest, MovesThatQueueUpArriveAsOneAtTheLatestPlaceAndNeverAcrossAPress) {

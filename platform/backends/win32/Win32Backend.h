@@ -4,7 +4,8 @@
 // message-only window, GDI device contexts, pixel formats and palettes, and WGL contexts.
 //
 // Our handles are the Win32 handles, cast to integers. Everything runs on the thread that
-// created the backend, as Win32 windows and WGL contexts require.
+// created the backend, as Win32 windows and WGL contexts require. The windows are Unicode
+// windows, so that WM_CHAR brings UTF-16; the pointer's shapes are the system's cursors.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,8 @@ struct Win32Window {
   ::HWND handle = nullptr;
   bool topLevel = false;
   std::uint64_t paintsBegun = 0;  // BeginPaint calls so far
+  int cursor = 0;                 // the pointer's shape over it, a TCursor
+  wchar_t highSurrogate = 0;      // the first half of a character that WM_CHAR sends in two
 };
 
 // Conversions between our integer handles and the Win32 handle types.
@@ -88,6 +91,13 @@ class Win32Backend final : public Backend {
   HGLRC wglGetCurrentContext() override;
   bool SwapBuffers(HDC dc) override;
 
+  HWND SetCapture(HWND window) override;
+  bool ReleaseCapture() override;
+  HWND GetCapture() override;
+  HWND SetFocus(HWND window) override;
+  HWND GetFocus() override;
+  bool SetNativeWindowCursor(HWND window, int cursor) override;
+
  private:
   static LRESULT CALLBACK WindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK TimerWindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
@@ -103,6 +113,15 @@ class Win32Backend final : public Backend {
   // The window goes from the books once Win32 has sent its last message.
   void ForgetWindow(const Win32Window& window);
 
+  // Input (Win32Input.cpp): true when the message was an input message that is answered.
+  bool HandleInput(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  void HandleButton(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam);
+  void HandleMove(Win32Window& window, WPARAM wParam, LPARAM lParam);
+  void HandleWheel(Win32Window& window, bool horizontal, WPARAM wParam);
+  void HandleKey(Win32Window& window, UINT message, WPARAM wParam);
+  void HandleChar(Win32Window& window, WPARAM wParam);
+  bool HandleSetCursor(Win32Window& window, WPARAM wParam, LPARAM lParam);
+
   HINSTANCE instance_ = nullptr;
   ::HWND timerWindow_ = nullptr;
   std::map<std::pair<std::string, std::uint32_t>, std::string> classes_;
@@ -113,6 +132,8 @@ class Win32Backend final : public Backend {
   ::HWND movedByProgram_ = nullptr;
   std::map<TimerId, TimerSink*> timers_;
   TimerId nextTimer_ = 1;
+  ::HWND hover_ = nullptr;  // the window whose sink last heard MouseEnter
+  bool keyTaken_ = false;   // the sink took the key being dispatched: it types nothing
 };
 
 }  // namespace plat::win32

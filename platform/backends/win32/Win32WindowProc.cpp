@@ -6,13 +6,13 @@ namespace plat::win32 {
 
 LRESULT CALLBACK Win32Backend::WindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    auto* window = static_cast<Win32Window*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
+    auto* window = static_cast<Win32Window*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
     window->handle = handle;
     SetWindowLongPtrA(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
   }
   // Messages before WM_NCCREATE (WM_GETMINMAXINFO) and after WM_NCDESTROY find no record.
   auto* window = reinterpret_cast<Win32Window*>(GetWindowLongPtrA(handle, GWLP_USERDATA));
-  if (window == nullptr) return DefWindowProcA(handle, message, wParam, lParam);
+  if (window == nullptr) return DefWindowProcW(handle, message, wParam, lParam);
   return window->backend->HandleMessage(*window, message, wParam, lParam);
 }
 
@@ -23,9 +23,10 @@ LRESULT Win32Backend::HandleMessage(Win32Window& window, UINT message, WPARAM wP
     SetWindowLongPtrA(handle, GWLP_USERDATA, 0);
     ForgetWindow(window);
     if (sink != nullptr) sink->Destroyed();
-    return DefWindowProcA(handle, message, wParam, lParam);
+    return DefWindowProcW(handle, message, wParam, lParam);
   }
-  if (sink == nullptr) return DefWindowProcA(handle, message, wParam, lParam);
+  if (sink == nullptr) return DefWindowProcW(handle, message, wParam, lParam);
+  if (LRESULT result = 0; HandleInput(window, message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_CREATE:
       sink->Created(FromWin32(handle));
@@ -60,7 +61,7 @@ LRESULT Win32Backend::HandleMessage(Win32Window& window, UINT message, WPARAM wP
     default:
       break;
   }
-  return DefWindowProcA(handle, message, wParam, lParam);
+  return DefWindowProcW(handle, message, wParam, lParam);
 }
 
 void Win32Backend::HandlePaint(Win32Window& window) {

@@ -1,11 +1,22 @@
 // Native windows of the Win32 backend: window classes, creation with the control's style and
 // class style, destruction, showing, moving, titles, style words and the paint bracket.
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "Win32Backend.h"
 
 namespace plat::win32 {
+namespace {
+
+std::wstring Widen(const std::string& text) {
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+  return wide;
+}
+
+}  // namespace
 
 std::string Win32Backend::WindowClass(const std::string& className, std::uint32_t classStyle) {
   const auto key = std::make_pair(className, classStyle);
@@ -14,7 +25,8 @@ std::string Win32Backend::WindowClass(const std::string& className, std::uint32_
   const bool taken = std::any_of(classes_.begin(), classes_.end(),
                                  [&className](const auto& entry) { return entry.second == className; });
   const std::string name = taken ? className + "." + std::to_string(classStyle) : className;
-  WNDCLASSEXA windowClass{};
+  const std::wstring wideName = Widen(name);
+  WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.style = classStyle;
   windowClass.lpfnWndProc = WindowProc;
@@ -22,8 +34,9 @@ std::string Win32Backend::WindowClass(const std::string& className, std::uint32_
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   // No background brush: the control erases its background itself, in WM_ERASEBKGND.
   windowClass.hbrBackground = nullptr;
-  windowClass.lpszClassName = name.c_str();
-  if (RegisterClassExA(&windowClass) == 0) return {};
+  windowClass.lpszClassName = wideName.c_str();
+  // A Unicode window, so that typed characters arrive in UTF-16.
+  if (RegisterClassExW(&windowClass) == 0) return {};
   classes_.emplace(key, name);
   return name;
 }
@@ -37,11 +50,11 @@ HWND Win32Backend::CreateNativeWindow(const WindowParams& params, WindowSink& si
   windows_.push_back(std::make_unique<Win32Window>(Win32Window{this, &sink, nullptr, params.parent == 0}));
   Win32Window* window = windows_.back().get();
   // The window procedure picks the record up in WM_NCCREATE, so WM_CREATE reaches the sink
-  // before CreateWindowExA returns. Top-level windows get their outer bounds, children
+  // before CreateWindowExW returns. Top-level windows get their outer bounds, children
   // their bounds in the parent's client area.
-  const ::HWND created =
-      CreateWindowExA(params.exStyle, windowClass.c_str(), params.caption.c_str(), params.style, params.x, params.y,
-                      params.width, params.height, ToWin32<::HWND>(params.parent), nullptr, instance_, window);
+  const ::HWND created = CreateWindowExW(params.exStyle, Widen(windowClass).c_str(), Widen(params.caption).c_str(),
+                                         params.style, params.x, params.y, params.width, params.height,
+                                         ToWin32<::HWND>(params.parent), nullptr, instance_, window);
   if (created == nullptr) {
     // Had Win32 got as far as WM_NCCREATE, WM_NCDESTROY would have forgotten it already.
     std::erase_if(windows_, [window](const auto& w) { return w.get() == window; });
