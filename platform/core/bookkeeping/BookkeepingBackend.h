@@ -131,6 +131,7 @@ class BookkeepingBackend : public Backend {
   bool RouteToCapture(HWND& window, int& x, int& y) const;
   bool IsDoubleClick(const WindowRecord& window, TMouseButton button, int x, int y, std::uint64_t time) const;
   void UpdateHover();
+  [[nodiscard]] WindowRecord* Target(const InputEvent& event) const;
   void Send(WindowRecord& window, const InputEvent& event);
 
   InputQueue input_;

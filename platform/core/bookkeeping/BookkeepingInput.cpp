@@ -145,29 +145,37 @@ void BookkeepingBackend::UpdateHover() {
 }
 
 void BookkeepingBackend::QueueKey(HWND window, unsigned short key, bool down, TShiftState shift) {
-  const HWND target = windows_.Find(focus_) != nullptr ? focus_ : TopLevelOf(windows_, window);
-  if (target == 0) return;
   input_.Push(InputEvent{.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp,
-                         .window = target,
+                         .window = window,
                          .shift = shift,
                          .key = key});
 }
 
 void BookkeepingBackend::QueueChar(HWND window, char32_t character, bool typedByKey) {
-  const HWND target = windows_.Find(focus_) != nullptr ? focus_ : TopLevelOf(windows_, window);
-  if (target == 0) return;
   input_.Push(
-      InputEvent{.kind = InputEvent::Kind::Char, .window = target, .character = character, .typedByKey = typedByKey});
+      InputEvent{.kind = InputEvent::Kind::Char, .window = window, .character = character, .typedByKey = typedByKey});
+}
+
+// Keys go where the focus is when they are delivered: the release of a Tab that moved the
+// focus belongs to the window that has it now.
+WindowRecord* BookkeepingBackend::Target(const InputEvent& event) const {
+  const bool key = event.kind == InputEvent::Kind::KeyDown || event.kind == InputEvent::Kind::KeyUp ||
+                   event.kind == InputEvent::Kind::Char;
+  if (!key) return windows_.Find(event.window);
+  if (WindowRecord* focused = windows_.Find(focus_)) return focused;
+  return windows_.Find(TopLevelOf(windows_, event.window));
 }
 
 bool BookkeepingBackend::DeliverInput() {
   while (const auto event = input_.Pop()) {
-    WindowRecord* w = windows_.Find(event->window);
+    WindowRecord* w = Target(*event);
     if (w == nullptr) continue;
     if (event->kind == InputEvent::Kind::Char && event->typedByKey && keyTaken_) continue;
     keyTaken_ = false;
-    DispatchingInput(*event);
-    Send(*w, *event);
+    InputEvent delivered = *event;
+    delivered.window = w->handle;
+    DispatchingInput(delivered);
+    Send(*w, delivered);
     return true;
   }
   return false;

@@ -68,8 +68,9 @@ class WindowSink {
   virtual void MouseEnter() {}
   virtual void MouseLeave() {}
   // A key went down, again for every repeat of a held key (with no KeyUp between), or up;
-  // `key` is a virtual-key code (VirtualKeys.h). Keys go to the window with the focus or,
-  // while no window has it, to the top-level window that the system gives them. KeyDown
+  // `key` is a virtual-key code (VirtualKeys.h). Keys go to the window that has the focus
+  // when they come through the loop or, while no window has it, to the top-level window
+  // that the system gives them. KeyDown
   // answers true when the program took the key for itself (Tab moving the focus): then the
   // character it types is not sent.
   virtual bool KeyDown(unsigned short /*key*/, TShiftState /*shift*/) { return false; }
