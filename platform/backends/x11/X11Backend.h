@@ -130,7 +130,7 @@ class X11Backend final : public core::BookkeepingBackend {
   HPALETTE nextPalette_ = kDefaultPalette + 1;
   std::unique_ptr<InputMethod> inputMethod_;
   std::map<int, ::Cursor> cursors_;
-  // The time of each key's last press: an input method may hand the same press back.
+  // The time of each key's last press that the input method took: it may hand it back.
   std::array<::Time, 256> keyPressTimes_{};
   HWND xFocus_ = 0;  // the window that was last given the X focus
 };

@@ -120,16 +120,18 @@ void X11Backend::HandleKey(X11Window& window, const XKeyEvent& event) {
   const bool down = key.type == KeyPress;
   XIC context = TopLevelOf(window).inputContext;
   // Keys reach the window under the pointer or with the X focus; the input method filters
-  // them for the top-level window that its context serves.
-  auto* asEvent = reinterpret_cast<XEvent*>(&key);
-  const bool filtered = context != nullptr && XFilterEvent(asEvent, TopLevelOf(window).handle) == True;
+  // them for the top-level window that its context serves (and may change the event).
+  const bool filtered =
+      context != nullptr && XFilterEvent(reinterpret_cast<XEvent*>(&key), TopLevelOf(window).handle) == True;
   // Key code 0 is an input method's own event, which carries composed text and no key; a
-  // press that the method hands back has the time of the one it took.
-  const bool again = down && key.keycode < keyPressTimes_.size() && keyPressTimes_[key.keycode] == key.time;
-  if (key.keycode != 0 && !again) {
-    if (down && key.keycode < keyPressTimes_.size()) keyPressTimes_[key.keycode] = key.time;
-    if (const unsigned short vk = VirtualKeyOf(key); vk != 0) {
-      QueueKey(window.handle, vk, down, With(ShiftOf(key.state), FlagOfKey(vk), down));
+  // press that a method took and hands back unfiltered has the time it had.
+  const bool known = event.keycode < keyPressTimes_.size();
+  const bool again = down && !filtered && known && keyPressTimes_[event.keycode] == event.time;
+  if (down && filtered && known) keyPressTimes_[event.keycode] = event.time;
+  if (event.keycode != 0 && !again) {
+    XKeyEvent original = event;
+    if (const unsigned short vk = VirtualKeyOf(original); vk != 0) {
+      QueueKey(window.handle, vk, down, With(ShiftOf(event.state), FlagOfKey(vk), down));
     }
   }
   if (!down || filtered) return;
