@@ -107,6 +107,7 @@ void RecordingWindow::MouseWheel(bool horizontal, int delta, plat::TShiftState s
 
 bool RecordingWindow::KeyDown(unsigned short key, plat::TShiftState shift) {
   Write(KeyText("KeyDown", key, shift));
+  if (onKeyDown) std::exchange(onKeyDown, nullptr)();
   return takesKeys;
 }
 

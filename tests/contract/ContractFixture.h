@@ -65,6 +65,8 @@ class RecordingWindow : public plat::WindowSink {
   bool capturesOnPress = false;
   // Answers KeyDown with this: whether the program took the key.
   bool takesKeys = false;
+  // Runs when a key goes down, once.
+  std::function<void()> onKeyDown;
 
  private:
   void Write(const std::string& what) { journal_.push_back(name_ + "." + what); }

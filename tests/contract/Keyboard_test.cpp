@@ -91,6 +91,18 @@ TEST_F(InputTest, AKeyThatTheProgramTakesTypesNothing) {
                                            KeyText("KeyDown", 'Q', 0), KeyText("KeyUp", 'Q', 0)));
 }
 
+TEST_F(InputTest, AKeyGoesWhereTheFocusIsWhenTheProgramTakesIt) {
+  backend().SetFocus(a->handle);
+  a->takesKeys = true;
+  a->onKeyDown = [this] { backend().SetFocus(b->handle); };
+  journal_.clear();
+  driver().PressKey(backend(), 'M', true);
+  driver().PressKey(backend(), 'M', false);
+  ASSERT_TRUE(WaitFor("b." + KeyText("KeyUp", 'M', 0))) << ::testing::PrintToString(journal_);
+  EXPECT_THAT(KeyEntries("a"), ElementsAre(KeyText("KeyDown", 'M', 0)));
+  EXPECT_THAT(KeyEntries("b"), ElementsAre(KeyText("KeyUp", 'M', 0)));
+}
+
 TEST_F(InputTest, ACharacterThatNoKeyHasArrivesWholeAndAlone) {
   backend().SetFocus(a->handle);
   for (const char32_t character : {U'\u00E9', U'\U0001F600'}) {

@@ -80,6 +80,10 @@ void PressButton(Display* display, unsigned button, bool down);
 void PressKeySymbol(Display* display, unsigned long symbol, bool down);
 // Gives a key code without symbols the key symbol `symbol`, then presses and releases it.
 void TypeOnSpareKey(Display* display, unsigned long symbol);
+// Gives a key code without symbols the key symbol `symbol`, as xmodmap does, and returns
+// the code; each call takes another code. 0 when none is left.
+unsigned MapSpareKey(Display* display, unsigned long symbol);
+void PressKeyCode(Display* display, unsigned code, bool down);
 // What tells the pointer's shape on the screen from another (XFixes): equal for equal
 // images, "none" for an image without a visible pixel.
 std::string CursorImageIdentity(Display* display);

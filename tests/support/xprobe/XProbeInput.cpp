@@ -48,14 +48,24 @@ void PressKeySymbol(Display* display, unsigned long symbol, bool down) {
   XSync(display, False);
 }
 
-void TypeOnSpareKey(Display* display, unsigned long symbol) {
+unsigned MapSpareKey(Display* display, unsigned long symbol) {
   const KeyCode spare = SpareKeyCode(display);
+  if (spare == 0) return 0;
   KeySym mapped = symbol;
   XChangeKeyboardMapping(display, spare, 1, &mapped, 1);
   XSync(display, False);
-  XTestFakeKeyEvent(display, spare, True, CurrentTime);
-  XTestFakeKeyEvent(display, spare, False, CurrentTime);
+  return spare;
+}
+
+void PressKeyCode(Display* display, unsigned code, bool down) {
+  XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
   XSync(display, False);
+}
+
+void TypeOnSpareKey(Display* display, unsigned long symbol) {
+  const unsigned spare = MapSpareKey(display, symbol);
+  PressKeyCode(display, spare, true);
+  PressKeyCode(display, spare, false);
 }
 
 std::string CursorImageIdentity(Display* display) {
