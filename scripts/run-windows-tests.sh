@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows build: cross-compiles the project with mingw-w64, runs every unit test under
-# Wine, then the backend's and the demo's checks under Wine on private Xvfb servers and a
-# short frame-rate measurement. Installs what is missing; when mingw-w64 or Wine cannot be had it says
+# Wine, then the backend's, the demo's and the input probe's checks under Wine on private
+# Xvfb servers and a short frame-rate measurement. Installs what is missing; when mingw-w64 or Wine cannot be had it says
 # "skipped: ..." and exits 0. It fails when any test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +13,7 @@ skip() {
 }
 
 # The same set-up as every command, with the cross compiler and Wine added.
-bash "$root/scripts/setup-debian.sh" g++-mingw-w64-x86-64 wine wine64 ||
+bash "$root/scripts/setup-debian.sh" g++-mingw-w64-x86-64 wine wine64 xdotool ||
   skip "could not install mingw-w64 and Wine"
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || skip "no mingw-w64 compiler (x86_64-w64-mingw32-g++-posix)"
 command -v wine >/dev/null || skip "no wine"
@@ -60,6 +60,8 @@ echo "== Backend and demo checks under Wine on Xvfb =="
 (cd "$build" && ctest -L windows_integration --output-on-failure --timeout 300) || failed=1
 wineserver -w
 sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-demo.sh" "$build" || failed=1
+wineserver -w
+sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-input.sh" "$build" || failed=1
 wineserver -w
 sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/measure-frame-rate.sh" "$build" 5 || true
 
