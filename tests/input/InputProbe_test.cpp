@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "ProbeRun.h"
 #include "XProbe.h"
@@ -86,6 +87,24 @@ TEST_F(InputProbeTest, ADragOnTheViewReportsItsPressMovesAndReleaseInTheViewsPix
               ElementsAre("View.MouseEnter", "View.MouseMove([], 20, 30)", "View.MouseDown(mbLeft, [ssLeft], 20, 30)",
                           "View.MouseMove([ssLeft], 60, 70)", "View.MouseMove([ssLeft], 290, 200)",
                           "View.MouseUp(mbLeft, [], 290, 200)", "View.MouseLeave"));
+}
+
+// While the pointer keeps moving, the loop takes its moves once per tick (every 10 ms at
+// least), merged into one: a thousand moves a second reach the handler a hundred times.
+TEST_F(InputProbeTest, AMovingPointerReachesTheHandlerOncePerTickAtItsLatestPlace) {
+  Expect("View.MouseMove([], 1, 1)", [&] { xprobe::MovePointerTo(display(), view, 1, 1); });
+  probe->Clear();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 2; i <= 201; ++i) {
+    std::this_thread::sleep_until(start + std::chrono::milliseconds(i - 1));
+    xprobe::MovePointerTo(display(), view, i, 50);
+  }
+  ASSERT_TRUE(probe->WaitFor("View.MouseMove([], 201, 50)")) << ::testing::PrintToString(probe->Lines());
+  const std::vector<std::string>& moves = Settled();
+  // 200 moves in 200 ms: about 20 deliveries, each at a place the pointer went through.
+  EXPECT_LE(moves.size(), 30U) << ::testing::PrintToString(moves);
+  EXPECT_GE(moves.size(), 10U) << ::testing::PrintToString(moves);
+  EXPECT_EQ(moves.back(), "View.MouseMove([], 201, 50)");
 }
 
 TEST_F(InputProbeTest, AClickAndADoubleClickComeInTheClassLibrarysOrder) {

@@ -44,6 +44,7 @@ struct X11Window : core::WindowRecord {
   int pixelFormat = 0;
   HPALETTE selectedPalette = 0;
   XIC inputContext = nullptr;  // a top-level window's, for the text of key presses
+  bool contextTried = false;   // made with the window's first key
 };
 
 class X11Backend final : public core::BookkeepingBackend {
@@ -84,6 +85,8 @@ class X11Backend final : public core::BookkeepingBackend {
   void ReadEvents() override;
   void Wait(std::optional<Time> until) override;
   [[nodiscard]] Time TimeNow() override;
+  void Doze(Time until) override;
+  void LocatePointer(core::InputEvent& move) override;
   void FocusWindow(HWND window) override;
   void ShowCursor(core::WindowRecord& window) override;
 
@@ -103,10 +106,13 @@ class X11Backend final : public core::BookkeepingBackend {
 
   // --- Input (X11Input.cpp, X11Cursors.cpp).
 
-  // The events that every window of the backend selects.
+  // The events that every window of the backend selects. Moves come as hints: the server
+  // sends one and no more until the program asks where the pointer is, which it does once
+  // per delivered move, so that a mouse moving a thousand times a second costs a round trip
+  // per frame.
   static constexpr long kWindowEvents = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask |
-                                        ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask |
-                                        LeaveWindowMask | FocusChangeMask;
+                                        ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
+                                        PointerMotionHintMask | EnterWindowMask | LeaveWindowMask | FocusChangeMask;
   [[nodiscard]] static bool IsInputEvent(int type);
   void HandleInput(X11Window& window, const XEvent& event);
   void HandleButton(X11Window& window, const XButtonEvent& event);
@@ -114,6 +120,8 @@ class X11Backend final : public core::BookkeepingBackend {
   void HandleCrossing(X11Window& window, const XCrossingEvent& event);
   void HandleFocus(X11Window& window, const XFocusChangeEvent& event);
   [[nodiscard]] X11Window& TopLevelOf(X11Window& window) const;
+  // The input context of a top-level window, made when it is first needed.
+  XIC ContextOf(X11Window& topLevel);
   // Gives the X focus to the window with the focus once it can take it.
   void FollowFocus();
   // The X cursor of a TCursor, made on first use.

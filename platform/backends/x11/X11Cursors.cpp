@@ -13,26 +13,26 @@ namespace plat::x11 {
 namespace {
 
 struct Shape {
-  int cursor;
   const char* themeName;
+  int cursor;
   unsigned fontShape;
 };
 
 constexpr Shape kShapes[] = {
-    {crArrow, "left_ptr", XC_left_ptr},
-    {crCross, "crosshair", XC_crosshair},
-    {crIBeam, "xterm", XC_xterm},
-    {crSizeNESW, "size_bdiag", XC_bottom_left_corner},
-    {crSizeNS, "sb_v_double_arrow", XC_sb_v_double_arrow},
-    {crSizeNWSE, "size_fdiag", XC_bottom_right_corner},
-    {crSizeWE, "sb_h_double_arrow", XC_sb_h_double_arrow},
-    {crUpArrow, "sb_up_arrow", XC_sb_up_arrow},
-    {crHourGlass, "watch", XC_watch},
-    {crNo, "crossed_circle", XC_X_cursor},
-    {crAppStart, "left_ptr_watch", XC_watch},
-    {crHelp, "question_arrow", XC_question_arrow},
-    {crHandPoint, "hand2", XC_hand2},
-    {crSizeAll, "fleur", XC_fleur},
+    {"left_ptr", crArrow, XC_left_ptr},
+    {"crosshair", crCross, XC_crosshair},
+    {"xterm", crIBeam, XC_xterm},
+    {"size_bdiag", crSizeNESW, XC_bottom_left_corner},
+    {"sb_v_double_arrow", crSizeNS, XC_sb_v_double_arrow},
+    {"size_fdiag", crSizeNWSE, XC_bottom_right_corner},
+    {"sb_h_double_arrow", crSizeWE, XC_sb_h_double_arrow},
+    {"sb_up_arrow", crUpArrow, XC_sb_up_arrow},
+    {"watch", crHourGlass, XC_watch},
+    {"crossed_circle", crNo, XC_X_cursor},
+    {"left_ptr_watch", crAppStart, XC_watch},
+    {"question_arrow", crHelp, XC_question_arrow},
+    {"hand2", crHandPoint, XC_hand2},
+    {"fleur", crSizeAll, XC_fleur},
 };
 
 ::Cursor Invisible(Display* display, Window root) {

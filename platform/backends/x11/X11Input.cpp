@@ -71,7 +71,8 @@ void X11Backend::HandleInput(X11Window& window, const XEvent& event) {
       HandleButton(window, event.xbutton);
       break;
     case MotionNotify:
-      QueueMove(window.handle, ShiftOf(event.xmotion.state), event.xmotion.x, event.xmotion.y);
+      QueueMove(window.handle, ShiftOf(event.xmotion.state), event.xmotion.x, event.xmotion.y,
+                event.xmotion.is_hint != NotifyHint);
       break;
     case EnterNotify:
     case LeaveNotify:
@@ -118,7 +119,7 @@ void X11Backend::HandleButton(X11Window& window, const XButtonEvent& event) {
 void X11Backend::HandleKey(X11Window& window, const XKeyEvent& event) {
   XKeyEvent key = event;
   const bool down = key.type == KeyPress;
-  XIC context = TopLevelOf(window).inputContext;
+  XIC context = ContextOf(TopLevelOf(window));
   // Keys reach the window under the pointer or with the X focus; the input method filters
   // them for the top-level window that its context serves (and may change the event).
   const bool filtered =
@@ -161,6 +162,27 @@ void X11Backend::HandleFocus(X11Window& window, const XFocusChangeEvent& event) 
   } else if (event.detail != NotifyInferior) {
     XUnsetICFocus(context);
   }
+}
+
+// Asking is also what lets the server send the next hint.
+void X11Backend::LocatePointer(core::InputEvent& move) {
+  Window root = None;
+  Window child = None;
+  int rootX = 0;
+  int rootY = 0;
+  unsigned state = 0;
+  if (XQueryPointer(display_, move.window, &root, &child, &rootX, &rootY, &move.x, &move.y, &state) == True) {
+    move.shift = ShiftOf(state);
+  }
+}
+
+XIC X11Backend::ContextOf(X11Window& topLevel) {
+  if (topLevel.contextTried) return topLevel.inputContext;
+  topLevel.contextTried = true;
+  topLevel.inputContext = inputMethod_->CreateContext(topLevel.handle, kWindowEvents);
+  // A key came: the window has the keyboard.
+  if (topLevel.inputContext != nullptr) XSetICFocus(topLevel.inputContext);
+  return topLevel.inputContext;
 }
 
 X11Window& X11Backend::TopLevelOf(X11Window& window) const {

@@ -48,6 +48,10 @@ InputMethod::InputMethod(Display* display) : display_(display) {
   // HACK: a program that never set its locale runs in "C", which has no compose table and
   // no UTF-8 input; the character type then comes from the environment, as most toolkits do.
   if (std::strcmp(std::setlocale(LC_CTYPE, nullptr), "C") == 0) std::setlocale(LC_CTYPE, "");
+}
+
+void InputMethod::Open() {
+  opened_ = true;
   if (XSupportsLocale() == False) return;
   XSetLocaleModifiers("");
   method_ = XOpenIM(display_, nullptr, nullptr, nullptr);
@@ -62,6 +66,7 @@ InputMethod::~InputMethod() {
 }
 
 XIC InputMethod::CreateContext(Window topLevel, long eventMask) {
+  if (!opened_) Open();
   if (method_ == nullptr) return nullptr;
   XIC context = XCreateIC(method_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, topLevel,
                           XNFocusWindow, topLevel, nullptr);

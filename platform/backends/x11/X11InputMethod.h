@@ -11,7 +11,9 @@ namespace plat::x11 {
 
 class InputMethod {
  public:
-  // Opens the locale's input method; without one, text comes from XLookupString.
+  // The locale's input method, opened with the first context (reading the locale's compose
+  // table takes milliseconds, which the start of a program does not wait for); without one,
+  // text comes from XLookupString.
   explicit InputMethod(Display* display);
   ~InputMethod();
   InputMethod(const InputMethod&) = delete;
@@ -24,8 +26,11 @@ class InputMethod {
   [[nodiscard]] std::u32string Text(XIC context, XKeyEvent& event);
 
  private:
+  void Open();
+
   Display* display_;
   XIM method_ = nullptr;
+  bool opened_ = false;  // Open was tried
 };
 
 }  // namespace plat::x11

@@ -1,6 +1,7 @@
 // The X11 backend's share of the message loop: X events into the core's books, and a wait
 // in ppoll() on the X connection that ends when the next tick is due and never spins.
 #include <poll.h>
+#include <time.h>
 
 #include <algorithm>
 
@@ -97,6 +98,14 @@ void X11Backend::Wait(std::optional<Time> until) {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
   const timespec timeout{static_cast<time_t>(seconds.count()), static_cast<long>((wait - seconds).count())};
   ppoll(&connection, 1, &timeout, nullptr);
+}
+
+void X11Backend::Doze(Time until) {
+  XFlush(display_);
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(until);
+  const timespec at{static_cast<time_t>(seconds.count()), static_cast<long>((until - seconds).count())};
+  // The clock of TimeNow: steady_clock is CLOCK_MONOTONIC.
+  clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
 }
 
 X11Backend::Time X11Backend::TimeNow() {

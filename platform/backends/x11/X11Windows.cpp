@@ -39,7 +39,6 @@ std::unique_ptr<core::WindowRecord> X11Backend::MakeWindow(const WindowParams& p
   const Window window = record->handle;
   ShowCursor(*record);
   if (params.parent == 0) {
-    record->inputContext = inputMethod_->CreateContext(window, kWindowEvents);
     SetWindowTitle(display_, window, params.caption);
     AcceptDeleteRequests(display_, window);
     SetPlacementHints(display_, window, params.x, params.y, record->xWidth, record->xHeight, false);

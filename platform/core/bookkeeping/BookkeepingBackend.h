@@ -93,13 +93,21 @@ class BookkeepingBackend : public Backend {
   virtual void ShowCursor(WindowRecord& /*window*/) {}
   // What the loop is about to hand to a sink, for a backend that traces it.
   virtual void DispatchingInput(const InputEvent& /*event*/) {}
+  // Sleeps until `until` without waking for the window system's news, which waits meanwhile
+  // (see WaitForNews); a backend that cannot leaves it to Wait.
+  virtual void Doze(Time until) { Wait(until); }
+  // Fills in the place and shift state of a move hint (QueueMove with `located` false) as the
+  // pointer has them now, relative to the move's window.
+  virtual void LocatePointer(InputEvent& /*move*/) {}
 
   // What a backend reads of the user's input, in the order it came: the window the system
   // reports it at, the place in that window's client pixels and the shift state after the
   // event. The books send it on to the window with the capture, tell double clicks, and
   // give keys to the window with the focus. Times are in milliseconds on any one clock.
   void QueueButton(HWND window, TMouseButton button, bool down, TShiftState shift, int x, int y, std::uint64_t timeMs);
-  void QueueMove(HWND window, TShiftState shift, int x, int y);
+  // A move that is only a hint (`located` false) gets its place when it is delivered, or
+  // from the window's next button or wheel event.
+  void QueueMove(HWND window, TShiftState shift, int x, int y, bool located = true);
   void QueueWheel(HWND window, bool horizontal, int delta, TShiftState shift, int x, int y);
   // The pointer is over `window` itself now, or over none of the program's windows (0).
   void QueuePointerOver(HWND window);
@@ -127,6 +135,9 @@ class BookkeepingBackend : public Backend {
     bool doubled = false;  // it was the second press of a double click
   };
   void ForgetInput(HWND window);
+  void WaitForNews();
+  // A move was delivered within the last kMoveBatch.
+  [[nodiscard]] bool PointerMoving();
   // The window and place that pointer input reported at `window` goes to: the capture's.
   bool RouteToCapture(HWND& window, int& x, int& y) const;
   bool IsDoubleClick(const WindowRecord& window, TMouseButton button, int x, int y, std::uint64_t time) const;
@@ -141,6 +152,9 @@ class BookkeepingBackend : public Backend {
   HWND pointerOver_ = 0;  // where the pointer is; hover_ follows it while nothing has the capture
   std::optional<Press> lastPress_;
   bool keyTaken_ = false;  // the last KeyDown was taken: its character is not sent
+  static constexpr Time kMoveBatch = std::chrono::milliseconds(10);
+  std::optional<Time> movedAt_;  // when the last pointer move was delivered
+  bool waited_ = true;           // the loop has waited since it last read the window system
 };
 
 }  // namespace plat::core

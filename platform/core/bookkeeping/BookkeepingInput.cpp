@@ -22,6 +22,19 @@ TPoint ScreenOrigin(const WindowBook& windows, const WindowRecord& window) {
   return origin;
 }
 
+TShiftState ButtonFlag(TMouseButton button) {
+  switch (button) {
+    case mbLeft:
+      return ssLeft;
+    case mbRight:
+      return ssRight;
+    case mbMiddle:
+      return ssMiddle;
+    default:
+      return 0;
+  }
+}
+
 HWND TopLevelOf(const WindowBook& windows, HWND window) {
   const WindowRecord* w = windows.Find(window);
   while (w != nullptr && w->parent != 0) w = windows.Find(w->parent);
@@ -101,6 +114,8 @@ bool BookkeepingBackend::IsDoubleClick(const WindowRecord& window, TMouseButton 
 void BookkeepingBackend::QueueButton(HWND window, TMouseButton button, bool down, TShiftState shift, int x, int y,
                                      std::uint64_t timeMs) {
   if (!RouteToCapture(window, x, y)) return;
+  // The pointer was here just before; a hint of a move before the press ends here.
+  input_.Locate(window, x, y, down ? shift & ~ButtonFlag(button) : shift | ButtonFlag(button));
   if (down) {
     const bool doubled = IsDoubleClick(*windows_.Find(window), button, x, y, timeMs);
     if (doubled) shift |= ssDouble;
@@ -115,13 +130,15 @@ void BookkeepingBackend::QueueButton(HWND window, TMouseButton button, bool down
   input_.Push(event);
 }
 
-void BookkeepingBackend::QueueMove(HWND window, TShiftState shift, int x, int y) {
+void BookkeepingBackend::QueueMove(HWND window, TShiftState shift, int x, int y, bool located) {
   if (!RouteToCapture(window, x, y)) return;
-  input_.Push(InputEvent{.kind = InputEvent::Kind::Move, .window = window, .shift = shift, .x = x, .y = y});
+  input_.Push(
+      InputEvent{.kind = InputEvent::Kind::Move, .window = window, .shift = shift, .x = x, .y = y, .located = located});
 }
 
 void BookkeepingBackend::QueueWheel(HWND window, bool horizontal, int delta, TShiftState shift, int x, int y) {
   if (!RouteToCapture(window, x, y)) return;
+  input_.Locate(window, x, y, shift);
   input_.Push(InputEvent{.kind = InputEvent::Kind::Wheel,
                          .window = window,
                          .shift = shift,
@@ -174,6 +191,8 @@ bool BookkeepingBackend::DeliverInput() {
     keyTaken_ = false;
     InputEvent delivered = *event;
     delivered.window = w->handle;
+    if (!delivered.located) LocatePointer(delivered);
+    if (delivered.kind == InputEvent::Kind::Move) movedAt_ = TimeNow();
     DispatchingInput(delivered);
     Send(*w, delivered);
     return true;

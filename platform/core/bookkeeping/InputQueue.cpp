@@ -11,6 +11,7 @@ void InputQueue::Push(const InputEvent& event) {
     if (last.kind == InputEvent::Kind::Move && last.window == event.window && last.shift == event.shift) {
       last.x = event.x;
       last.y = event.y;
+      last.located = event.located;
       return;
     }
   }
@@ -25,6 +26,16 @@ std::optional<InputEvent> InputQueue::Pop() {
     head_ = 0;
   }
   return event;
+}
+
+void InputQueue::Locate(HWND window, int x, int y, TShiftState shift) {
+  if (Empty()) return;
+  InputEvent& last = events_.back();
+  if (last.kind != InputEvent::Kind::Move || last.located || last.window != window) return;
+  last.x = x;
+  last.y = y;
+  last.shift = shift;
+  last.located = true;
 }
 
 void InputQueue::Forget(HWND window) {

@@ -26,6 +26,9 @@ struct InputEvent {
   unsigned short key = 0;        // KeyDown, KeyUp
   char32_t character = 0;        // Char
   bool typedByKey = false;       // Char: typed by the KeyDown just before it
+  // Move: a hint that the pointer moved, whose place the backend reads when it is delivered
+  // or takes from the next event of the window that has one.
+  bool located = true;
 };
 
 class InputQueue {
@@ -35,6 +38,9 @@ class InputQueue {
   void Push(const InputEvent& event);
   // The oldest event, taken out of the queue.
   std::optional<InputEvent> Pop();
+  // Gives a move hint of `window` at the end of the queue the place and shift state that the
+  // pointer had at the next event there, which came before any other move.
+  void Locate(HWND window, int x, int y, TShiftState shift);
   // Drops the events of a window that is gone.
   void Forget(HWND window);
   [[nodiscard]] bool Empty() const { return head_ == events_.size(); }
