@@ -120,11 +120,9 @@ TWinControl* TWinControl::Root() {
   return root;
 }
 
-TWinControl* TWinControl::PreviewingForm() const {
-  const TWinControl* root = this;
-  while (root->Parent() != nullptr) root = root->Parent();
-  const auto* form = dynamic_cast<const TForm*>(root);
-  return form != nullptr && form != this && form->KeyPreview() ? const_cast<TForm*>(form) : nullptr;
+TWinControl* TWinControl::PreviewingForm() {
+  auto* form = dynamic_cast<TForm*>(Root());
+  return form != nullptr && form != this && form->KeyPreview() ? form : nullptr;
 }
 
 bool TWinControl::HandleKeyDown(unsigned short key, TShiftState shift) {

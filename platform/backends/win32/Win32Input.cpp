@@ -62,23 +62,14 @@ HCURSOR SystemCursor(int cursor) {
 
 bool Win32Backend::HandleInput(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   result = 0;
+  if ((message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) ||
+      (message >= WM_XBUTTONDOWN && message <= WM_XBUTTONDBLCLK)) {
+    HandleButton(window, message, wParam, lParam);
+    // The side buttons' messages want TRUE.
+    if (message >= WM_XBUTTONDOWN) result = TRUE;
+    return true;
+  }
   switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
-    case WM_MBUTTONUP:
-    case WM_XBUTTONDOWN:
-    case WM_XBUTTONDBLCLK:
-    case WM_XBUTTONUP:
-      HandleButton(window, message, wParam, lParam);
-      // The side buttons' messages want TRUE.
-      result = message == WM_XBUTTONDOWN || message == WM_XBUTTONDBLCLK || message == WM_XBUTTONUP ? TRUE : 0;
-      return true;
     case WM_MOUSEMOVE:
       HandleMove(window, wParam, lParam);
       return true;

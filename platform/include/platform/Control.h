@@ -246,7 +246,7 @@ class TWinControl : public TControl {
   void HandleChar(char32_t character);
   void HandleFocusChanged(bool focused);
   // The form whose key handlers hear this control's keys first, or nullptr.
-  [[nodiscard]] TWinControl* PreviewingForm() const;
+  [[nodiscard]] TWinControl* PreviewingForm();
   [[nodiscard]] TWinControl* Root();
   void ForgetFocusedChild(const TControl* leaving);
   void AppendTabOrder(std::vector<TWinControl*>& list) const;
