@@ -144,6 +144,8 @@ void X11Backend::HandleKey(X11Window& window, const XKeyEvent& event) {
 void X11Backend::HandleCrossing(X11Window& window, const XCrossingEvent& event) {
   // Virtual crossings pass through a window on the way to or from one inside it.
   if (event.detail == NotifyVirtual || event.detail == NotifyNonlinearVirtual) return;
+  // A hinted move before a leave ends where the pointer left, not where it went on to.
+  LocateMove(window.handle, ShiftOf(event.state), event.x, event.y);
   if (event.type == EnterNotify) {
     QueuePointerOver(window.handle);
   } else if (PointerOver() == window.handle) {

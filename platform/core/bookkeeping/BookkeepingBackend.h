@@ -111,6 +111,9 @@ class BookkeepingBackend : public Backend {
   void QueueWheel(HWND window, bool horizontal, int delta, TShiftState shift, int x, int y);
   // The pointer is over `window` itself now, or over none of the program's windows (0).
   void QueuePointerOver(HWND window);
+  // Where the pointer was at an event that carries no move of its own (a crossing): the
+  // place of a move hint of the window before it.
+  void LocateMove(HWND window, TShiftState shift, int x, int y);
   [[nodiscard]] HWND PointerOver() const { return pointerOver_; }
   void QueueKey(HWND window, unsigned short key, bool down, TShiftState shift);
   void QueueChar(HWND window, char32_t character, bool typedByKey);

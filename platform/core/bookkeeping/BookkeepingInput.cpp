@@ -148,6 +148,10 @@ void BookkeepingBackend::QueueWheel(HWND window, bool horizontal, int delta, TSh
                          .delta = delta});
 }
 
+void BookkeepingBackend::LocateMove(HWND window, TShiftState shift, int x, int y) {
+  if (RouteToCapture(window, x, y)) input_.Locate(window, x, y, shift);
+}
+
 void BookkeepingBackend::QueuePointerOver(HWND window) {
   pointerOver_ = windows_.Find(window) != nullptr ? window : 0;
   // As on Win32, a window with the capture keeps the pointer until the capture ends.
