@@ -59,7 +59,8 @@ class WindowSink {
   virtual void MouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
   virtual void MouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
   // The pointer moved. Moves that queue up while the program is busy arrive as one, at the
-  // latest place; a move never merges across another event.
+  // latest place; a move never merges across another event. While the pointer keeps moving,
+  // a backend may take its moves once per timer tick (the books do, 10 ms apart at most).
   virtual void MouseMove(TShiftState /*shift*/, int /*x*/, int /*y*/) {}
   // The wheel turned over the window (or while it has the capture): 120 per notch, positive
   // away from the user, or to the right for a horizontal wheel.
@@ -70,9 +71,8 @@ class WindowSink {
   // A key went down, again for every repeat of a held key (with no KeyUp between), or up;
   // `key` is a virtual-key code (VirtualKeys.h). Keys go to the window that has the focus
   // when they come through the loop or, while no window has it, to the top-level window
-  // that the system gives them. KeyDown
-  // answers true when the program took the key for itself (Tab moving the focus): then the
-  // character it types is not sent.
+  // that the system gives them. KeyDown answers true when the program took the key for
+  // itself (Tab moving the focus): then the character it types is not sent.
   virtual bool KeyDown(unsigned short /*key*/, TShiftState /*shift*/) { return false; }
   virtual void KeyUp(unsigned short /*key*/, TShiftState /*shift*/) {}
   // A typed character, one Unicode code point: after the KeyDown of the key that typed it, or
@@ -226,13 +226,15 @@ class Backend {
   // the screen; places come in the window's client coordinates. Gives the window that had
   // the capture, or 0. No sink hears of it.
   virtual HWND SetCapture(HWND window) = 0;
-  // Ends the capture: true, or false when no window had it.
+  // Ends the capture, when a window has it; true unless the system refuses.
   virtual bool ReleaseCapture() = 0;
   // The window that has the capture, or 0; never a destroyed window.
   virtual HWND GetCapture() = 0;
   // Gives `window` (0: none) the keyboard focus: FocusChanged(false) to the window that had
   // it, then FocusChanged(true) to `window`, before it returns; nothing when it has it
-  // already. Gives the window that had the focus, or 0.
+  // already. Gives the window that had the focus, or 0. A top-level window that is shown
+  // takes the focus, as Win32 activates it; Win32 also takes the focus away and gives it
+  // back when another program is activated and this one again.
   virtual HWND SetFocus(HWND window) = 0;
   // The window with the keyboard focus, or 0; never a destroyed window.
   virtual HWND GetFocus() = 0;
