@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs every measurement of the benchmarks under the X server of DISPLAY, the demo and the
-# baseline interleaved round by round (demo, baseline, baseline releasing its context, ...),
-# and appends each run's figures to RESULTS as "program<TAB>figure<TAB>value". The callgrind
-# rounds also count the demo with Samples = 4 beside the baseline asking for that visual, and
-# the core-profile example beside its own baseline.
+# baseline interleaved round by round (demo, baseline, baseline releasing its context, the
+# demo with the pointer moving over it, ...), and appends each run's figures to RESULTS as
+# "program<TAB>figure<TAB>value". The callgrind rounds also count the demo with Samples = 4
+# beside the baseline asking for that visual, and the core-profile example beside its own
+# baseline.
 #
 #   rounds.sh BUILD_DIR WORK_DIR
 #
@@ -24,15 +25,17 @@ mkdir -p "$work"
 swapcounter=$(find "$build" -name libogl_swapcounter.so -print -quit)
 [ -n "$swapcounter" ] || { echo "rounds.sh: libogl_swapcounter.so is not built" >&2; exit 1; }
 
-# The programs: name, window title, command.
+# The programs: name, window title, command. demo-pointer is the demo while the pointer
+# moves over its view a thousand times a second.
 declare -A title=([demo]=Form1 [baseline]=ogl_baseline [baseline-release]=ogl_baseline
-                  [demo-idle]=Form1 [baseline-idle]=ogl_baseline)
+                  [demo-idle]=Form1 [baseline-idle]=ogl_baseline [demo-pointer]=Form1)
 declare -A command=([demo]="$build/demo/ogldemo" [baseline]="$bench/ogl_baseline"
                     [baseline-release]="$bench/ogl_baseline --release-context"
                     [demo-idle]="$bench/ogldemo_idle" [baseline-idle]="$bench/ogl_baseline --no-timer"
                     [demo-samples4]="$bench/ogldemo_samples4" [baseline-samples4]="$bench/ogl_baseline --samples 4"
                     [example-core]="$build/examples/core_triangle/ogl_core_triangle"
-                    [baseline-core]="$bench/ogl_baseline_core")
+                    [baseline-core]="$bench/ogl_baseline_core"
+                    [demo-pointer]="$build/demo/ogldemo")
 
 record() { sed "s/^/$1\t/" >>"$results"; }
 
@@ -86,6 +89,29 @@ probe_run() {
       printf "off_step_frames\t%g\n", v["off_step_frames"] }' "$ticks" | record "$name"
 }
 
+# A run of `run` NAME while 1000 pointer moves a second go over the demo's view (XTest),
+# from before its window appears until after the measurement.
+with_pointer_moving() {
+  local run=$1 name=$2 seconds=$3
+  "$bench/ogl_pointer_storm" --title "${title[$name]}" --rate 1000 --seconds "$seconds" \
+    >"$work/$name.storm" 2>&1 &
+  local storm=$!
+  "$run" "$name"
+  wait "$storm" || { echo "rounds.sh: $name: the pointer storm failed (see $work/$name.storm)" >&2; return 1; }
+}
+
+# What the moving pointer costs the demo's main thread, still and moving stretches taken in
+# turn within one run.
+pointer_cost_run() {
+  "$bench/ogl_pointer_cost" --rounds 5 --seconds 2 --title Form1 --swap-log "$work/pointer-cost.swaps" \
+    --env "LD_PRELOAD=$swapcounter" -- "$build/demo/ogldemo" | record pointer-cost
+}
+
+# The time from an injected press to the handler, while the view draws every 10 ms.
+latency_run() {
+  "$bench/ogl_input_latency" --presses 200 | record input-latency
+}
+
 # Instructions over 200 frames after 50, all threads, under callgrind. The probe dumps the
 # counts when the frames are done; the run is then stopped.
 callgrind_run() {
@@ -116,11 +142,15 @@ callgrind_run() {
 for round in $(seq "$rounds"); do
   echo "round $round of $rounds: pace, start-up, idle, allocations and ticks" >&2
   for name in demo baseline baseline-release; do pace_run "$name"; done
+  with_pointer_moving pace_run demo-pointer $((seconds + 4))
   for _ in 1 2 3; do
     for name in demo baseline baseline-release; do startup_run "$name"; done
   done
   for name in demo-idle baseline-idle; do idle_run "$name"; done
   for name in demo baseline baseline-release; do probe_run "$name"; done
+  with_pointer_moving probe_run demo-pointer 10
+  pointer_cost_run
+  latency_run
 done
 for round in $(seq "$callgrind_rounds"); do
   echo "callgrind round $round of $callgrind_rounds" >&2

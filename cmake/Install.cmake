@@ -53,7 +53,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/OGLSceneConfig.cmake ${CMAKE_CURRENT_B
 file(RELATIVE_PATH OGL_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" OGL_PC_TO_PREFIX "${OGL_PC_TO_PREFIX}")
 if(OGL_BACKEND STREQUAL "x11")
-  set(OGL_PC_REQUIRES "x11 gl glu libpng")
+  set(OGL_PC_REQUIRES "x11 xcursor gl glu libpng")
   set(OGL_PC_SYSTEM_LIBS "")
 else()
   set(OGL_PC_REQUIRES "")

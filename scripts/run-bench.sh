@@ -17,7 +17,8 @@ if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOGL_WARN
   cmake --build "$build" -j"$(nproc)" --target ogldemo ogldemo_idle ogldemo_samples4 ogl_baseline ogl_baseline_core \
     ogl_core_triangle ogl_swapcounter \
     ogl_alloc_probe ogl_tick_probe ogl_callgrind_probe ogl_procrun ogl_callgrind_share ogl_benchreport \
-    ogl_microbench ogl_descriptionbench demo_unit_tests demo_integration_tests ogldemo_client; } \
+    ogl_microbench ogl_descriptionbench demo_unit_tests demo_integration_tests ogldemo_client ogl_pointer_storm \
+    ogl_pointer_cost ogl_input_latency; } \
   >"$build/bench-build.log" 2>&1; then
   tail -n 40 "$build/bench-build.log" >&2
   exit 1

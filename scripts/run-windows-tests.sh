@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Windows build: cross-compiles the project with mingw-w64, runs every unit test under
-# Wine, then the backend's and the demo's checks under Wine on private Xvfb servers and a
-# short frame-rate measurement, those on a private Wine whose winex11 shows child windows'
-# OpenGL frames where one can be made. Installs what is missing; when mingw-w64 or Wine cannot
-# be had it says "skipped: ..." and exits 0. Ends with the line "N passed, M failed" (each test,
-# and the demo check as one); it fails when any test fails.
+# Wine, then the backend's, the demo's and the input probe's checks under Wine on private Xvfb
+# servers and a short frame-rate measurement, those on a private Wine whose winex11 shows child
+# windows' OpenGL frames where one can be made. Installs what is missing; when mingw-w64 or
+# Wine cannot be had it says "skipped: ..." and exits 0. Ends with the line "N passed, M
+# failed" (each test, and the demo's and the input probe's checks as one each); it fails when
+# any test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-windows"
@@ -15,7 +16,7 @@ skip() {
 }
 
 # The same set-up as every command, with the cross compiler and Wine added.
-bash "$root/scripts/setup-debian.sh" g++-mingw-w64-x86-64 wine wine64 ||
+bash "$root/scripts/setup-debian.sh" g++-mingw-w64-x86-64 wine wine64 xdotool ||
   skip "could not install mingw-w64 and Wine"
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || skip "no mingw-w64 compiler (x86_64-w64-mingw32-g++-posix)"
 command -v wine >/dev/null || skip "no wine"
@@ -98,6 +99,13 @@ if sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-demo.
   passed=$((passed + 1))
 else
   echo "FAILED: the demo's checks under Wine (tests/windows/check-demo.sh)"
+  failed=$((failed + 1))
+fi
+wineserver -w
+if sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-input.sh" "$build"; then
+  passed=$((passed + 1))
+else
+  echo "FAILED: the input probe's check under Wine (tests/windows/check-input.sh)"
   failed=$((failed + 1))
 fi
 wineserver -w

@@ -74,6 +74,14 @@ std::int64_t Process::CpuNanoseconds() const {
   return static_cast<std::int64_t>(used.tv_sec) * 1'000'000'000 + used.tv_nsec;
 }
 
+std::int64_t Process::MainThreadCpuNanoseconds() const {
+  // The first field of schedstat is the time the thread ran.
+  std::ifstream schedstat("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(pid_) + "/schedstat");
+  long long ran = -1;
+  schedstat >> ran;
+  return ran;
+}
+
 long Process::MainThreadVoluntarySwitches() const {
   std::ifstream status("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(pid_) + "/status");
   std::string line;

@@ -34,6 +34,8 @@ class Process {
   [[nodiscard]] bool Running() const;
   // CPU time of all its threads so far.
   [[nodiscard]] std::int64_t CpuNanoseconds() const;
+  // CPU time of the main thread alone so far (the scheduler's count, to the nanosecond).
+  [[nodiscard]] std::int64_t MainThreadCpuNanoseconds() const;
   // voluntary_ctxt_switches of the main thread: each is one sleep, so one wake-up.
   [[nodiscard]] long MainThreadVoluntarySwitches() const;
   // The main thread's /proc syscall line: the call it is blocked in and its arguments.

@@ -6,10 +6,10 @@
 //
 // It prints one "figure<TAB>value" line per figure: the time from exec to the first swap;
 // over S seconds after a warm-up of M ms either the pace (frames per second, intervals
-// between swaps, CPU time per frame of all threads, voluntary context switches of the main
-// thread) or, with --idle, the wake-ups of the main thread and the timeout of the call it
-// sleeps in; then the time from the close request to the exit, the peak resident memory and
-// the exit status.
+// between swaps, CPU time per frame of all threads and of the main thread, voluntary
+// context switches of the main thread) or, with --idle, the wake-ups of the main thread and
+// the timeout of the call it sleeps in; then the time from the close request to the exit,
+// the peak resident memory and the exit status.
 #include <unistd.h>
 
 #include <chrono>
@@ -128,10 +128,12 @@ int Run(const Options& options) {
   SleepMs(options.warmupMs);
   const std::int64_t begin = MonotonicNanoseconds();
   const std::int64_t cpuBegin = process.CpuNanoseconds();
+  const std::int64_t mainCpuBegin = process.MainThreadCpuNanoseconds();
   const long switchesBegin = process.MainThreadVoluntarySwitches();
   SleepMs(options.seconds * 1000);
   const std::int64_t end = MonotonicNanoseconds();
   const std::int64_t cpuEnd = process.CpuNanoseconds();
+  const std::int64_t mainCpuEnd = process.MainThreadCpuNanoseconds();
   const long switchesEnd = process.MainThreadVoluntarySwitches();
   const std::string syscallLine = process.MainThreadSyscall();
   const double seconds = static_cast<double>(end - begin) / 1e9;
@@ -160,6 +162,8 @@ int Run(const Options& options) {
     Print("interval_p99_ms", bench::Percentile(intervals, 0.99));
     Print("interval_max_ms", bench::Percentile(intervals, 1.0));
     Print("cpu_per_frame_us", frames > 0 ? static_cast<double>(cpuEnd - cpuBegin) / frames / 1e3 : 0);
+    Print("main_thread_cpu_per_frame_us",
+          frames > 0 ? static_cast<double>(mainCpuEnd - mainCpuBegin) / frames / 1e3 : 0);
     Print("main_thread_wakeups_per_s", wakeups);
   }
 

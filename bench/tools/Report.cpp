@@ -4,9 +4,11 @@
 //
 // Each line of RESULTS.tsv is "program<TAB>figure<TAB>value", one per figure of one run;
 // the programs are demo, baseline and baseline-release (the baseline releasing its context
-// after every frame, as the view does), and demo-idle and baseline-idle for the runs with the
-// timer off. A figure is the median over the rounds, shown with its range; the ratio is the
-// demo's median over the baseline's. Exits 1 when a target is missed.
+// after every frame, as the view does), demo-idle and baseline-idle for the runs with the
+// timer off, demo-pointer for the demo with the pointer moving over it (compared with the
+// demo), pointer-cost for that comparison within one run and input-latency for the time from
+// a press to its handler. A figure is the median over the rounds, shown with its range; the
+// ratio is the demo's median over the baseline's. Exits 1 when a target is missed.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -42,6 +44,7 @@ constexpr Row kRows[] = {
     {"interval_p99_ms", "99th-percentile interval, ms", "demo", "baseline", Target::AtMost, 10.5},
     {"interval_max_ms", "longest interval, ms", "demo", "baseline", Target::None, 0},
     {"cpu_per_frame_us", "CPU time per frame, all threads, us", "demo", "baseline", Target::WithinNoise, 0},
+    {"main_thread_cpu_per_frame_us", "CPU time per frame, main thread, us", "demo", "baseline", Target::None, 0},
     {"main_thread_wakeups_per_s", "main thread's voluntary context switches per s", "demo", "baseline", Target::None,
      0},
     {"exec_to_first_swap_ms", "exec to first swap, ms", "demo", "baseline", Target::RatioAtMost, 1.1},
@@ -68,6 +71,28 @@ constexpr Row kRows[] = {
      0},
     {"program_allocations_per_frame", "heap allocations per frame by the program's own code", "demo", "baseline",
      Target::Equal, 0},
+    // The demo while 1000 pointer moves a second go over its view, beside the demo alone.
+    {"fps", "pointer moving: frames per second", "demo-pointer", "demo", Target::AtLeast, 99.5},
+    {"fps", "pointer moving: frames per second, at most", "demo-pointer", "demo", Target::AtMost, 100.5},
+    {"frames_per_tick", "pointer moving: frames per timer tick", "demo-pointer", "demo", Target::Equal, 1},
+    {"off_step_frames", "pointer moving: frames that were not one tick after the last", "demo-pointer", "demo",
+     Target::Equal, 0},
+    {"main_thread_cpu_per_frame_us", "pointer moving: main thread's CPU per frame, us (separate runs)", "demo-pointer",
+     "demo", Target::None, 0},
+    // Still and moving stretches in turn within one run: the figure that the noise between runs
+    // does not swamp.
+    {"still_main_thread_cpu_per_frame_us", "one run, pointer still: main thread's CPU per frame, us", "pointer-cost",
+     "-", Target::None, 0},
+    {"moving_main_thread_cpu_per_frame_us", "one run, pointer moving: main thread's CPU per frame, us", "pointer-cost",
+     "-", Target::None, 0},
+    {"moving_main_thread_cpu_ratio", "one run: main thread's CPU per frame, moving over still", "pointer-cost", "-",
+     Target::AtMost, 1.05},
+    {"moving_fps", "one run, pointer moving: frames per second", "pointer-cost", "-", Target::AtLeast, 99.5},
+    {"cpu_per_frame_us", "pointer moving: CPU per frame, all threads, us", "demo-pointer", "demo", Target::None, 0},
+    {"press_to_handler_median_ms", "injected press to OnMouseDown, median, ms", "input-latency", "-", Target::Below,
+     1.0},
+    {"press_to_handler_p90_ms", "injected press to OnMouseDown, 90th percentile, ms", "input-latency", "-",
+     Target::None, 0},
 };
 
 Samples ReadResults(const std::string& path) {
@@ -172,17 +197,19 @@ int main(int argc, char** argv) {
     const Summary demo = Summarise(samples, row.demo, row.figure);
     const Summary base = Summarise(samples, row.baseline, row.figure);
     // The baseline releasing its context is the plain baseline's companion only.
-    const Summary release = Summarise(samples, std::string(row.baseline) == "baseline" ? "baseline-release" : "-",
-                                      row.figure);
+    const Summary release =
+        Summarise(samples, std::string(row.baseline) == "baseline" ? "baseline-release" : "-", row.figure);
     if (!demo.present && !base.present) continue;
     char ratio[32] = "-";
     if (demo.present && base.present && base.median != 0)
       std::snprintf(ratio, sizeof ratio, "%.3f", demo.median / base.median);
-    const bool idleRow = std::string(row.demo) == "demo-idle";
+    // The baseline that releases its context stands beside the baseline only.
+    const bool releaseColumn = std::string(row.baseline) == "baseline";
     const auto [target, verdict] = Judge(row, demo, base);
     if (verdict == "MISSED" || verdict == "no data") allMet = false;
     std::printf("| %s | %zu | %s | %s | %s | %s | %s | %s |\n", row.label, demo.runs, Show(demo).c_str(),
-                Show(base).c_str(), ratio, idleRow ? "-" : Show(release).c_str(), target.c_str(), verdict.c_str());
+                Show(base).c_str(), ratio, releaseColumn ? Show(release).c_str() : "-", target.c_str(),
+                verdict.c_str());
   }
   return allMet ? 0 : 1;
 }

@@ -21,6 +21,13 @@ const ClassInfo& TControl::StaticClass() {
       IntegerProperty<&TControl::Cursor, &TControl::SetCursor>("Cursor", 0),
       StringProperty<&TControl::Hint, &TControl::SetHint>("Hint"),
       IntegerProperty<&TControl::HelpContext, &TControl::SetHelpContext>("HelpContext", 0),
+      // The base's older events (OnClick, OnMouseDown, ...) are published by the classes that
+      // carry them, each in its own place; these, by every control.
+      EventProperty<&TControl::OnDblClick, &TControl::SetOnDblClick>("OnDblClick"),
+      EventProperty<&TControl::OnMouseEnter, &TControl::SetOnMouseEnter>("OnMouseEnter"),
+      EventProperty<&TControl::OnMouseLeave, &TControl::SetOnMouseLeave>("OnMouseLeave"),
+      EventProperty<&TControl::OnMouseWheel, &TControl::SetOnMouseWheel>("OnMouseWheel"),
+      EventProperty<&TControl::OnMouseWheelHorz, &TControl::SetOnMouseWheelHorz>("OnMouseWheelHorz"),
   };
   static const ClassInfo info = DescribeClass<TControl>("TControl", kProperties);
   return info;
@@ -60,6 +67,12 @@ void TControl::SetParentColor(bool value) {
     color_ = parent_->Color();
     Invalidate();
   }
+}
+
+void TControl::SetCursor(int cursor) {
+  if (cursor == cursor_) return;
+  cursor_ = cursor;
+  CursorChanged();
 }
 
 void TControl::SetVisible(bool visible) {

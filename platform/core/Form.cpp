@@ -3,6 +3,7 @@
 
 #include "platform/Application.h"
 #include "platform/Backend.h"
+#include "platform/Exceptions.h"
 
 namespace plat {
 
@@ -48,6 +49,11 @@ const ClassInfo& TForm::StaticClass() {
       ObjectProperty<&TControl::Constraints>("Constraints"),
       EventProperty<&TControl::OnResize, &TControl::SetOnResize>("OnResize"),
       EventProperty<&TControl::OnCanResize, &TControl::SetOnCanResize>("OnCanResize"),
+      BooleanProperty<&TForm::KeyPreview, &TForm::SetKeyPreview>("KeyPreview", false),
+      EventProperty<&TControl::OnClick, &TControl::SetOnClick>("OnClick"),
+      EventProperty<&TControl::OnMouseDown, &TControl::SetOnMouseDown>("OnMouseDown"),
+      EventProperty<&TControl::OnMouseMove, &TControl::SetOnMouseMove>("OnMouseMove"),
+      EventProperty<&TControl::OnMouseUp, &TControl::SetOnMouseUp>("OnMouseUp"),
   };
   static const ClassInfo info = DescribeClass<TForm>("TForm", kProperties);
   return info;
@@ -66,7 +72,32 @@ void TForm::SetCaption(std::string_view caption) {
   if (HandleAllocated()) CurrentBackend().SetNativeWindowText(WindowHandle(), caption_);
 }
 
-void TForm::Show() { SetVisible(true); }
+void TForm::Show() {
+  const bool wasVisible = Visible();
+  SetVisible(true);
+  if (!wasVisible) FocusFirstControl();
+}
+
+TWinControl* TForm::ActiveControl() const { return FocusedChild(); }
+
+void TForm::SetActiveControl(TWinControl* control) {
+  const TWinControl* inside = control;
+  while (inside != nullptr && inside != this) inside = inside->Parent();
+  if (control != nullptr && inside == nullptr) throw EInvalidOperation("The active control must be on the form");
+  if (control != nullptr && Visible() && HandleAllocated()) {
+    control->SetFocus();
+  } else {
+    SetFocusedChild(control);
+  }
+}
+
+void TForm::FocusFirstControl() {
+  TWinControl* target = FocusedChild();
+  if (target == nullptr || !target->CanFocus()) target = FindNextControl(nullptr, true, true);
+  // Not yet entered: the control hears OnEnter when the focus comes.
+  SetFocusedChild(nullptr);
+  if (target != nullptr) target->SetFocus();
+}
 
 void TForm::Hide() { SetVisible(false); }
 

@@ -7,6 +7,7 @@
 #include "platform/Backend.h"
 #include "platform/Control.h"
 #include "platform/Exceptions.h"
+#include "platform/InputListener.h"
 
 namespace plat {
 
@@ -50,19 +51,59 @@ class TWinControl::Sink : public WindowSink {
   void ResolutionChanged(int dpi, const TRect& suggested) override {
     CallHandler([&] { control_.ResolutionChangedBySystem(dpi, suggested); });
   }
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override {
+    CallHandler([&] { control_.HandleMouseDown(button, shift, x, y); });
+  }
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override {
+    CallHandler([&] { control_.HandleMouseUp(button, shift, x, y); });
+  }
+  void MouseMove(TShiftState shift, int x, int y) override {
+    CallHandler([&] { control_.HandleMouseMove(shift, x, y); });
+  }
+  void MouseWheel(bool horizontal, int delta, TShiftState shift, int x, int y) override {
+    CallHandler([&] { control_.HandleMouseWheel(horizontal, delta, shift, x, y); });
+  }
+  void MouseEnter() override {
+    CallHandler([this] { control_.HandleMouseCrossing(true); });
+  }
+  void MouseLeave() override {
+    CallHandler([this] { control_.HandleMouseCrossing(false); });
+  }
+  bool KeyDown(unsigned short key, TShiftState shift) override {
+    bool taken = false;
+    CallHandler([&] { taken = control_.HandleKeyDown(key, shift); });
+    return taken;
+  }
+  void KeyUp(unsigned short key, TShiftState shift) override {
+    CallHandler([&] { control_.HandleKeyUp(key, shift); });
+  }
+  void Char(char32_t character) override {
+    CallHandler([&] { control_.HandleChar(character); });
+  }
+  void FocusChanged(bool focused) override {
+    CallHandler([&] { control_.HandleFocusChanged(focused); });
+  }
 
  private:
   TWinControl& control_;
 };
 
 const ClassInfo& TWinControl::StaticClass() {
-  static const ClassInfo info = DescribeClass<TWinControl>("TWinControl", {});
+  static constexpr PropertyInfo kProperties[] = {
+      EventProperty<&TWinControl::OnKeyDown, &TWinControl::SetOnKeyDown>("OnKeyDown"),
+      EventProperty<&TWinControl::OnKeyPress, &TWinControl::SetOnKeyPress>("OnKeyPress"),
+      EventProperty<&TWinControl::OnKeyUp, &TWinControl::SetOnKeyUp>("OnKeyUp"),
+  };
+  static const ClassInfo info = DescribeClass<TWinControl>("TWinControl", kProperties);
   return info;
 }
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner), sink_(std::make_unique<Sink>(*this)) {}
 
 TWinControl::~TWinControl() {
+  for (TInputListener* listener : std::exchange(listeners_, {})) {
+    if (listener != nullptr) listener->InputControlDestroying(*this);
+  }
   DestroyHandle();
   while (!controls_.empty()) {
     TControl* child = controls_.back();
@@ -124,6 +165,7 @@ void TWinControl::CreateHandle() {
   if (created == 0) throw EOutOfResources("Error creating window for " + Name());
   handle_ = created;
   AdoptNativeBounds();
+  if (Cursor() != crDefault) CurrentBackend().SetNativeWindowCursor(handle_, Cursor());
 }
 
 void TWinControl::DestroyHandle() {
@@ -220,6 +262,10 @@ void TWinControl::EraseBackground(HDC dc) {
   CurrentBackend().FillRect(dc, TRect{0, 0, ClientWidth(), ClientHeight()}, ColorToRGB(Color()));
 }
 
+void TWinControl::CursorChanged() {
+  if (handle_ != 0) CurrentBackend().SetNativeWindowCursor(handle_, Cursor());
+}
+
 void TWinControl::ColorChanged() {
   for (TControl* child : controls_) {
     if (child->ParentColor()) {
@@ -254,6 +300,7 @@ void TWinControl::InsertControl(TControl& control) {
 }
 
 void TWinControl::RemoveControl(TControl* control) {
+  Root()->ForgetFocusedChild(control);
   if (auto* win = dynamic_cast<TWinControl*>(control)) {
     std::erase(tabList_, win);
     if (!win->IsDestroying()) win->DestroyHandle();

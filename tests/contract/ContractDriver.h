@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -68,6 +69,46 @@ class Driver {
   // Whether the program learns where the window system puts a top-level window (never on
   // Wayland, whose clients know only sizes; the window keeps the place the program gave it).
   [[nodiscard]] virtual bool TellsTopLevelPlaces() const { return true; }
+
+  // --- Input.
+  // The user's input, through the system's own input where it has it; each call returns once
+  // the system has taken it, so that what a test does next comes after it. The pointer goes
+  // over (x, y) of a window's client area; buttons, the wheel (notches away from the user or
+  // to the right) and keys act where it is.
+  virtual void MovePointer(plat::Backend& backend, plat::HWND window, int x, int y) = 0;
+  virtual void PressButton(plat::Backend& backend, plat::TMouseButton button, bool down) = 0;
+  virtual void TurnWheel(plat::Backend& backend, int notches, bool horizontal) = 0;
+  // A key of a US keyboard, by its virtual-key code.
+  virtual void PressKey(plat::Backend& backend, unsigned short key, bool down) = 0;
+  // Presses a key and holds it until the system has repeated it, then releases it.
+  virtual void HoldKey(plat::Backend& backend, unsigned short key) = 0;
+  // Types a character that no key of the keyboard has, as an input method does.
+  virtual void TypeCharacter(plat::Backend& backend, char32_t character) = 0;
+  // What tells the pointer's shape on the screen now from another: equal for the same
+  // shape, "none" when no pointer is shown.
+  [[nodiscard]] virtual std::string CursorShown(plat::Backend& backend) = 0;
+  // Whether the window system has input of its own that the methods above make; where it has
+  // none, the cases that need it skip.
+  [[nodiscard]] virtual bool MakesUserInput() const { return true; }
+};
+
+// A driver of a backend that no user's input reaches.
+class DriverWithoutUserInput : public Driver {
+ public:
+  void MovePointer(plat::Backend& /*backend*/, plat::HWND /*window*/, int /*x*/, int /*y*/) override { Refuse(); }
+  void PressButton(plat::Backend& /*backend*/, plat::TMouseButton /*button*/, bool /*down*/) override { Refuse(); }
+  void TurnWheel(plat::Backend& /*backend*/, int /*notches*/, bool /*horizontal*/) override { Refuse(); }
+  void PressKey(plat::Backend& /*backend*/, unsigned short /*key*/, bool /*down*/) override { Refuse(); }
+  void HoldKey(plat::Backend& /*backend*/, unsigned short /*key*/) override { Refuse(); }
+  void TypeCharacter(plat::Backend& /*backend*/, char32_t /*character*/) override { Refuse(); }
+  [[nodiscard]] std::string CursorShown(plat::Backend& /*backend*/) override {
+    Refuse();
+    return {};
+  }
+  [[nodiscard]] bool MakesUserInput() const override { return false; }
+
+ private:
+  [[noreturn]] void Refuse() const { throw std::logic_error(Name() + " has no user's input to make"); }
 };
 
 Driver& TheDriver();

@@ -1,9 +1,48 @@
 // The recording sinks, the counting timer and the fixture of the contract suite.
 #include "ContractFixture.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace contract {
+namespace {
+
+std::string ButtonName(plat::TMouseButton button) {
+  constexpr const char* kNames[] = {"mbLeft", "mbRight", "mbMiddle", "mbExtra1", "mbExtra2"};
+  return kNames[button];
+}
+
+}  // namespace
+
+std::string ShiftText(plat::TShiftState shift) {
+  constexpr const char* kNames[] = {"ssShift", "ssAlt", "ssCtrl", "ssLeft", "ssRight", "ssMiddle", "ssDouble"};
+  std::string out = "[";
+  for (unsigned bit = 0; bit < std::size(kNames); ++bit) {
+    if ((shift & (1U << bit)) == 0) continue;
+    if (out.size() > 1) out += ", ";
+    out += kNames[bit];
+  }
+  return out + "]";
+}
+
+std::string PointerText(const std::string& what, plat::TMouseButton button, plat::TShiftState shift, int x, int y) {
+  return what + "(" + ButtonName(button) + ", " + ShiftText(shift) + ", " + std::to_string(x) + ", " +
+         std::to_string(y) + ")";
+}
+
+std::string MoveText(plat::TShiftState shift, int x, int y) {
+  return "MouseMove(" + ShiftText(shift) + ", " + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+std::string KeyText(const std::string& what, unsigned short key, plat::TShiftState shift) {
+  return what + "(" + std::to_string(key) + ", " + ShiftText(shift) + ")";
+}
+
+std::string CharText(char32_t character) {
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
+  return std::string("Char(") + code + ")";
+}
 
 void RecordingWindow::Created(plat::HWND window) {
   createdAs = window;
@@ -50,6 +89,33 @@ void RecordingWindow::BoundsChanged(int left, int top, int width, int height) {
 }
 
 void RecordingWindow::StateChanged(plat::TWindowState /*state*/) { Write("State"); }
+
+void RecordingWindow::MouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y) {
+  Write(PointerText("MouseDown", button, shift, x, y));
+  if (capturesOnPress) backend_.SetCapture(handle);
+}
+
+void RecordingWindow::MouseUp(plat::TMouseButton button, plat::TShiftState shift, int x, int y) {
+  Write(PointerText("MouseUp", button, shift, x, y));
+  if (capturesOnPress && (shift & (plat::ssLeft | plat::ssRight | plat::ssMiddle)) == 0) backend_.ReleaseCapture();
+}
+
+void RecordingWindow::MouseMove(plat::TShiftState shift, int x, int y) { Write(MoveText(shift, x, y)); }
+
+void RecordingWindow::MouseWheel(bool horizontal, int delta, plat::TShiftState shift, int x, int y) {
+  Write(std::string(horizontal ? "MouseWheelHorz(" : "MouseWheel(") + std::to_string(delta) + ", " + ShiftText(shift) +
+        ", " + std::to_string(x) + ", " + std::to_string(y) + ")");
+}
+
+bool RecordingWindow::KeyDown(unsigned short key, plat::TShiftState shift) {
+  Write(KeyText("KeyDown", key, shift));
+  if (onKeyDown) std::exchange(onKeyDown, nullptr)();
+  return takesKeys;
+}
+
+void RecordingWindow::KeyUp(unsigned short key, plat::TShiftState shift) { Write(KeyText("KeyUp", key, shift)); }
+
+void RecordingWindow::Char(char32_t character) { Write(CharText(character)); }
 
 void CountingTimer::Tick() {
   ++ticks;
@@ -132,6 +198,26 @@ Journal ContractTest::Entries(const std::string& prefix) const {
   Journal out;
   for (const std::string& entry : journal_) {
     if (entry.rfind(prefix, 0) == 0) out.push_back(entry);
+  }
+  return out;
+}
+
+Journal ContractTest::PointerEntries(const std::string& window) const {
+  Journal out;
+  for (const std::string& entry : journal_) {
+    for (const char* kind : {".MouseDown(", ".MouseUp(", ".MouseMove("}) {
+      if (entry.rfind(window + kind, 0) == 0) out.push_back(entry.substr(window.size() + 1));
+    }
+  }
+  return out;
+}
+
+Journal ContractTest::KeyEntries(const std::string& window) const {
+  Journal out;
+  for (const std::string& entry : journal_) {
+    for (const char* kind : {".KeyDown(", ".KeyUp(", ".Char("}) {
+      if (entry.rfind(window + kind, 0) == 0) out.push_back(entry.substr(window.size() + 1));
+    }
   }
   return out;
 }

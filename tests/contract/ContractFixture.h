@@ -16,6 +16,14 @@ namespace contract {
 
 using Journal = std::vector<std::string>;
 
+// How the journal writes what the input sinks hear: "MouseDown(mbLeft, [ssLeft], 10, 20)",
+// "MouseMove([], 3, 4)", "KeyDown(65, [ssShift])", "Char(U+0041)".
+std::string ShiftText(plat::TShiftState shift);
+std::string PointerText(const std::string& what, plat::TMouseButton button, plat::TShiftState shift, int x, int y);
+std::string MoveText(plat::TShiftState shift, int x, int y);
+std::string KeyText(const std::string& what, unsigned short key, plat::TShiftState shift);
+std::string CharText(char32_t character);
+
 // Writes "name.Report" for every report; answers a paint request with the paint bracket.
 class RecordingWindow : public plat::WindowSink {
  public:
@@ -31,6 +39,16 @@ class RecordingWindow : public plat::WindowSink {
   bool PaletteChanged(bool foreground) override;
   void BoundsChanged(int left, int top, int width, int height) override;
   void StateChanged(plat::TWindowState state) override;
+  void MouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y) override;
+  void MouseUp(plat::TMouseButton button, plat::TShiftState shift, int x, int y) override;
+  void MouseMove(plat::TShiftState shift, int x, int y) override;
+  void MouseWheel(bool horizontal, int delta, plat::TShiftState shift, int x, int y) override;
+  void MouseEnter() override { Write("MouseEnter"); }
+  void MouseLeave() override { Write("MouseLeave"); }
+  bool KeyDown(unsigned short key, plat::TShiftState shift) override;
+  void KeyUp(unsigned short key, plat::TShiftState shift) override;
+  void Char(char32_t character) override;
+  void FocusChanged(bool focused) override { Write(focused ? "SetFocus" : "KillFocus"); }
 
   [[nodiscard]] const std::string& Name() const { return name_; }
 
@@ -44,6 +62,12 @@ class RecordingWindow : public plat::WindowSink {
   std::function<void()> whilePainting;
   plat::HDC dcWhileDestroying = 0;
   std::vector<plat::TRect> bounds;  // from BoundsChanged, as left, top, right, bottom
+  // Takes the capture on a press and gives it back when no button is down, as controls do.
+  bool capturesOnPress = false;
+  // Answers KeyDown with this: whether the program took the key.
+  bool takesKeys = false;
+  // Runs when a key goes down, once.
+  std::function<void()> onKeyDown;
 
  private:
   void Write(const std::string& what) { journal_.push_back(name_ + "." + what); }
@@ -87,6 +111,9 @@ class ContractTest : public ::testing::Test {
   void ShowAndWaitForPaints(RecordingWindow& top, std::initializer_list<RecordingWindow*> children = {});
   // The journal's entries that start with `prefix`.
   [[nodiscard]] Journal Entries(const std::string& prefix) const;
+  // The journal's input entries of the pointer's buttons and moves, or of the keys.
+  [[nodiscard]] Journal PointerEntries(const std::string& window) const;
+  [[nodiscard]] Journal KeyEntries(const std::string& window) const;
 
   std::unique_ptr<plat::Backend> backend_;
   Journal journal_;

@@ -101,8 +101,12 @@ TEST_F(ContractTest, AWindowDestroyedByTheSystemIsForgottenAsIfTheProgramHadDest
   journal_.clear();
   driver().DestroyBySystem(backend(), top);
   ASSERT_TRUE(RunUntil([&] { return Entries("form.Destroyed").size() == 1; }));
-  EXPECT_EQ(journal_.size(), 4U) << ::testing::PrintToString(journal_);
-  ExpectDestructionOrder(journal_, {{"form", "view"}});
+  // The pointer may have been over the view: X tells it left as the window went.
+  Journal destruction;
+  std::copy_if(journal_.begin(), journal_.end(), std::back_inserter(destruction),
+               [](const std::string& entry) { return !entry.ends_with(".MouseLeave"); });
+  EXPECT_EQ(destruction.size(), 4U) << ::testing::PrintToString(journal_);
+  ExpectDestructionOrder(destruction, {{"form", "view"}});
   EXPECT_EQ(backend().GetClientRect(top), plat::TRect{});
   form.handle = view.handle = 0;
 }

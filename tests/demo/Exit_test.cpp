@@ -64,7 +64,11 @@ TEST(DemoExit, UnreachableDisplayFallsBackToHeadlessSayingWhy) {
   const auto status = demo.process().WaitForExit(std::chrono::seconds(5));
   ASSERT_TRUE(status) << "still running five seconds after it was to draw three frames";
   EXPECT_EQ(*status, 0);
-  EXPECT_EQ(demo.Output(), "ogl: x11: cannot open X display \":999\"; using headless\n");
+  // One line, naming every backend tried before, in table order (Wayland first, where built).
+  const std::string output = demo.Output();
+  EXPECT_EQ(Lines(output), 1U) << output;
+  EXPECT_TRUE(output.starts_with("ogl: ")) << output;
+  EXPECT_TRUE(output.ends_with("x11: cannot open X display \":999\"; using headless\n")) << output;
 }
 
 }  // namespace

@@ -63,11 +63,7 @@ if [ -z "$server" ]; then
   exit 1
 fi
 
-# waits until it accepts connections, runs the command with DISPLAY set to it (and
-# WAYLAND_DISPLAY unset, so that a program started inside a Wayland session still runs on
-# this server) and the server's process id in OGL_XVFB_PID, stops the server and returns the
-# command's exit status. The server ends with SIGTERM, so that it takes its socket and lock
-# file with it.
+DISPLAY=":$number" OGL_XVFB_PID=$server env -u WAYLAND_DISPLAY "$@"
 status=$?
 stop_server
 exit "$status"

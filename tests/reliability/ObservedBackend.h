@@ -107,6 +107,14 @@ class ObservedBackend final : public plat::Backend {
   plat::GLProc wglGetProcAddress(const char* name) override { return real_->wglGetProcAddress(name); }
   plat::HDC wglGetCurrentDC() override { return real_->wglGetCurrentDC(); }
   std::string LastErrorText() override { return real_->LastErrorText(); }
+  plat::HWND SetCapture(plat::HWND window) override { return real_->SetCapture(window); }
+  bool ReleaseCapture() override { return real_->ReleaseCapture(); }
+  plat::HWND GetCapture() override { return real_->GetCapture(); }
+  plat::HWND SetFocus(plat::HWND window) override { return real_->SetFocus(window); }
+  plat::HWND GetFocus() override { return real_->GetFocus(); }
+  bool SetNativeWindowCursor(plat::HWND window, int cursor) override {
+    return real_->SetNativeWindowCursor(window, cursor);
+  }
 
  private:
   std::unique_ptr<plat::Backend> real_;

@@ -4,7 +4,8 @@
 // message-only window, GDI device contexts, pixel formats and palettes, and WGL contexts.
 //
 // Our handles are the Win32 handles, cast to integers. Everything runs on the thread that
-// created the backend, as Win32 windows and WGL contexts require.
+// created the backend, as Win32 windows and WGL contexts require. The windows are Unicode
+// windows, so that WM_CHAR brings UTF-16; the pointer's shapes are the system's cursors.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,10 @@ struct Win32Window {
   LONG restoreStyle = 0;  // the style and place to come back to from full screen
   WINDOWPLACEMENT restorePlacement{};
   bool inSizeMove = false;  // inside the system's modal move or size loop
+
+  // --- Input.
+  int cursor = 0;             // the pointer's shape over it, a TCursor
+  wchar_t highSurrogate = 0;  // the first half of a character that WM_CHAR sends in two
 };
 
 // Conversions between our integer handles and the Win32 handle types.
@@ -120,6 +125,12 @@ class Win32Backend final : public Backend {
   GLProc wglGetProcAddress(const char* name) override;
   HDC wglGetCurrentDC() override;
   std::string LastErrorText() override { return lastError_; }
+  HWND SetCapture(HWND window) override;
+  bool ReleaseCapture() override;
+  HWND GetCapture() override;
+  HWND SetFocus(HWND window) override;
+  HWND GetFocus() override;
+  bool SetNativeWindowCursor(HWND window, int cursor) override;
 
  private:
   // The WGL extensions' entry points, which wglGetProcAddress gives only while a context is
@@ -169,6 +180,15 @@ class Win32Backend final : public Backend {
   // The window goes from the books once Win32 has sent its last message.
   void ForgetWindow(const Win32Window& window);
 
+  // Input (Win32Input.cpp): true when the message was an input message that is answered.
+  bool HandleInput(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  void HandleButton(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam);
+  void HandleMove(Win32Window& window, WPARAM wParam, LPARAM lParam);
+  void HandleWheel(Win32Window& window, bool horizontal, WPARAM wParam);
+  void HandleKey(Win32Window& window, UINT message, WPARAM wParam);
+  void HandleChar(Win32Window& window, WPARAM wParam);
+  bool HandleSetCursor(Win32Window& window, WPARAM wParam, LPARAM lParam);
+
   HINSTANCE instance_ = nullptr;
   ::HWND timerWindow_ = nullptr;
   std::map<std::pair<std::string, std::uint32_t>, std::string> classes_;
@@ -181,6 +201,8 @@ class Win32Backend final : public Backend {
   WglExtensions wgl_;
   std::string lastError_;
   TimerId nextTimer_ = 1;
+  ::HWND hover_ = nullptr;  // the window whose sink last heard MouseEnter
+  bool keyTaken_ = false;   // the sink took the key being dispatched: it types nothing
 };
 
 // Per-monitor resolution awareness (version 2) for the process, where the system has it;

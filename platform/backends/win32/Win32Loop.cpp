@@ -1,5 +1,6 @@
 // The Win32 backend's message loop, timers and the error report's box. The thread's queue gives
-// posted messages first, then paints, then timer ticks, and merges ticks by itself.
+// posted messages first, then input, then paints, then timer ticks, and merges ticks and
+// pointer moves by itself.
 #include "Win32Backend.h"
 #include "platform/Exceptions.h"
 
@@ -11,8 +12,16 @@ bool Win32Backend::ProcessNextMessage() {
   const BOOL got = GetMessageW(&message, nullptr, 0, 0);
   if (got == -1) throw Exception("GetMessageW failed: " + SystemErrorText(GetLastError()));
   if (got == 0) return false;
-  TranslateMessage(&message);
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
+  }
+  // The key's character is made after the key was dispatched: a key the program took
+  // (Tab moving the focus) types none.
+  keyTaken_ = false;
   DispatchMessageW(&message);
+  if (!keyTaken_) TranslateMessage(&message);
   return true;
 }
 

@@ -27,6 +27,7 @@ LRESULT Win32Backend::HandleMessage(Win32Window& window, UINT message, WPARAM wP
   }
   if (sink == nullptr) return DefWindowProcW(handle, message, wParam, lParam);
   if (const auto answer = HandleLayoutMessage(window, message, wParam, lParam)) return *answer;
+  if (LRESULT result = 0; HandleInput(window, message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_CREATE:
       sink->Created(FromWin32(handle));

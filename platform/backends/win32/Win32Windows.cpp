@@ -1,12 +1,12 @@
 // Native windows of the Win32 backend: window classes, creation with the control's style and
 // class style, destruction, showing, moving, titles, style words and the paint bracket.
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "Win32Backend.h"
 
 namespace plat::win32 {
-
 std::string Win32Backend::WindowClass(const std::string& className, std::uint32_t classStyle) {
   const auto key = std::make_pair(className, classStyle);
   if (const auto it = classes_.find(key); it != classes_.end()) return it->second;

@@ -2,6 +2,7 @@
 // the lookups that every topic of the backend shares.
 #include "X11Backend.h"
 
+#include <X11/XKBlib.h>
 #include <signal.h>
 
 #include <cstdlib>
@@ -45,6 +46,9 @@ X11Backend::X11Backend() {
   XSetErrorHandler(ErrorTrap::Handle);
   IgnoreBrokenPipes();
   screen_ = DefaultScreen(display_);
+  // A held key repeats its press alone, as on Win32, instead of a release and a press.
+  XkbSetDetectableAutoRepeat(display_, True, nullptr);
+  inputMethod_ = std::make_unique<InputMethod>(display_);
 }
 
 X11Backend::~X11Backend() {
@@ -53,7 +57,12 @@ X11Backend::~X11Backend() {
   for (const auto& [handle, context] : contexts_) glXDestroyContext(display_, context);
   for (const core::WindowRecord* window : Windows().InCreationOrder()) {
     if (const GC gc = static_cast<const X11Window*>(window)->gc; gc != nullptr) XFreeGC(display_, gc);
+    if (const XIC context = static_cast<const X11Window*>(window)->inputContext; context != nullptr) {
+      XDestroyIC(context);
+    }
   }
+  for (const auto& [shape, cursor] : cursors_) XFreeCursor(display_, cursor);
+  inputMethod_.reset();
   XCloseDisplay(display_);
 }
 

@@ -1,7 +1,12 @@
 // The X11/GLX backend of the window-system seam: Xlib windows whose events feed the core's
-// books (Expose into update regions, map state, moves, close requests), a wait in ppoll()
-// on the X connection until the next tick is due, and GLX visuals and contexts behind the
-// Win32-named device-context calls.
+// books (Expose into update regions, map state, moves, close requests, the user's input), a
+// wait in ppoll() on the X connection until the next tick is due, and GLX visuals and
+// contexts behind the Win32-named device-context calls.
+//
+// Input: core X events; key presses become text through the locale's input method
+// (Xutf8LookupString), pointer shapes come from the cursor theme (Xcursor) or the cursor
+// font. Emulated: the double-click time and distance are Win32's defaults (500 ms, 4 by 4
+// pixels), and the X focus follows the window that has the focus once it can be shown.
 //
 // A window handle is the X window id; device contexts, rendering contexts and palettes are
 // numbered by the backend. Emulated: the pixel formats are the screen's GLX FB configs that
@@ -22,6 +27,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include "X11InputMethod.h"
 #include "bookkeeping/BookkeepingBackend.h"
 #include "platform/Backend.h"
 
@@ -59,6 +66,10 @@ struct X11Window : core::WindowRecord {
   bool translatePending = false;      // a real ConfigureNotify whose screen place is not known yet
   int pendingWidth = 0;               // the client size that event gave
   int pendingHeight = 0;
+
+  // --- Input.
+  XIC inputContext = nullptr;  // a top-level window's, for the text of key presses
+  bool contextTried = false;   // made with the window's first key
 };
 
 class X11Backend final : public core::BookkeepingBackend {
@@ -119,6 +130,10 @@ class X11Backend final : public core::BookkeepingBackend {
   void ConstraintsChanged(core::WindowRecord& window) override;
   void StateRequested(core::WindowRecord& window) override;
   void FullScreenRequested(core::WindowRecord& window) override;
+  void Doze(Time until) override;
+  void LocatePointer(core::InputEvent& move) override;
+  void FocusWindow(HWND window) override;
+  void ShowCursor(core::WindowRecord& window) override;
 
  private:
   X11Window* FindWindow(HWND handle) const;
@@ -194,6 +209,29 @@ class X11Backend final : public core::BookkeepingBackend {
   void SendNetWmState(const X11Window& window, bool add, const char* first, const char* second);
   void ReportNetWmState(X11Window& window);
 
+  // --- Input (X11Input.cpp, X11Cursors.cpp).
+
+  // The events that every window of the backend selects. Moves come as hints: the server
+  // sends one and no more until the program asks where the pointer is, which it does once
+  // per delivered move, so that a mouse moving a thousand times a second costs a round trip
+  // per frame.
+  static constexpr long kWindowEvents = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask |
+                                        ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
+                                        PointerMotionHintMask | EnterWindowMask | LeaveWindowMask | FocusChangeMask;
+  [[nodiscard]] static bool IsInputEvent(int type);
+  void HandleInput(X11Window& window, const XEvent& event);
+  void HandleButton(X11Window& window, const XButtonEvent& event);
+  void HandleKey(X11Window& window, const XKeyEvent& event);
+  void HandleCrossing(X11Window& window, const XCrossingEvent& event);
+  void HandleFocus(X11Window& window, const XFocusChangeEvent& event);
+  [[nodiscard]] X11Window& TopLevelOf(X11Window& window) const;
+  // The input context of a top-level window, made when it is first needed.
+  XIC ContextOf(X11Window& topLevel);
+  // Gives the X focus to the window with the focus once it can take it.
+  void FollowFocus();
+  // The X cursor of a TCursor, made on first use.
+  [[nodiscard]] ::Cursor PointerShape(int cursor);
+
   Display* display_ = nullptr;
   int screen_ = 0;
 
@@ -213,6 +251,11 @@ class X11Backend final : public core::BookkeepingBackend {
   // A window changed its X size since the server was last waited for: its Expose events
   // are fetched before the next paint, so that they merge with the program's own request.
   bool resizedSinceSync_ = false;
+  std::unique_ptr<InputMethod> inputMethod_;
+  std::map<int, ::Cursor> cursors_;
+  // The time of each key's last press that the input method took: it may hand it back.
+  std::array<::Time, 256> keyPressTimes_{};
+  HWND xFocus_ = 0;  // the window that was last given the X focus
 };
 
 }  // namespace plat::x11

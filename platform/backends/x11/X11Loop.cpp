@@ -1,6 +1,7 @@
 // The X11 backend's share of the message loop: X events into the core's books, and a wait
 // in ppoll() on the X connection that ends when the next tick is due and never spins.
 #include <poll.h>
+#include <time.h>
 
 #include <algorithm>
 
@@ -22,6 +23,8 @@ void X11Backend::ReadEvents() {
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
+    // The input method sees every event first; key events are filtered where they are handled.
+    if (event.type != KeyPress && event.type != KeyRelease && XFilterEvent(&event, None) == True) continue;
     HandleEvent(event);
   }
   TranslatePending();
@@ -40,10 +43,20 @@ void X11Backend::HandleEvent(const XEvent& event) {
   for (MessageBoxWindow* box : openBoxes_) {
     if (box->HandleEvent(event)) return;
   }
+  // A changed keyboard map goes to every client, for no window in particular.
+  if (event.type == MappingNotify) {
+    XMappingEvent mapping = event.xmapping;
+    XRefreshKeyboardMapping(&mapping);
+    return;
+  }
   X11Window* window = FindWindow(event.xany.window);
   // Exposures of a GL child window are the window's own.
   if (window == nullptr && event.type == Expose) window = FindWindowByGLWindow(event.xany.window);
   if (window == nullptr) return;
+  if (IsInputEvent(event.type)) {
+    HandleInput(*window, event);
+    return;
+  }
   switch (event.type) {
     case Expose: {
       const XExposeEvent& e = event.xexpose;
@@ -54,6 +67,7 @@ void X11Backend::HandleEvent(const XEvent& event) {
     }
     case MapNotify:
       window->shown = true;
+      FollowFocus();
       break;
     case UnmapNotify:
       window->shown = false;
@@ -116,6 +130,14 @@ void X11Backend::Wait(std::optional<Time> until) {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
   const timespec timeout{static_cast<time_t>(seconds.count()), static_cast<long>((wait - seconds).count())};
   ppoll(&connection, 1, &timeout, nullptr);
+}
+
+void X11Backend::Doze(Time until) {
+  XFlush(display_);
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(until);
+  const timespec at{static_cast<time_t>(seconds.count()), static_cast<long>((until - seconds).count())};
+  // The clock of TimeNow: steady_clock is CLOCK_MONOTONIC.
+  clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
 }
 
 X11Backend::Time X11Backend::TimeNow() {

@@ -1,5 +1,6 @@
 // Native windows of the X11 backend: creation with the parent's visual inside a trap of
-// protocol errors, destruction, showing, moving, titles and the erase fill.
+// protocol errors and with the events they select, destruction, showing, moving, titles and
+// the erase fill.
 #include <algorithm>
 #include <bit>
 
@@ -36,6 +37,7 @@ std::unique_ptr<core::WindowRecord> X11Backend::MakeWindow(const WindowParams& p
   if (record->visual.visual == nullptr || !CreateXWindow(*record, held)) return nullptr;
   record->dc = nextDC_++;
   const Window window = record->handle;
+  ShowCursor(*record);
   if (params.parent == 0) {
     SetWindowTitle(display_, window, params.caption);
     AcceptDeleteRequests(display_, window);
@@ -53,7 +55,7 @@ bool X11Backend::CreateXWindow(X11Window& record, const WindowParams& params) {
   // erase that the control asks for and its own drawing.
   attributes.background_pixmap = None;
   attributes.border_pixel = 0;
-  attributes.event_mask = ExposureMask | StructureNotifyMask;
+  attributes.event_mask = kWindowEvents;
   unsigned long mask = CWBackPixmap | CWBorderPixel | CWEventMask;
   ErrorTrap trap(display_);
   record.handle = XCreateWindow(display_, params.parent != 0 ? params.parent : root, params.x, params.y,
@@ -96,6 +98,7 @@ void X11Backend::ReleaseWindow(core::WindowRecord& window) {
   auto& w = static_cast<X11Window&>(window);
   if (w.gc != nullptr) XFreeGC(display_, w.gc);
   if (w.colormap != None) XFreeColormap(display_, w.colormap);
+  if (w.inputContext != nullptr) XDestroyIC(w.inputContext);
 }
 
 void X11Backend::ShowWindow(core::WindowRecord& window, bool visible) {

@@ -1,6 +1,7 @@
 // The part of a backend that does not depend on the window system, written once: the window
 // book with its destruction order, update regions and the paint bracket, style words, close
-// requests, the timer grid and the message loop's order (quit, close, paint, tick, wait).
+// requests, the timer grid, the user's input (capture, focus, merged moves, double clicks)
+// and the message loop's order (quit, close, input, paint, tick, wait).
 // A backend derives from it and adds what its window system does: making, showing and moving
 // native windows, reading events into the books, and waiting. Win32 keeps its own queue and
 // does not use it.
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "InputQueue.h"
 #include "TimerGrid.h"
 #include "WindowBook.h"
 #include "platform/Backend.h"
@@ -39,6 +41,14 @@ class BookkeepingBackend : public Backend {
   void SetNativeWindowConstraints(HWND window, TSize minimum, TSize maximum) override;
   void SetNativeWindowState(HWND window, TWindowState state) override;
   void SetNativeFullScreen(HWND window, bool fullScreen) override;
+
+  // Input: the capture, the focus and the pointer's shape are kept in the books.
+  HWND SetCapture(HWND window) override;
+  bool ReleaseCapture() override;
+  HWND GetCapture() override;
+  HWND SetFocus(HWND window) override;
+  HWND GetFocus() override;
+  bool SetNativeWindowCursor(HWND window, int cursor) override;
 
  protected:
   explicit BookkeepingBackend(TimerId firstTimerId = 1) : timers_(firstTimerId) {}
@@ -96,6 +106,40 @@ class BookkeepingBackend : public Backend {
   [[nodiscard]] const WindowBook& Windows() const { return windows_; }
   [[nodiscard]] const TimerGrid& Timers() const { return timers_; }
 
+  // --- Input.
+
+  // What the window system does when the focus goes to a window (0: to none) and when a
+  // window's pointer shape (WindowRecord::cursor) changes.
+  virtual void FocusWindow(HWND /*window*/) {}
+  virtual void ShowCursor(WindowRecord& /*window*/) {}
+  // What the loop is about to hand to a sink, for a backend that traces it.
+  virtual void DispatchingInput(const InputEvent& /*event*/) {}
+  // Sleeps until `until` without waking for the window system's news, which waits meanwhile
+  // (see WaitForNews); a backend that cannot leaves it to Wait.
+  virtual void Doze(Time until) { Wait(until); }
+  // Fills in the place and shift state of a move hint (QueueMove with `located` false) as the
+  // pointer has them now, relative to the move's window.
+  virtual void LocatePointer(InputEvent& /*move*/) {}
+
+  // What a backend reads of the user's input, in the order it came: the window the system
+  // reports it at, the place in that window's client pixels and the shift state after the
+  // event. The books send it on to the window with the capture, tell double clicks, and
+  // give keys to the window with the focus. Times are in milliseconds on any one clock.
+  void QueueButton(HWND window, TMouseButton button, bool down, TShiftState shift, int x, int y, std::uint64_t timeMs);
+  // A move that is only a hint (`located` false) gets its place when it is delivered, or
+  // from the window's next button or wheel event.
+  void QueueMove(HWND window, TShiftState shift, int x, int y, bool located = true);
+  void QueueWheel(HWND window, bool horizontal, int delta, TShiftState shift, int x, int y);
+  // The pointer is over `window` itself now, or over none of the program's windows (0).
+  void QueuePointerOver(HWND window);
+  // Where the pointer was at an event that carries no move of its own (a crossing): the
+  // place of a move hint of the window before it.
+  void LocateMove(HWND window, TShiftState shift, int x, int y);
+  [[nodiscard]] HWND PointerOver() const { return pointerOver_; }
+  void QueueKey(HWND window, unsigned short key, bool down, TShiftState shift);
+  void QueueChar(HWND window, char32_t character, bool typedByKey);
+  bool DeliverInput();
+
  private:
   void ForgetTree(HWND window, bool destroyNative);
   void InvalidateWhole(WindowRecord& window, bool erase);
@@ -104,6 +148,37 @@ class BookkeepingBackend : public Backend {
   TimerGrid timers_;
   std::deque<HWND> closeRequests_;
   bool quitPosted_ = false;
+
+  // Input.
+  struct Press {
+    HWND window = 0;
+    TMouseButton button = mbLeft;
+    int x = 0;
+    int y = 0;
+    std::uint64_t time = 0;
+    bool doubled = false;  // it was the second press of a double click
+  };
+  void ForgetInput(HWND window);
+  void WaitForNews();
+  // A move was delivered within the last kMoveBatch.
+  [[nodiscard]] bool PointerMoving();
+  // The window and place that pointer input reported at `window` goes to: the capture's.
+  bool RouteToCapture(HWND& window, int& x, int& y) const;
+  bool IsDoubleClick(const WindowRecord& window, TMouseButton button, int x, int y, std::uint64_t time) const;
+  void UpdateHover();
+  [[nodiscard]] WindowRecord* Target(const InputEvent& event) const;
+  void Send(WindowRecord& window, const InputEvent& event);
+
+  InputQueue input_;
+  HWND capture_ = 0;
+  HWND focus_ = 0;
+  HWND hover_ = 0;        // the window whose sink last heard MouseEnter
+  HWND pointerOver_ = 0;  // where the pointer is; hover_ follows it while nothing has the capture
+  std::optional<Press> lastPress_;
+  bool keyTaken_ = false;  // the last KeyDown was taken: its character is not sent
+  static constexpr Time kMoveBatch = std::chrono::milliseconds(10);
+  std::optional<Time> movedAt_;  // when the last pointer move was delivered
+  bool waited_ = true;           // the loop has waited since it last read the window system
 };
 
 }  // namespace plat::core

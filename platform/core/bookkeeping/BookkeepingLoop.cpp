@@ -1,7 +1,9 @@
 // The message loop of the backends that keep their books in the core: the quit request,
-// then close requests, then moves by the system (merged, one report per window), then paints
-// in creation order, then due ticks, else a wait until the window system has news or the
-// next tick is due.
+// then close requests, then moves by the system (merged, one report per window), then the
+// user's input, then paints in creation order, then due ticks, else a wait until the window
+// system has news or the next tick is due (while the pointer moves, until the next tick).
+#include <algorithm>
+
 #include "BookkeepingBackend.h"
 
 namespace plat::core {
@@ -13,10 +15,29 @@ bool BookkeepingBackend::ProcessNextMessage() {
       Dispatching(Dispatch::Quit, 0);
       return false;
     }
-    ReadEvents();
-    if (DeliverClose() || DeliverBounds() || DeliverPaint() || DeliverTick()) return true;
-    Wait(timers_.NextDue());
+    // While the pointer moves, the window system is read once per wait (see WaitForNews).
+    if (waited_ || !PointerMoving()) ReadEvents();
+    waited_ = false;
+    if (DeliverClose() || DeliverBounds() || DeliverInput() || DeliverPaint() || DeliverTick()) return true;
+    WaitForNews();
+    waited_ = true;
   }
+}
+
+bool BookkeepingBackend::PointerMoving() { return movedAt_ && TimeNow() < *movedAt_ + kMoveBatch; }
+
+// While the pointer moves, the window system's news is taken once per tick, and at least
+// every kMoveBatch, instead of on every move: the moves that come meanwhile merge into one,
+// and the program is not woken a thousand times a second by a moving mouse. Other input
+// waits as long, at most.
+void BookkeepingBackend::WaitForNews() {
+  const std::optional<Time> next = timers_.NextDue();
+  if (PointerMoving()) {
+    Doze(next ? std::min(*next, *movedAt_ + kMoveBatch) : *movedAt_ + kMoveBatch);
+    return;
+  }
+  movedAt_.reset();
+  Wait(next);
 }
 
 // The exit status belongs to the application; here the quit only ends the loop.

@@ -51,6 +51,7 @@ void BookkeepingBackend::ForgetTree(HWND window, bool destroyNative) {
     sinks.push_back(w->sink);
     ReleaseWindow(*w);
     std::erase(closeRequests_, each);
+    ForgetInput(each);
     windows_.Remove(each);
   }
   for (auto it = sinks.rbegin(); it != sinks.rend(); ++it) (*it)->Destroyed();
@@ -59,8 +60,11 @@ void BookkeepingBackend::ForgetTree(HWND window, bool destroyNative) {
 void BookkeepingBackend::ShowNativeWindow(HWND window, bool visible) {
   WindowRecord* w = windows_.Find(window);
   if (w == nullptr) return;
+  const bool appears = visible && (w->style & WS_VISIBLE) == 0;
   w->style = visible ? w->style | WS_VISIBLE : w->style & ~WS_VISIBLE;
   ShowWindow(*w, visible);
+  // As on Win32, a top-level window that appears is activated and takes the focus.
+  if (appears && w->parent == 0) SetFocus(window);
 }
 
 void BookkeepingBackend::MoveNativeWindow(HWND window, int x, int y, int width, int height) {

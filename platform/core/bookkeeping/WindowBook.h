@@ -56,6 +56,9 @@ struct WindowRecord {
   TWindowState state = wsNormal;
   bool fullScreen = false;
   TBounds restoreBounds{};  // the outer bounds to come back to from full screen
+
+  // --- Input.
+  int cursor = 0;  // the pointer's shape over it, a TCursor
 };
 
 class WindowBook {

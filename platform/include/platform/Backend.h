@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Event.h"
 #include "platform/Types.h"
 
 namespace plat {
@@ -56,6 +57,40 @@ class WindowSink {
   // A top-level window now shows on a screen of `dpi` pixels per inch (Win32's
   // WM_DPICHANGED); `suggested` are the outer bounds that the system proposes there.
   virtual void ResolutionChanged(int /*dpi*/, const TRect& /*suggested*/) {}
+
+  // --- Input, in the order the user made it; each comes through the message loop, before
+  // paints and ticks. A place is in the window's client pixels, outside the client area too
+  // while the window has the capture. `shift` is the state after the event: it holds a
+  // button just pressed, not one just released. A sink that takes no input need not answer.
+
+  // A button went down over the window, or anywhere while it has the capture. The second
+  // press of a double click (the same button, on a window whose class has CS_DBLCLKS, within
+  // the system's double-click time and distance of the first) carries ssDouble; a third is a
+  // single press again.
+  virtual void MouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
+  virtual void MouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
+  // The pointer moved. Moves that queue up while the program is busy arrive as one, at the
+  // latest place; a move never merges across another event. While the pointer keeps moving,
+  // a backend may take its moves once per timer tick (the books do, 10 ms apart at most).
+  virtual void MouseMove(TShiftState /*shift*/, int /*x*/, int /*y*/) {}
+  // The wheel turned over the window (or while it has the capture): 120 per notch, positive
+  // away from the user, or to the right for a horizontal wheel.
+  virtual void MouseWheel(bool /*horizontal*/, int /*delta*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
+  // The pointer came over the window itself (not over one of its children), and went from it.
+  virtual void MouseEnter() {}
+  virtual void MouseLeave() {}
+  // A key went down, again for every repeat of a held key (with no KeyUp between), or up;
+  // `key` is a virtual-key code (VirtualKeys.h). Keys go to the window that has the focus
+  // when they come through the loop or, while no window has it, to the top-level window
+  // that the system gives them. KeyDown answers true when the program took the key for
+  // itself (Tab moving the focus): then the character it types is not sent.
+  virtual bool KeyDown(unsigned short /*key*/, TShiftState /*shift*/) { return false; }
+  virtual void KeyUp(unsigned short /*key*/, TShiftState /*shift*/) {}
+  // A typed character, one Unicode code point: after the KeyDown of the key that typed it, or
+  // alone when an input method or a dead-key or compose sequence made it.
+  virtual void Char(char32_t /*character*/) {}
+  // The window got (true) or lost (false) the keyboard focus.
+  virtual void FocusChanged(bool /*focused*/) {}
 };
 
 class TimerSink {
@@ -156,8 +191,8 @@ class Backend {
   // --- The message loop.
 
   // Waits, without spinning, until a message is there and dispatches one: a posted quit
-  // request first (then it returns false), then a close request, then a paint request, then
-  // a due timer tick; true after each of those.
+  // request first (then it returns false), then a close request, then the user's input, then
+  // a paint request, then a due timer tick; true after each of those.
   virtual bool ProcessNextMessage() = 0;
   // Posts the quit request that ends the loop; the exit status belongs to the application.
   virtual void PostQuitMessage(int exitCode) = 0;
@@ -268,6 +303,30 @@ class Backend {
   // failed, in the system's words ("no OpenGL visual on display :1", "GL 4.6 core profile
   // not available"); empty when the system gave no reason. A later success leaves it.
   virtual std::string LastErrorText() = 0;
+
+  // --- Input: the capture of the pointer, the keyboard focus and the pointer's shape. An
+  // unknown window changes nothing and gives 0 or false.
+
+  // Sends the pointer's input to `window` until ReleaseCapture, wherever the pointer is on
+  // the program's windows, and while a button that went down stays down wherever it is on
+  // the screen; places come in the window's client coordinates. Gives the window that had
+  // the capture, or 0. No sink hears of it.
+  virtual HWND SetCapture(HWND window) = 0;
+  // Ends the capture, when a window has it; true unless the system refuses.
+  virtual bool ReleaseCapture() = 0;
+  // The window that has the capture, or 0; never a destroyed window.
+  virtual HWND GetCapture() = 0;
+  // Gives `window` (0: none) the keyboard focus: FocusChanged(false) to the window that had
+  // it, then FocusChanged(true) to `window`, before it returns; nothing when it has it
+  // already. Gives the window that had the focus, or 0. A top-level window that is shown
+  // takes the focus, as Win32 activates it; Win32 also takes the focus away and gives it
+  // back when another program is activated and this one again.
+  virtual HWND SetFocus(HWND window) = 0;
+  // The window with the keyboard focus, or 0; never a destroyed window.
+  virtual HWND GetFocus() = 0;
+  // The pointer's shape over the window's client area, a TCursor (Cursors.h): crDefault and
+  // any number without a shape of its own show the arrow, crNone shows no pointer.
+  virtual bool SetNativeWindowCursor(HWND window, int cursor) = 0;
 };
 
 // The backend in use. Raises Exception when none is installed.

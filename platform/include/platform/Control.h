@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Cursors.h"
 #include "platform/Event.h"
 #include "platform/Layout.h"
 #include "platform/Types.h"
@@ -14,6 +15,7 @@
 namespace plat {
 
 class TWinControl;
+class TInputListener;
 
 enum TAlign : unsigned char { alNone, alTop, alBottom, alLeft, alRight, alClient };
 extern const EnumType kAlignType;
@@ -60,7 +62,8 @@ class TControl : public TComponent {
   [[nodiscard]] TSizeConstraints* Constraints() const { return constraints_.get(); }
   void SetConstraints(const TPersistent* value) { constraints_->CopyFrom(value); }
   [[nodiscard]] int Cursor() const { return cursor_; }
-  void SetCursor(int cursor) { cursor_ = cursor; }
+  // A TCursor (Cursors.h): the pointer's shape over the control.
+  void SetCursor(int cursor);
   [[nodiscard]] const std::string& Hint() const { return hint_; }
   void SetHint(std::string_view hint) { hint_ = hint; }
   [[nodiscard]] int HelpContext() const { return helpContext_; }
@@ -80,6 +83,19 @@ class TControl : public TComponent {
   // Before the control's size changes: the handler may change the size or refuse it.
   [[nodiscard]] TCanResizeEvent OnCanResize() const { return onCanResize_; }
   void SetOnCanResize(TCanResizeEvent e) { onCanResize_ = e; }
+  // The second press of a double click with the left button, just before its OnMouseDown.
+  [[nodiscard]] TNotifyEvent OnDblClick() const { return onDblClick_; }
+  void SetOnDblClick(TNotifyEvent e) { onDblClick_ = e; }
+  [[nodiscard]] TNotifyEvent OnMouseEnter() const { return onMouseEnter_; }
+  void SetOnMouseEnter(TNotifyEvent e) { onMouseEnter_ = e; }
+  [[nodiscard]] TNotifyEvent OnMouseLeave() const { return onMouseLeave_; }
+  void SetOnMouseLeave(TNotifyEvent e) { onMouseLeave_ = e; }
+  // The vertical wheel and the horizontal one (positive to the right), 120 per notch; a turn
+  // that no handler marks handled goes on to the parent, at the place in its client area.
+  [[nodiscard]] TMouseWheelEvent OnMouseWheel() const { return onMouseWheel_; }
+  void SetOnMouseWheel(TMouseWheelEvent e) { onMouseWheel_ = e; }
+  [[nodiscard]] TMouseWheelEvent OnMouseWheelHorz() const { return onMouseWheelHorz_; }
+  void SetOnMouseWheelHorz(TMouseWheelEvent e) { onMouseWheelHorz_ = e; }
 
   // Asks for the whole control to be repainted, with its background erased.
   virtual void Invalidate();
@@ -107,6 +123,8 @@ class TControl : public TComponent {
   void UpdateAnchorRules();
   // The constraints changed: the size is checked against them again.
   virtual void ConstraintsChanged();
+  // Called when Cursor changed.
+  virtual void CursorChanged() {}
 
  private:
   TWinControl* parent_ = nullptr;
@@ -139,6 +157,11 @@ class TControl : public TComponent {
   TMouseEvent onMouseDown_;
   TMouseMoveEvent onMouseMove_;
   TMouseEvent onMouseUp_;
+  TNotifyEvent onDblClick_;
+  TNotifyEvent onMouseEnter_;
+  TNotifyEvent onMouseLeave_;
+  TMouseWheelEvent onMouseWheel_;
+  TMouseWheelEvent onMouseWheelHorz_;
   TNotifyEvent onResize_;
   TCanResizeEvent onCanResize_;
 
@@ -191,6 +214,35 @@ class TWinControl : public TControl {
   [[nodiscard]] TNotifyEvent OnExit() const { return onExit_; }
   void SetOnExit(TNotifyEvent e) { onExit_ = e; }
 
+  // The keyboard. Key events come to the control with the focus: first to the OnKeyDown,
+  // OnKeyUp or OnKeyPress of its form when the form has KeyPreview, then to its input
+  // listeners (key down only), then to its own handler; a handler that sets Key to 0 stops
+  // it there. A held key repeats OnKeyDown. Tab and Shift+Tab that no handler stopped move
+  // the focus in tab order and type no character.
+  [[nodiscard]] TKeyEvent OnKeyDown() const { return onKeyDown_; }
+  void SetOnKeyDown(TKeyEvent e) { onKeyDown_ = e; }
+  [[nodiscard]] TKeyEvent OnKeyUp() const { return onKeyUp_; }
+  void SetOnKeyUp(TKeyEvent e) { onKeyUp_ = e; }
+  // The typed character as a Unicode code point.
+  [[nodiscard]] TKeyPressEvent OnKeyPress() const { return onKeyPress_; }
+  void SetOnKeyPress(TKeyPressEvent e) { onKeyPress_ = e; }
+  // Gives the control the keyboard focus (OnExit of the control that had it in the form,
+  // then OnEnter of this one). Raises EInvalidOperation when it cannot take it. A press
+  // focuses a control whose TabStop is set, and Tab reaches only those.
+  void SetFocus();
+  [[nodiscard]] bool Focused() const;
+  // Whether the control and all its parents are visible and enabled.
+  [[nodiscard]] bool CanFocus() const;
+  // The control after `current` (or before it, going back) among those inside this one, in
+  // tab order, wrapping round, that can take the focus and, when asked, have TabStop;
+  // nullptr when there is none. `current` may be nullptr: then the search starts at an end.
+  [[nodiscard]] TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
+  // Focuses FindNextControl(current, forward, checkTabStop), when there is one.
+  void SelectNext(TWinControl* current, bool forward, bool checkTabStop);
+  // Adds a listener that hears the control's input before its own handlers; see
+  // InputListener.h. Adding one twice adds it once.
+  void AddInputListener(TInputListener& listener);
+  void RemoveInputListener(TInputListener& listener);
   void SetVisible(bool visible) override;
   void SetEnabled(bool enabled) override;
   [[nodiscard]] int ClientWidth() const override;
@@ -237,6 +289,11 @@ class TWinControl : public TControl {
   // The native window went to a screen of `dpi` pixels per inch; see WindowSink.
   virtual void ResolutionChangedBySystem(int /*dpi*/, const TRect& /*suggested*/) {}
   void ColorChanged() override;
+  void CursorChanged() override;
+  // Of the outermost control: the control inside it that last had the focus, kept while the
+  // window system gives the focus to another program; nullptr once that control goes.
+  [[nodiscard]] TWinControl* FocusedChild() const { return focusedChild_; }
+  void SetFocusedChild(TWinControl* child) { focusedChild_ = child; }
 
  private:
   class Sink;
@@ -249,6 +306,25 @@ class TWinControl : public TControl {
   // Takes the bounds that the window system gave the native window as the control's own.
   void AdoptNativeBounds();
 
+  // What the window system reports of the user's input (ControlInput.cpp).
+  void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  void HandleMouseMove(TShiftState shift, int x, int y);
+  void HandleMouseWheel(bool horizontal, int delta, TShiftState shift, int x, int y);
+  void HandleMouseCrossing(bool entered);
+  bool WheelHandled(bool horizontal, int delta, TShiftState shift, TPoint place);
+  bool HandleKeyDown(unsigned short key, TShiftState shift);
+  void HandleKeyUp(unsigned short key, TShiftState shift);
+  void HandleChar(char32_t character);
+  void HandleFocusChanged(bool focused);
+  // The form whose key handlers hear this control's keys first, or nullptr.
+  [[nodiscard]] TWinControl* PreviewingForm();
+  [[nodiscard]] TWinControl* Root();
+  void ForgetFocusedChild(const TControl* leaving);
+  void AppendTabOrder(std::vector<TWinControl*>& list) const;
+  template <class Call>
+  void TellListeners(Call&& call);
+
   HWND handle_ = 0;
   bool destroyingHandle_ = false;  // DestroyHandle is taking the native window down
   std::unique_ptr<Sink> sink_;
@@ -260,6 +336,14 @@ class TWinControl : public TControl {
   bool aligning_ = false;
   TNotifyEvent onEnter_;
   TNotifyEvent onExit_;
+  TKeyEvent onKeyDown_;
+  TKeyEvent onKeyUp_;
+  TKeyPressEvent onKeyPress_;
+  TWinControl* focusedChild_ = nullptr;     // kept by the outermost control
+  std::vector<TInputListener*> listeners_;  // in the order added; nullptr for one removed while they hear
+  int listenersHearing_ = 0;
+  unsigned buttonsDown_ = 0;  // pressed on this control, one bit per TMouseButton
+  bool clicked_ = false;      // a left press that a release inside the control makes a click
 
   friend class TControl;
 };

@@ -37,4 +37,10 @@ class EConvertError : public Exception {
   using Exception::Exception;
 };
 
+// An operation that the object's state does not allow (focusing a hidden control).
+class EInvalidOperation : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 }  // namespace plat

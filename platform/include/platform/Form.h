@@ -97,6 +97,14 @@ class TForm : public TWinControl {
   [[nodiscard]] TNotifyEvent OnCreate() const { return onCreate_; }
   void SetOnCreate(TNotifyEvent e) { onCreate_ = e; }
   // @}
+  // The form's own key handlers hear the keys of its controls first (see TWinControl).
+  [[nodiscard]] bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool value) { keyPreview_ = value; }
+  // The control that has, or last had, the focus in the form. Set before the form is shown,
+  // it gets the focus when the form appears; without one, the first control in tab order
+  // with TabStop does.
+  [[nodiscard]] TWinControl* ActiveControl() const;
+  void SetActiveControl(TWinControl* control);
 
   // Shows or hides the window.
   // @{
@@ -140,10 +148,12 @@ class TForm : public TWinControl {
   TWindowState windowState_ = wsNormal;
   bool fullScreen_ = false;
   TNotifyEvent onCreate_;
+  bool keyPreview_ = false;
 
   // Scales geometry, font and text height from PixelsPerInch to `target` pixels per inch.
   void ScaleTo(int target);
   void SendConstraints();
+  void FocusFirstControl();
 
   friend class TApplication;
 };

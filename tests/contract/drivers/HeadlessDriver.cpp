@@ -14,7 +14,7 @@ plat::headless::HeadlessBackend& Headless(plat::Backend& backend) {
   return static_cast<plat::headless::HeadlessBackend&>(backend);
 }
 
-class HeadlessDriver final : public Driver {
+class HeadlessDriver final : public DriverWithoutUserInput {
  public:
   [[nodiscard]] std::string Name() const override { return "headless"; }
   [[nodiscard]] std::unique_ptr<plat::Backend> MakeBackend() override {

@@ -1,6 +1,7 @@
 // The contract suite's driver for the testing backend: the user's and the window system's
 // actions are the backend's own injections, time is its manual clock.
 #include "ContractDriver.h"
+#include "platform/Cursors.h"
 #include "platform/testing/TestingBackend.h"
 
 namespace contract {
@@ -55,6 +56,30 @@ class TestingDriver final : public Driver {
     return made;
   }
   [[nodiscard]] plat::TBounds Screen() override { return plat::TBounds{0, 0, 1024, 768}; }
+
+  void MovePointer(plat::Backend& backend, plat::HWND window, int x, int y) override {
+    Testing(backend).MovePointer(window, x, y);
+  }
+  void PressButton(plat::Backend& backend, plat::TMouseButton button, bool down) override {
+    Testing(backend).PressButton(button, down);
+  }
+  void TurnWheel(plat::Backend& backend, int notches, bool horizontal) override {
+    Testing(backend).TurnWheel(notches * 120, horizontal);
+  }
+  void PressKey(plat::Backend& backend, unsigned short key, bool down) override {
+    Testing(backend).PressKey(key, down);
+  }
+  // A repeat of a held key is another press of it.
+  void HoldKey(plat::Backend& backend, unsigned short key) override {
+    Testing(backend).PressKey(key, true);
+    Testing(backend).PressKey(key, true);
+    Testing(backend).PressKey(key, false);
+  }
+  void TypeCharacter(plat::Backend& backend, char32_t character) override { Testing(backend).TypeCharacter(character); }
+  [[nodiscard]] std::string CursorShown(plat::Backend& backend) override {
+    const int shown = Testing(backend).CursorShown();
+    return shown == plat::crNone ? "none" : std::to_string(shown);
+  }
 };
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace contract {
 namespace {
 
-class WaylandDriver final : public Driver {
+class WaylandDriver final : public DriverWithoutUserInput {
  public:
   [[nodiscard]] std::string Name() const override { return "wayland"; }
   [[nodiscard]] std::unique_ptr<plat::Backend> MakeBackend() override { return plat::CreateSystemBackend(); }

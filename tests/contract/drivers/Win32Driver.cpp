@@ -1,5 +1,6 @@
 // The contract suite's driver for the Win32 backend (under Wine in CI): the user's and the
-// window system's actions are the system's own calls, time is the real clock.
+// window system's actions are the system's own calls (SendInput for the pointer and keys),
+// time is the real clock.
 #include <thread>
 
 #include "ContractDriver.h"
@@ -10,6 +11,30 @@ namespace contract {
 namespace {
 
 ::HWND Win(plat::HWND handle) { return reinterpret_cast<::HWND>(handle); }
+
+void Send(INPUT input) { SendInput(1, &input, sizeof input); }
+
+INPUT MouseInput(DWORD flags, DWORD data = 0) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  input.mi.mouseData = data;
+  return input;
+}
+
+INPUT KeyInput(WORD key, WORD unit, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = unit;
+  input.ki.dwFlags = flags;
+  return input;
+}
+
+void TypeUnit(wchar_t unit) {
+  Send(KeyInput(0, unit, KEYEVENTF_UNICODE));
+  Send(KeyInput(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+}
 
 class Win32Driver final : public Driver {
  public:
@@ -65,6 +90,57 @@ class Win32Driver final : public Driver {
     if (GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user) == FALSE) return std::nullopt;
     auto ticks = [](const FILETIME& t) { return (static_cast<long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
     return Milliseconds((ticks(kernel) + ticks(user)) / 10000);
+  }
+
+  // The system's own input (SendInput), which it queues at once.
+  void MovePointer(plat::Backend& /*backend*/, plat::HWND window, int x, int y) override {
+    POINT place{x, y};
+    ClientToScreen(Win(window), &place);
+    // Absolute places run from 0 to 65535 across the screen.
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+    input.mi.dx = static_cast<LONG>((place.x * 65536 + width - 1) / width);
+    input.mi.dy = static_cast<LONG>((place.y * 65536 + height - 1) / height);
+    Send(input);
+  }
+  void PressButton(plat::Backend& /*backend*/, plat::TMouseButton button, bool down) override {
+    switch (button) {
+      case plat::mbLeft:
+        return Send(MouseInput(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP));
+      case plat::mbRight:
+        return Send(MouseInput(down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP));
+      case plat::mbMiddle:
+        return Send(MouseInput(down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP));
+      case plat::mbExtra1:
+      case plat::mbExtra2:
+        return Send(
+            MouseInput(down ? MOUSEEVENTF_XDOWN : MOUSEEVENTF_XUP, button == plat::mbExtra1 ? XBUTTON1 : XBUTTON2));
+    }
+  }
+  void TurnWheel(plat::Backend& /*backend*/, int notches, bool horizontal) override {
+    Send(MouseInput(horizontal ? MOUSEEVENTF_HWHEEL : MOUSEEVENTF_WHEEL, static_cast<DWORD>(notches * WHEEL_DELTA)));
+  }
+  void PressKey(plat::Backend& /*backend*/, unsigned short key, bool down) override {
+    Send(KeyInput(key, 0, down ? 0 : KEYEVENTF_KEYUP));
+  }
+  // A key that goes down again before it went up is a repeat.
+  void HoldKey(plat::Backend& /*backend*/, unsigned short key) override {
+    Send(KeyInput(key, 0, 0));
+    Send(KeyInput(key, 0, 0));
+    Send(KeyInput(key, 0, KEYEVENTF_KEYUP));
+  }
+  void TypeCharacter(plat::Backend& /*backend*/, char32_t character) override {
+    if (character < 0x10000) return TypeUnit(static_cast<wchar_t>(character));
+    TypeUnit(static_cast<wchar_t>(0xD800 + ((character - 0x10000) >> 10)));
+    TypeUnit(static_cast<wchar_t>(0xDC00 + ((character - 0x10000) & 0x3FF)));
+  }
+  [[nodiscard]] std::string CursorShown(plat::Backend& /*backend*/) override {
+    CURSORINFO info{};
+    info.cbSize = sizeof info;
+    if (GetCursorInfo(&info) == FALSE) return "unknown";
+    if ((info.flags & CURSOR_SHOWING) == 0 || info.hCursor == nullptr) return "none";
+    return std::to_string(reinterpret_cast<std::uintptr_t>(info.hCursor));
   }
 };
 

@@ -1,6 +1,7 @@
 // Looks at the windows of a running program from outside, through a connection of its own:
 // finds a top-level window by title, reads geometry and screen pixels, asks a window to
-// close the way a window manager's close box does, exposes and moves it as the system would.
+// close the way a window manager's close box does, exposes and moves it as the system would,
+// and makes the user's pointer and keys with XTest.
 #pragma once
 
 #include <chrono>
@@ -104,5 +105,22 @@ bool WindowManagerRunning(Display* display);
 // The window manager answers requests: it gave a window of the probe's its frame extents
 // (_NET_REQUEST_FRAME_EXTENTS) within `timeout`.
 bool WindowManagerAnswers(Display* display, std::chrono::milliseconds timeout);
+
+// The user's input, synthesised with XTest; each returns once the server has taken it.
+// Moves the pointer to (x, y) of the window's client area.
+void MovePointerTo(Display* display, Window window, int x, int y);
+// Button 1 to 9: 1 left, 2 middle, 3 right, 4 to 7 the wheel's notches, 8 and 9 the side buttons.
+void PressButton(Display* display, unsigned button, bool down);
+// Presses or releases the key that has this key symbol (XK_...) in the keyboard map.
+void PressKeySymbol(Display* display, unsigned long symbol, bool down);
+// Gives a key code without symbols the key symbol `symbol`, then presses and releases it.
+void TypeOnSpareKey(Display* display, unsigned long symbol);
+// Gives a key code without symbols the key symbol `symbol`, as xmodmap does, and returns
+// the code; each call takes another code. 0 when none is left.
+unsigned MapSpareKey(Display* display, unsigned long symbol);
+void PressKeyCode(Display* display, unsigned code, bool down);
+// What tells the pointer's shape on the screen from another (XFixes): equal for equal
+// images, "none" for an image without a visible pixel.
+std::string CursorImageIdentity(Display* display);
 
 }  // namespace xprobe

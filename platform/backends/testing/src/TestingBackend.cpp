@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "TestingLog.h"
 #include "platform/testing/CallLog.h"
 
 namespace plat::testing {
@@ -19,22 +20,11 @@ namespace {
 // window's, so logs read the same in every run.
 constexpr HDC kDCBase = 1000;
 
-// Builds the entry only while the log records, so that a test can watch allocations.
-template <class MakeEntry>
-void Log(MakeEntry&& make) {
-  if (CallLog::Instance().Recording()) CallLog::Instance().Add(make());
-}
-
-std::string Num(std::uintmax_t value) { return std::to_string(value); }
-std::string Int(long long value) { return std::to_string(value); }
-
 std::string Hex(std::uint32_t value) {
   std::array<char, 16> buf{};
   std::snprintf(buf.data(), buf.size(), "0x%08X", value);
   return buf.data();
 }
-
-std::string Bool(bool value) { return value ? "true" : "false"; }
 
 std::string Rect(const TRect* rect) {
   if (rect == nullptr) return "NULL";

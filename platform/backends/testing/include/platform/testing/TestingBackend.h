@@ -124,6 +124,22 @@ class TestingBackend : public core::BookkeepingBackend {
   }
   void SetMaxDrawableSize(TSize size) { maxDrawable_ = size; }
 
+  // The user's pointer and keyboard, logged as they are made. The pointer is over `window`
+  // at (x, y) of its client area; buttons, the wheel and keys act where it is, with the
+  // buttons and the Shift, Ctrl and Alt keys that are held. Presses are timed by the manual
+  // clock.
+  void MovePointer(HWND window, int x, int y);
+  void PressButton(TMouseButton button, bool down);
+  void TurnWheel(int delta, bool horizontal);
+  // A key of a US keyboard: going down, it types its character (the shifted one while Shift
+  // is held, a control character for Ctrl and a letter), if it has one.
+  void PressKey(unsigned short key, bool down);
+  // A character that no key types by itself: an input method's, a composed one.
+  void TypeCharacter(char32_t character);
+  // The pointer's shape that the window under the pointer shows, a TCursor: crArrow for
+  // crDefault and for numbers without a shape.
+  [[nodiscard]] int CursorShown() const;
+
   Failures& Fail() { return failures_; }
   [[nodiscard]] const NativeWindow* Window(HWND window) const;
   [[nodiscard]] std::vector<HWND> LiveWindows() const;
@@ -196,6 +212,13 @@ class TestingBackend : public core::BookkeepingBackend {
   HDC wglGetCurrentDC() override;
   std::string LastErrorText() override { return lastError_; }
 
+  HWND SetCapture(HWND window) override;
+  bool ReleaseCapture() override;
+  HWND GetCapture() override;
+  HWND SetFocus(HWND window) override;
+  HWND GetFocus() override;
+  bool SetNativeWindowCursor(HWND window, int cursor) override;
+
  protected:
   void FullScreenRequested(core::WindowRecord& window) override;
   void Dispatching(Dispatch what, std::uintptr_t id) override;
@@ -204,6 +227,7 @@ class TestingBackend : public core::BookkeepingBackend {
   void ReleaseWindow(core::WindowRecord& window) override;
   void ShowWindow(core::WindowRecord& window, bool visible) override;
   void MoveWindow(core::WindowRecord& window) override;
+  void DispatchingInput(const core::InputEvent& event) override;
   void ReadEvents() override {}
   void Wait(std::optional<Time> until) override;
   [[nodiscard]] Time TimeNow() override;
@@ -222,6 +246,7 @@ class TestingBackend : public core::BookkeepingBackend {
   bool GrantAttribute(GLFormat& granted, int name, int value);
   int FormatNumber(const GLFormat& format);
   bool Refuse(std::string reason);
+  [[nodiscard]] TShiftState Held() const;
 
   Display display_;
   Failures failures_;
@@ -247,6 +272,14 @@ class TestingBackend : public core::BookkeepingBackend {
   TRect screen_{0, 0, 1024, 768};
   TSize maxDrawable_{16384, 16384};
   int dcsOfDestroyedWindows_ = 0;
+  // The user's pointer and keys.
+  HWND pointerWindow_ = 0;
+  int pointerX_ = 0;
+  int pointerY_ = 0;
+  unsigned buttonsHeld_ = 0;  // one bit per TMouseButton
+  bool shiftHeld_ = false;
+  bool ctrlHeld_ = false;
+  bool altHeld_ = false;
 };
 
 }  // namespace plat::testing

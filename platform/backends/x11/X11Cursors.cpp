@@ -1,0 +1,71 @@
+// Pointer shapes of the X11 backend: each TCursor's shape from the cursor theme (Xcursor) or,
+// where the theme has none, from the cursor font; an empty shape for crNone.
+#include <X11/Xcursor/Xcursor.h>
+#include <X11/cursorfont.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "X11Backend.h"
+#include "platform/Cursors.h"
+
+namespace plat::x11 {
+namespace {
+
+struct Shape {
+  const char* themeName;
+  int cursor;
+  unsigned fontShape;
+};
+
+constexpr Shape kShapes[] = {
+    {"left_ptr", crArrow, XC_left_ptr},
+    {"crosshair", crCross, XC_crosshair},
+    {"xterm", crIBeam, XC_xterm},
+    {"size_bdiag", crSizeNESW, XC_bottom_left_corner},
+    {"sb_v_double_arrow", crSizeNS, XC_sb_v_double_arrow},
+    {"size_fdiag", crSizeNWSE, XC_bottom_right_corner},
+    {"sb_h_double_arrow", crSizeWE, XC_sb_h_double_arrow},
+    {"sb_up_arrow", crUpArrow, XC_sb_up_arrow},
+    {"watch", crHourGlass, XC_watch},
+    {"crossed_circle", crNo, XC_X_cursor},
+    {"left_ptr_watch", crAppStart, XC_watch},
+    {"question_arrow", crHelp, XC_question_arrow},
+    {"hand2", crHandPoint, XC_hand2},
+    {"fleur", crSizeAll, XC_fleur},
+};
+
+::Cursor Invisible(Display* display, Window root) {
+  const char empty = 0;
+  const Pixmap bitmap = XCreateBitmapFromData(display, root, &empty, 1, 1);
+  XColor black{};
+  const ::Cursor cursor = XCreatePixmapCursor(display, bitmap, bitmap, &black, &black, 0, 0);
+  XFreePixmap(display, bitmap);
+  return cursor;
+}
+
+}  // namespace
+
+::Cursor X11Backend::PointerShape(int cursor) {
+  const auto* shape =
+      std::find_if(std::begin(kShapes), std::end(kShapes), [cursor](const Shape& s) { return s.cursor == cursor; });
+  // crDefault and numbers without a shape of their own show the arrow.
+  const int key = cursor == crNone ? crNone : shape != std::end(kShapes) ? cursor : crArrow;
+  if (const auto it = cursors_.find(key); it != cursors_.end()) return it->second;
+  if (shape == std::end(kShapes)) shape = &kShapes[0];
+  ::Cursor made = 0;
+  if (key == crNone) {
+    made = Invisible(display_, RootWindow(display_, screen_));
+  } else {
+    made = XcursorLibraryLoadCursor(display_, shape->themeName);
+    if (made == 0) made = XCreateFontCursor(display_, shape->fontShape);
+  }
+  cursors_.emplace(key, made);
+  return made;
+}
+
+void X11Backend::ShowCursor(core::WindowRecord& window) {
+  XDefineCursor(display_, window.handle, PointerShape(window.cursor));
+}
+
+}  // namespace plat::x11

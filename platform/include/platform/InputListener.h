@@ -1,0 +1,39 @@
+// TInputListener: how a component (a camera controller, say) watches a control's input beside
+// the control's own On* handlers, which stay the program's.
+#pragma once
+
+#include "platform/Event.h"
+
+namespace plat {
+
+class TWinControl;
+
+// Added to a control with TWinControl::AddInputListener, a listener hears the control's
+// mouse and key-down input before the control's On* handler of the same event, with the
+// same arguments; listeners hear in the order they were added. The control keeps only a
+// pointer: a listener that is destroyed first takes itself off with RemoveInputListener, and
+// a control that is destroyed first tells each of its listeners through
+// InputControlDestroying, then forgets them. A listener may add or remove listeners while
+// it hears.
+class TInputListener {
+ public:
+  virtual void MouseDown(TWinControl& /*control*/, TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/,
+                         int /*y*/) {}
+  virtual void MouseMove(TWinControl& /*control*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
+  virtual void MouseUp(TWinControl& /*control*/, TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {
+  }
+  // The vertical wheel. True when the listener used the turn: then the control's
+  // OnMouseWheel does not hear it, nor does its parent.
+  virtual bool MouseWheel(TWinControl& /*control*/, TShiftState /*shift*/, int /*delta*/, TPoint /*place*/) {
+    return false;
+  }
+  // A listener that sets `key` to 0 takes the key: the control's OnKeyDown does not hear it.
+  virtual void KeyDown(TWinControl& /*control*/, unsigned short& /*key*/, TShiftState /*shift*/) {}
+  // The control is being destroyed; it forgets the listener once this returns.
+  virtual void InputControlDestroying(TWinControl& control) = 0;
+
+ protected:
+  ~TInputListener() = default;
+};
+
+}  // namespace plat
