@@ -101,10 +101,11 @@ TEST_F(ContractTest, AWindowDestroyedByTheSystemIsForgottenAsIfTheProgramHadDest
   journal_.clear();
   driver().DestroyBySystem(backend(), top);
   ASSERT_TRUE(RunUntil([&] { return Entries("form.Destroyed").size() == 1; }));
-  // The pointer may have been over the view: X tells it left as the window went.
+  // The window may also have had the pointer or the focus, which the system takes away first.
   Journal destruction;
-  std::copy_if(journal_.begin(), journal_.end(), std::back_inserter(destruction),
-               [](const std::string& entry) { return !entry.ends_with(".MouseLeave"); });
+  std::copy_if(journal_.begin(), journal_.end(), std::back_inserter(destruction), [](const std::string& entry) {
+    return entry.ends_with(".Destroying") || entry.ends_with(".Destroyed");
+  });
   EXPECT_EQ(destruction.size(), 4U) << ::testing::PrintToString(journal_);
   ExpectDestructionOrder(destruction, {{"form", "view"}});
   EXPECT_EQ(backend().GetClientRect(top), plat::TRect{});

@@ -98,13 +98,17 @@ class TForm : public TWinControl {
   void SetOnCreate(TNotifyEvent e) { onCreate_ = e; }
   // @}
   // The form's own key handlers hear the keys of its controls first (see TWinControl).
+  // @{
   [[nodiscard]] bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool value) { keyPreview_ = value; }
+  // @}
   // The control that has, or last had, the focus in the form. Set before the form is shown,
   // it gets the focus when the form appears; without one, the first control in tab order
   // with TabStop does.
+  // @{
   [[nodiscard]] TWinControl* ActiveControl() const;
   void SetActiveControl(TWinControl* control);
+  // @}
 
   // Shows or hides the window.
   // @{
