@@ -21,7 +21,10 @@
 
 namespace plat {
 
-// What a native window reports to the control that owns it.
+// What a native window reports to the control that owns it. The input (MouseDown to
+// FocusChanged) comes in the order the user made it, through the message loop, before paints
+// and ticks; its places are in the window's client pixels, and `shift` is the state after
+// the event.
 class WindowSink {
  public:
   virtual ~WindowSink() = default;

@@ -102,8 +102,8 @@ class TControl : public TComponent {
   [[nodiscard]] bool Enabled() const { return enabled_; }
   virtual void SetEnabled(bool enabled);
   // @}
-  // How the control takes its place in the parent's client area, alNone at first (see
-  // TWinControl::Realign); the anchors of an aligned control are not used.
+  // How the control takes its place in the parent's client area; alNone at first. See
+  // TWinControl::Realign; the anchors of an aligned control are not used.
   // @{
   [[nodiscard]] TAlign Align() const { return align_; }
   void SetAlign(TAlign align);
@@ -117,8 +117,8 @@ class TControl : public TComponent {
   void SetAnchors(TAnchors anchors);
   // @}
   // The smallest and largest size the control may take, owned by the control and changed in
-  // place; the setter copies another TSizeConstraints in (EConvertError for another class).
-  // A change applies them to the present size at once.
+  // place. The setter copies another TSizeConstraints in (EConvertError for another class);
+  // a change applies them to the present size at once.
   // @{
   [[nodiscard]] TSizeConstraints* Constraints() const { return constraints_.get(); }
   void SetConstraints(const TPersistent* value) { constraints_->CopyFrom(value); }
@@ -186,9 +186,9 @@ class TControl : public TComponent {
   [[nodiscard]] TNotifyEvent OnMouseLeave() const { return onMouseLeave_; }
   void SetOnMouseLeave(TNotifyEvent e) { onMouseLeave_ = e; }
   // @}
-  // The vertical wheel and the horizontal one (positive to the right), 120 per notch; a turn
-  // that no handler marks handled goes on to the parent, at the place in its client area.
-  // The input listeners hear the vertical wheel first.
+  // The vertical wheel and the horizontal one (positive to the right), 120 per notch. A turn
+  // that no handler marks handled goes on to the parent, at the place in its client area;
+  // the input listeners hear the vertical wheel first.
   // @{
   [[nodiscard]] TMouseWheelEvent OnMouseWheel() const { return onMouseWheel_; }
   void SetOnMouseWheel(TMouseWheelEvent e) { onMouseWheel_ = e; }
@@ -339,9 +339,9 @@ class TWinControl : public TControl {
   [[nodiscard]] int TabOrder() const;
   void SetTabOrder(int value);
   // @}
-  // The control got the focus inside its form, and lost it to another control of the form
-  // (whose OnEnter follows). The focus that goes to another program and comes back changes
-  // neither.
+  // The control got the focus inside its form (OnEnter), or lost it to another control of
+  // the form (OnExit, just before that one's OnEnter). The focus that goes to another
+  // program and comes back changes neither.
   // @{
   [[nodiscard]] TNotifyEvent OnEnter() const { return onEnter_; }
   void SetOnEnter(TNotifyEvent e) { onEnter_ = e; }
@@ -349,11 +349,11 @@ class TWinControl : public TControl {
   void SetOnExit(TNotifyEvent e) { onExit_ = e; }
   // @}
 
-  // The keyboard. Key events come to the control with the focus: first to the OnKeyDown,
-  // OnKeyUp or OnKeyPress of its form when the form has KeyPreview, then to its input
-  // listeners (key down only), then to its own handler; a handler that sets Key to 0 stops
-  // it there. A held key repeats OnKeyDown. Tab and Shift+Tab that no handler stopped move
-  // the focus in tab order and type no character.
+  // A key went down, again for each repeat of a held key, or up. Key events come to the
+  // control with the focus: first to the OnKeyDown, OnKeyUp or OnKeyPress of its form when
+  // the form has KeyPreview, then to its input listeners (key down only), then to its own
+  // handler; a handler that sets Key to 0 stops it there. Tab and Shift+Tab that no handler
+  // stopped move the focus in tab order and type no character.
   // @{
   [[nodiscard]] TKeyEvent OnKeyDown() const { return onKeyDown_; }
   void SetOnKeyDown(TKeyEvent e) { onKeyDown_ = e; }
@@ -381,10 +381,10 @@ class TWinControl : public TControl {
   [[nodiscard]] TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
   // Focuses FindNextControl(current, forward, checkTabStop), when there is one.
   void SelectNext(TWinControl* current, bool forward, bool checkTabStop);
-  // Adds a listener that hears the control's input before its own handlers, or takes it
-  // off; see InputListener.h. Adding one twice adds it once; taking off one that is not there
-  // does nothing. Both may be called while the listeners hear: one added hears from the next
-  // event on.
+  // Adds a listener that hears the control's input before its own handlers (see
+  // InputListener.h), and takes one off. Adding one twice adds it once; taking off one that
+  // is not there does nothing. Both may be called while the listeners hear: one added hears
+  // from the next event on.
   // @{
   void AddInputListener(TInputListener& listener);
   void RemoveInputListener(TInputListener& listener);

@@ -16,14 +16,14 @@ inline constexpr TCursor crArrow = -2;
 inline constexpr TCursor crCross = -3;
 // The text beam.
 inline constexpr TCursor crIBeam = -4;
-// The double arrows of sizing: north-east and south-west, north and south, north-west and
-// south-east, west and east.
-// @{
+// The double arrow of sizing, north-east and south-west.
 inline constexpr TCursor crSizeNESW = -6;
+// The double arrow of sizing, north and south.
 inline constexpr TCursor crSizeNS = -7;
+// The double arrow of sizing, north-west and south-east.
 inline constexpr TCursor crSizeNWSE = -8;
+// The double arrow of sizing, west and east.
 inline constexpr TCursor crSizeWE = -9;
-// @}
 // An arrow pointing up.
 inline constexpr TCursor crUpArrow = -10;
 // The busy pointer, while the program cannot take input.

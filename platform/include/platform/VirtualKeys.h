@@ -16,15 +16,15 @@ inline constexpr unsigned short VK_SHIFT = 0x10;
 inline constexpr unsigned short VK_CONTROL = 0x11;
 inline constexpr unsigned short VK_MENU = 0x12;  // Alt
 // @}
-// Pause, Caps Lock, Escape and the space bar.
+// Pause, Caps Lock, Escape, the space bar, Page Up and Page Down.
 // @{
 inline constexpr unsigned short VK_PAUSE = 0x13;
 inline constexpr unsigned short VK_CAPITAL = 0x14;
 inline constexpr unsigned short VK_ESCAPE = 0x1B;
 inline constexpr unsigned short VK_SPACE = 0x20;
-// @}
 inline constexpr unsigned short VK_PRIOR = 0x21;  // Page Up
 inline constexpr unsigned short VK_NEXT = 0x22;   // Page Down
+// @}
 // End, Home, the four arrow keys, Insert and Delete, of the keypad too while Num Lock is off.
 // @{
 inline constexpr unsigned short VK_END = 0x23;
@@ -36,14 +36,16 @@ inline constexpr unsigned short VK_DOWN = 0x28;
 inline constexpr unsigned short VK_INSERT = 0x2D;
 inline constexpr unsigned short VK_DELETE = 0x2E;
 // @}
-// The left and right logo (Windows, Super) keys and the context-menu key.
+// The left and right logo (Windows, Super) keys, the context-menu key, and the keypad's
+// digits while Num Lock is on.
 // @{
 inline constexpr unsigned short VK_LWIN = 0x5B;
 inline constexpr unsigned short VK_RWIN = 0x5C;
 inline constexpr unsigned short VK_APPS = 0x5D;
-// @}
 inline constexpr unsigned short VK_NUMPAD0 = 0x60;  // VK_NUMPAD0 + n for the digit n
-// The keypad's *, +, separator, -, decimal point and /.
+// @}
+// The keypad's *, +, separator, -, decimal point (while Num Lock is on) and /, and the
+// function keys.
 // @{
 inline constexpr unsigned short VK_MULTIPLY = 0x6A;
 inline constexpr unsigned short VK_ADD = 0x6B;
@@ -51,8 +53,8 @@ inline constexpr unsigned short VK_SEPARATOR = 0x6C;
 inline constexpr unsigned short VK_SUBTRACT = 0x6D;
 inline constexpr unsigned short VK_DECIMAL = 0x6E;
 inline constexpr unsigned short VK_DIVIDE = 0x6F;
-// @}
 inline constexpr unsigned short VK_F1 = 0x70;  // VK_F1 + n - 1 for Fn, up to F24
+// @}
 // Num Lock and Scroll Lock.
 // @{
 inline constexpr unsigned short VK_NUMLOCK = 0x90;
@@ -68,12 +70,14 @@ inline constexpr unsigned short VK_RCONTROL = 0xA3;
 inline constexpr unsigned short VK_LMENU = 0xA4;
 inline constexpr unsigned short VK_RMENU = 0xA5;
 // @}
+// --- The punctuation keys, where the keyboard's layout puts them.
+// @{
 inline constexpr unsigned short VK_OEM_1 = 0xBA;     // ';:' on a US keyboard
 inline constexpr unsigned short VK_OEM_PLUS = 0xBB;  // '=+' on every keyboard
-// The comma key, ',<' on a US keyboard.
+// The ',' key on every keyboard.
 inline constexpr unsigned short VK_OEM_COMMA = 0xBC;
 inline constexpr unsigned short VK_OEM_MINUS = 0xBD;  // '-_' on every keyboard
-// The full-stop key, '.>' on a US keyboard.
+// The '.' key on every keyboard.
 inline constexpr unsigned short VK_OEM_PERIOD = 0xBE;
 inline constexpr unsigned short VK_OEM_2 = 0xBF;  // '/?' on a US keyboard
 inline constexpr unsigned short VK_OEM_3 = 0xC0;  // '`~' on a US keyboard
@@ -81,5 +85,6 @@ inline constexpr unsigned short VK_OEM_4 = 0xDB;  // '[{' on a US keyboard
 inline constexpr unsigned short VK_OEM_5 = 0xDC;  // '\|' on a US keyboard
 inline constexpr unsigned short VK_OEM_6 = 0xDD;  // ']}' on a US keyboard
 inline constexpr unsigned short VK_OEM_7 = 0xDE;  // quote on a US keyboard
+// @}
 
 }  // namespace plat
