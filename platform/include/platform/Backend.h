@@ -119,18 +119,18 @@ struct WindowParams {
   std::uint32_t exStyle = 0;
   // @}
   // The bounds: a child's in its parent's client area, a top-level window's outer bounds on
-  // the screen (x = CW_USEDEFAULT: where the window system puts it).
+  // the screen. x = CW_USEDEFAULT lets the window system place a top-level window.
   // @{
   int x = 0;
   int y = 0;
   int width = 0;
   int height = 0;
-  // @}
   HWND parent = 0;  // 0 for a top-level window
   // The window-class styles (CS_*).
   std::uint32_t classStyle = 0;
   // The window-class name, which the window system may show (X11: the class hint).
   std::string className;
+  // @}
 };
 
 // The operations of a window system, named after the Win32 calls and answered as Win32

@@ -283,19 +283,19 @@ struct TCreateParams {
   std::uint32_t ExStyle = 0;
   // @}
   // The bounds: a child's in its parent's client area, a top-level window's outer bounds on
-  // the screen; X = CW_USEDEFAULT lets the window system place a top-level window.
+  // the screen. X = CW_USEDEFAULT lets the window system place a top-level window.
   // @{
   int X = 0;
   int Y = 0;
   int Width = 0;
   int Height = 0;
-  // @}
   // The parent's native window; 0 for a top-level window.
   HWND WndParent = 0;
   // The window-class styles (CS_*).
   std::uint32_t WindowClassStyle = 0;
   // The window-class name: the control's class name, as the base gives it.
   std::string WinClassName;
+  // @}
 };
 
 // A control with a native window of its own, made when it is first needed, that holds child

@@ -42,12 +42,10 @@ class TEvent {
 
   // The bound object; nullptr for an unassigned event.
   [[nodiscard]] void* Target() const { return target_; }
-  // The event without its argument types, as handler tables keep it, and back: FromErased
-  // takes only what Erased gave for the same `Args`.
-  // @{
+  // The event without its argument types, as handler tables keep it.
   [[nodiscard]] ErasedEvent Erased() const { return {target_, reinterpret_cast<void (*)()>(code_)}; }
+  // The event that Erased gave; only for an ErasedEvent of the same `Args`.
   static TEvent FromErased(ErasedEvent e) { return TEvent(e.target, reinterpret_cast<Code>(e.code)); }
-  // @}
 
   // Equal when both bind the same function to the same object.
   friend bool operator==(const TEvent&, const TEvent&) = default;

@@ -6,8 +6,8 @@
 
 namespace plat {
 
-// Opaque window-system handles of a window, a device context, an OpenGL rendering context
-// and a palette; 0 means "none". Each backend chooses what the bits mean.
+// Opaque window-system handles: of a window, a device context, an OpenGL rendering context,
+// a palette. 0 means "none"; each backend chooses what the bits mean.
 // @{
 using HWND = std::uintptr_t;
 using HDC = std::uintptr_t;
@@ -60,8 +60,8 @@ struct TRect {
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
-// Window styles and window-class styles, with the bit values that Win32 gives them, so
-// that every backend stores and reports the same words.
+// Window styles, with the bit values that Win32 gives them, so that every backend stores and
+// reports the same words.
 // @{
 inline constexpr std::uint32_t WS_OVERLAPPED = 0x00000000;
 inline constexpr std::uint32_t WS_MAXIMIZEBOX = 0x00010000;
@@ -81,8 +81,8 @@ inline constexpr std::uint32_t WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 // @}
 
-// The window-class styles: the whole window redrawn when its height or width changes,
-// double clicks, a device context of the window's own.
+// Window-class styles, with Win32's values: the whole window redrawn when its height or
+// width changes, double clicks, a device context of the window's own.
 // @{
 inline constexpr std::uint32_t CS_VREDRAW = 0x0001;
 inline constexpr std::uint32_t CS_HREDRAW = 0x0002;
@@ -114,13 +114,13 @@ struct PixelFormatDescriptor {
   // @{
   std::uint16_t nSize = 0;
   std::uint16_t nVersion = 0;
-  // @}
   // The PFD_ flags.
   std::uint32_t dwFlags = 0;
   // PFD_TYPE_RGBA or PFD_TYPE_COLORINDEX.
   std::uint8_t iPixelType = 0;
   // The bits of a colour, alpha not counted.
   std::uint8_t cColorBits = 0;
+  // @}
   // The bits of each channel and the place of its lowest bit in a pixel.
   // @{
   std::uint8_t cRedBits = 0;
