@@ -1,7 +1,7 @@
-// The window-system seam: the one interface that each backend (x11, win32, testing)
-// implements, the sinks through which a backend reports to the class library, and the
-// choice of backend at start-up. tests/contract checks this contract once, against every
-// backend.
+// The window-system seam: the one interface that each backend (x11, wayland, win32,
+// headless, testing) implements, the sinks through which a backend reports to the class
+// library, and the choice of backend at start-up. tests/contract checks this contract once,
+// against every backend.
 //
 // Operation names follow the Win32 calls that the view's algorithms name, so that code
 // written against them reads the same on every backend (see WindowSystem.h); where a backend
@@ -21,7 +21,10 @@
 
 namespace plat {
 
-// What a native window reports to the control that owns it.
+// What a native window reports to the control that owns it. The input (MouseDown to
+// FocusChanged) comes in the order the user made it, through the message loop, before paints
+// and ticks; its places are in the window's client pixels, and `shift` is the state after
+// the event.
 class WindowSink {
  public:
   virtual ~WindowSink() = default;
@@ -68,6 +71,7 @@ class WindowSink {
   // the system's double-click time and distance of the first) carries ssDouble; a third is a
   // single press again.
   virtual void MouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
+  // A button went up over the window, or anywhere while it has the capture.
   virtual void MouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
   // The pointer moved. Moves that queue up while the program is busy arrive as one, at the
   // latest place; a move never merges across another event. While the pointer keeps moving,
@@ -77,15 +81,19 @@ class WindowSink {
   // away from the user, or to the right for a horizontal wheel.
   virtual void MouseWheel(bool /*horizontal*/, int /*delta*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
   // The pointer came over the window itself (not over one of its children), and went from it.
+  // @{
   virtual void MouseEnter() {}
   virtual void MouseLeave() {}
+  // @}
   // A key went down, again for every repeat of a held key (with no KeyUp between), or up;
   // `key` is a virtual-key code (VirtualKeys.h). Keys go to the window that has the focus
   // when they come through the loop or, while no window has it, to the top-level window
   // that the system gives them. KeyDown answers true when the program took the key for
   // itself (Tab moving the focus): then the character it types is not sent.
+  // @{
   virtual bool KeyDown(unsigned short /*key*/, TShiftState /*shift*/) { return false; }
   virtual void KeyUp(unsigned short /*key*/, TShiftState /*shift*/) {}
+  // @}
   // A typed character, one Unicode code point: after the KeyDown of the key that typed it, or
   // alone when an input method or a dead-key or compose sequence made it.
   virtual void Char(char32_t /*character*/) {}
@@ -93,26 +101,43 @@ class WindowSink {
   virtual void FocusChanged(bool /*focused*/) {}
 };
 
+// What a timer started with Backend::SetTimer reports to its owner.
 class TimerSink {
  public:
   virtual ~TimerSink() = default;
+  // A tick, through the message loop; see Backend::SetTimer.
   virtual void Tick() = 0;
 };
 
 // What a control asks for when its native window is created.
 struct WindowParams {
+  // The caption, UTF-8; a top-level window shows it.
   std::string caption;
+  // The window styles (WS_*) and extended styles (WS_EX_*).
+  // @{
   std::uint32_t style = 0;
   std::uint32_t exStyle = 0;
+  // @}
+  // The bounds: a child's in its parent's client area, a top-level window's outer bounds on
+  // the screen. x = CW_USEDEFAULT lets the window system place a top-level window.
+  // @{
   int x = 0;
   int y = 0;
   int width = 0;
   int height = 0;
   HWND parent = 0;  // 0 for a top-level window
+  // The window-class styles (CS_*).
   std::uint32_t classStyle = 0;
+  // The window-class name, which the window system may show (X11: the class hint).
   std::string className;
+  // @}
 };
 
+// The operations of a window system, named after the Win32 calls and answered as Win32
+// answers them; each backend implements them all, and CurrentBackend is the one in use.
+// Where an operation does not say what 0 means, an unknown handle or device context (0,
+// never made, or destroyed) changes nothing and gives 0, false or an empty value. What
+// happens is reported to the sinks: a backend never calls a program's handler itself.
 class Backend {
  public:
   Backend() = default;
@@ -268,7 +293,7 @@ class Backend {
   // none of these operations sends anything to a sink.
 
   // The window-system extensions that the device context's display has, separated by spaces
-  // ("WGL_ARB_pixel_format WGL_ARB_multisample ..."); empty for a display without OpenGL.
+  // (`"WGL_ARB_pixel_format WGL_ARB_multisample ..."`); empty for a display without OpenGL.
   virtual std::string wglGetExtensionsStringARB(HDC dc) = 0;
   // Fills `formats` with up to formats.size() pixel formats that meet `attributes`, best
   // first, and `count` with how many it filled: true, with count 0 when none meets them.
@@ -331,6 +356,7 @@ class Backend {
 
 // The backend in use. Raises Exception when none is installed.
 Backend& CurrentBackend();
+// Whether a backend is installed.
 [[nodiscard]] bool BackendInstalled();
 // Installs `backend`, replacing and destroying the previous one; nullptr uninstalls.
 void InstallBackend(std::unique_ptr<Backend> backend);
@@ -341,8 +367,11 @@ void InstallBackend(std::unique_ptr<Backend> backend);
 // EWindowSystemAbsent when the environment names no such window system at all (no
 // WAYLAND_DISPLAY, no DISPLAY).
 struct BackendEntry {
+  // The name, as OGL_PLATFORM and the diagnostics give it.
   std::string_view name;
+  // Starts the backend, or raises saying why it cannot.
   std::unique_ptr<Backend> (*open)();
+  // Chosen only when no other backend can start.
   bool lastResort = false;
 };
 

@@ -17,21 +17,40 @@ namespace plat {
 class TWinControl;
 class TInputListener;
 
+// How a control takes its place in its parent's client area: where its bounds say, along
+// the top, bottom, left or right edge (keeping its height or width), or in all that the
+// others leave; and their identifiers in a description.
+// @{
 enum TAlign : unsigned char { alNone, alTop, alBottom, alLeft, alRight, alClient };
 extern const EnumType kAlignType;
+// @}
 
+// What every control has: bounds in its parent, colour, visibility, alignment and anchors,
+// the pointer's shape and the mouse events. The controls of this library are TWinControls,
+// each with a native window of its own.
 class TControl : public TComponent {
   PLAT_CLASS(TControl, TComponent)
 
  public:
+  // A control owned by `owner`, without a parent: at 0, 0 with no size, visible, enabled,
+  // clWindow.
   explicit TControl(TComponent* owner);
   ~TControl() override;
 
+  // The window control that shows this one; nullptr (the default) for none. Setting it
+  // moves the control from the old parent's controls and tab order to the end of the new
+  // one's: a window control that leaves a parent loses its native window, and one that joins
+  // a parent whose window exists gets its own at once, shown when visible.
+  // @{
   [[nodiscard]] TWinControl* Parent() const { return parent_; }
   virtual void SetParent(TWinControl* parent);
+  // @}
   [[nodiscard]] TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* parent) override;
 
+  // The bounds in pixels, 0 at first: a child's in its parent's client area, a top-level
+  // window's outer bounds on the screen. Each setter changes one of them through SetBounds.
+  // @{
   [[nodiscard]] int Left() const { return left_; }
   [[nodiscard]] int Top() const { return top_; }
   [[nodiscard]] int Width() const { return width_; }
@@ -40,62 +59,142 @@ class TControl : public TComponent {
   void SetTop(int value) { SetBounds(left_, value, width_, height_); }
   void SetWidth(int value) { SetBounds(left_, top_, value, height_); }
   void SetHeight(int value) { SetBounds(left_, top_, width_, value); }
+  // @}
+  // Moves and resizes the control. A new size goes through OnCanResize and Constraints
+  // first: a refused one keeps the old size, though the place still changes. Bounds that do
+  // not change do nothing. A window control moves its native window and keeps the bounds
+  // that the window system holds; a new size lays the children out again and then calls
+  // OnResize, and an aligned control's parent lays out its children again.
   virtual void SetBounds(int left, int top, int width, int height);
+  // The size of the client area: the control's own size, or, once a window control has its
+  // native window, that window's client area (a form's without its frame).
+  // @{
   [[nodiscard]] virtual int ClientWidth() const { return width_; }
   [[nodiscard]] virtual int ClientHeight() const { return height_; }
+  // @}
 
+  // The background colour, clWindow at first (a form's clBtnFace). Setting it clears
+  // ParentColor, repaints the control and passes the colour on to the children that take
+  // their parent's.
+  // @{
   [[nodiscard]] TColor Color() const { return color_; }
   void SetColor(TColor color);
+  // @}
+  // Whether the control takes its parent's colour and follows it; off at first. Switched on,
+  // it takes the parent's colour at once.
+  // @{
   [[nodiscard]] bool ParentColor() const { return parentColor_; }
   // Color is stored only while the control does not take its colour from its parent.
   [[nodiscard]] bool ColorStored() const { return !parentColor_; }
   void SetParentColor(bool value);
+  // @}
+  // Whether the control is shown; on at first (a form is hidden until Show). Shown, a window
+  // control whose parent has its window (or that has no parent) makes its own window and
+  // shows it with its children; hidden, the window is hidden and kept. An aligned control's
+  // parent lays out its children again.
+  // @{
   [[nodiscard]] bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);
+  // @}
+  // Whether the control is enabled; on at first. A control that is disabled, or inside a
+  // disabled parent, cannot take the focus (CanFocus); its native window carries WS_DISABLED.
+  // @{
   [[nodiscard]] bool Enabled() const { return enabled_; }
   virtual void SetEnabled(bool enabled);
+  // @}
+  // How the control takes its place in the parent's client area; alNone at first. See
+  // TWinControl::Realign; the anchors of an aligned control are not used.
+  // @{
   [[nodiscard]] TAlign Align() const { return align_; }
-  // An aligned control takes its place in the parent's client area (see TWinControl::Realign).
   void SetAlign(TAlign align);
+  // @}
+  // The parent's edges that the control keeps its distances to when the parent's client
+  // area changes size; kDefaultAnchors (left and top) at first. Anchored to both edges of an
+  // axis, the control stretches; to neither, its centre keeps its place in proportion.
+  // Setting them takes the present distances as those to keep.
+  // @{
   [[nodiscard]] TAnchors Anchors() const { return anchors_; }
   void SetAnchors(TAnchors anchors);
+  // @}
+  // The smallest and largest size the control may take, owned by the control and changed in
+  // place. The setter copies another TSizeConstraints in (EConvertError for another class);
+  // a change applies them to the present size at once.
+  // @{
   [[nodiscard]] TSizeConstraints* Constraints() const { return constraints_.get(); }
   void SetConstraints(const TPersistent* value) { constraints_->CopyFrom(value); }
+  // @}
+  // A TCursor (Cursors.h): the pointer's shape over the control; crDefault at first.
+  // @{
   [[nodiscard]] int Cursor() const { return cursor_; }
-  // A TCursor (Cursors.h): the pointer's shape over the control.
   void SetCursor(int cursor);
+  // @}
+  // A hint text and a help-context number, empty and 0 at first, read and written with the
+  // description for the program's own use: the library shows no hint and no help.
+  // @{
   [[nodiscard]] const std::string& Hint() const { return hint_; }
   void SetHint(std::string_view hint) { hint_ = hint; }
   [[nodiscard]] int HelpContext() const { return helpContext_; }
   void SetHelpContext(int value) { helpContext_ = value; }
+  // @}
 
+  // A left press and release on the control, the release inside it, just before the
+  // release's OnMouseUp. The second press of a double click makes no click (see OnDblClick).
+  // @{
   [[nodiscard]] TNotifyEvent OnClick() const { return onClick_; }
   void SetOnClick(TNotifyEvent e) { onClick_ = e; }
+  // @}
+  // A button went down on the control, at a place in its client pixels. The control then
+  // has the pointer's capture until the last button pressed on it is released, and a
+  // control with TabStop that can take the focus takes it first. The input listeners hear
+  // the press before this handler.
+  // @{
   [[nodiscard]] TMouseEvent OnMouseDown() const { return onMouseDown_; }
   void SetOnMouseDown(TMouseEvent e) { onMouseDown_ = e; }
+  // @}
+  // The pointer moved over the control, or anywhere while a button pressed on it is down;
+  // the place in its client pixels.
+  // @{
   [[nodiscard]] TMouseMoveEvent OnMouseMove() const { return onMouseMove_; }
   void SetOnMouseMove(TMouseMoveEvent e) { onMouseMove_ = e; }
+  // @}
+  // A button went up over the control, or anywhere for a button pressed on it; the place in
+  // its client pixels, outside the client area too.
+  // @{
   [[nodiscard]] TMouseEvent OnMouseUp() const { return onMouseUp_; }
   void SetOnMouseUp(TMouseEvent e) { onMouseUp_ = e; }
+  // @}
   // After the control's size has changed and its children have been laid out anew.
+  // @{
   [[nodiscard]] TNotifyEvent OnResize() const { return onResize_; }
   void SetOnResize(TNotifyEvent e) { onResize_ = e; }
+  // @}
   // Before the control's size changes: the handler may change the size or refuse it.
+  // @{
   [[nodiscard]] TCanResizeEvent OnCanResize() const { return onCanResize_; }
   void SetOnCanResize(TCanResizeEvent e) { onCanResize_ = e; }
+  // @}
   // The second press of a double click with the left button, just before its OnMouseDown.
+  // @{
   [[nodiscard]] TNotifyEvent OnDblClick() const { return onDblClick_; }
   void SetOnDblClick(TNotifyEvent e) { onDblClick_ = e; }
+  // @}
+  // The pointer came over the control's window itself (not over one of its children), and
+  // went from it.
+  // @{
   [[nodiscard]] TNotifyEvent OnMouseEnter() const { return onMouseEnter_; }
   void SetOnMouseEnter(TNotifyEvent e) { onMouseEnter_ = e; }
   [[nodiscard]] TNotifyEvent OnMouseLeave() const { return onMouseLeave_; }
   void SetOnMouseLeave(TNotifyEvent e) { onMouseLeave_ = e; }
-  // The vertical wheel and the horizontal one (positive to the right), 120 per notch; a turn
-  // that no handler marks handled goes on to the parent, at the place in its client area.
+  // @}
+  // The vertical wheel and the horizontal one (positive to the right), 120 per notch. A turn
+  // that no handler marks handled goes on to the parent, at the place in its client area;
+  // the input listeners hear the vertical wheel first.
+  // @{
   [[nodiscard]] TMouseWheelEvent OnMouseWheel() const { return onMouseWheel_; }
   void SetOnMouseWheel(TMouseWheelEvent e) { onMouseWheel_ = e; }
   [[nodiscard]] TMouseWheelEvent OnMouseWheelHorz() const { return onMouseWheelHorz_; }
   void SetOnMouseWheelHorz(TMouseWheelEvent e) { onMouseWheelHorz_ = e; }
+  // @}
 
   // Asks for the whole control to be repainted, with its background erased.
   virtual void Invalidate();
@@ -173,63 +272,106 @@ class TControl : public TComponent {
   friend class TWinControl;
 };
 
-// The record that the window-creation-parameters hook fills before a native window is made.
+// The record that the window-creation-parameters hook fills before a native window is made;
+// TWinControl::CreateParams fills it from the control.
 struct TCreateParams {
+  // The title, which a top-level window shows.
   std::string Caption;
+  // The window styles (WS_*) and extended styles (WS_EX_*).
+  // @{
   std::uint32_t Style = 0;
   std::uint32_t ExStyle = 0;
+  // @}
+  // The bounds: a child's in its parent's client area, a top-level window's outer bounds on
+  // the screen. X = CW_USEDEFAULT lets the window system place a top-level window.
+  // @{
   int X = 0;
   int Y = 0;
   int Width = 0;
   int Height = 0;
+  // The parent's native window; 0 for a top-level window.
   HWND WndParent = 0;
+  // The window-class styles (CS_*).
   std::uint32_t WindowClassStyle = 0;
+  // The window-class name: the control's class name, as the base gives it.
   std::string WinClassName;
+  // @}
 };
 
+// A control with a native window of its own, made when it is first needed, that holds child
+// controls and lays them out, takes the keyboard focus and hears the keys. A derived class
+// shapes its window in CreateParams and answers the window system in the protected hooks.
 class TWinControl : public TControl {
   PLAT_CLASS(TWinControl, TControl)
 
  public:
+  // A control without a native window yet: Handle, or showing it on a parent that has one,
+  // makes it.
   explicit TWinControl(TComponent* owner);
   ~TWinControl() override;
 
   // The native window, created on demand (the parent's first) when it does not exist yet.
+  // Raises EOutOfResources when the window system refuses it.
   HWND Handle();
+  // Whether the native window exists.
   [[nodiscard]] bool HandleAllocated() const { return handle_ != 0; }
   // The handle without creating it; 0 when there is no native window.
   [[nodiscard]] HWND WindowHandle() const { return handle_; }
+  // Makes the native window as Handle does, when there is none.
   void HandleNeeded();
+  // Destroys the native window and those of the children, when it exists; the control keeps
+  // its properties, and Handle makes a new window.
   void DestroyHandle();
   // Destroys the native window and makes a new one at once when it existed.
   void RecreateWnd();
 
+  // The child controls, in the order they were inserted.
   [[nodiscard]] const std::vector<TControl*>& Controls() const { return controls_; }
+  // Whether Tab stops at the control and a press on it gives it the focus; off at first.
+  // @{
   [[nodiscard]] bool TabStop() const { return tabStop_; }
   void SetTabStop(bool value);
+  // @}
+  // The control's place, from 0, among its parent's window controls in tab order; -1
+  // without a parent. A control joins its parent at the end of the order; a place out of
+  // range moves it to the end, and without a parent the setter does nothing.
+  // @{
   [[nodiscard]] int TabOrder() const;
   void SetTabOrder(int value);
+  // @}
+  // The control got the focus inside its form (OnEnter), or lost it to another control of
+  // the form (OnExit, just before that one's OnEnter). The focus that goes to another
+  // program and comes back changes neither.
+  // @{
   [[nodiscard]] TNotifyEvent OnEnter() const { return onEnter_; }
   void SetOnEnter(TNotifyEvent e) { onEnter_ = e; }
   [[nodiscard]] TNotifyEvent OnExit() const { return onExit_; }
   void SetOnExit(TNotifyEvent e) { onExit_ = e; }
+  // @}
 
-  // The keyboard. Key events come to the control with the focus: first to the OnKeyDown,
-  // OnKeyUp or OnKeyPress of its form when the form has KeyPreview, then to its input
-  // listeners (key down only), then to its own handler; a handler that sets Key to 0 stops
-  // it there. A held key repeats OnKeyDown. Tab and Shift+Tab that no handler stopped move
-  // the focus in tab order and type no character.
+  // A key went down, again for each repeat of a held key, or up. Key events come to the
+  // control with the focus: first to the OnKeyDown, OnKeyUp or OnKeyPress of its form when
+  // the form has KeyPreview, then to its input listeners (key down only), then to its own
+  // handler; a handler that sets Key to 0 stops it there. Tab and Shift+Tab that no handler
+  // stopped move the focus in tab order and type no character.
+  // @{
   [[nodiscard]] TKeyEvent OnKeyDown() const { return onKeyDown_; }
   void SetOnKeyDown(TKeyEvent e) { onKeyDown_ = e; }
   [[nodiscard]] TKeyEvent OnKeyUp() const { return onKeyUp_; }
   void SetOnKeyUp(TKeyEvent e) { onKeyUp_ = e; }
-  // The typed character as a Unicode code point.
+  // @}
+  // The typed character as a Unicode code point, after the OnKeyDown of the key that typed
+  // it; the form's OnKeyPress hears it first when the form has KeyPreview, the input
+  // listeners not at all.
+  // @{
   [[nodiscard]] TKeyPressEvent OnKeyPress() const { return onKeyPress_; }
   void SetOnKeyPress(TKeyPressEvent e) { onKeyPress_ = e; }
+  // @}
   // Gives the control the keyboard focus (OnExit of the control that had it in the form,
   // then OnEnter of this one). Raises EInvalidOperation when it cannot take it. A press
   // focuses a control whose TabStop is set, and Tab reaches only those.
   void SetFocus();
+  // Whether the control's native window has the keyboard focus.
   [[nodiscard]] bool Focused() const;
   // Whether the control and all its parents are visible and enabled.
   [[nodiscard]] bool CanFocus() const;
@@ -239,10 +381,14 @@ class TWinControl : public TControl {
   [[nodiscard]] TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
   // Focuses FindNextControl(current, forward, checkTabStop), when there is one.
   void SelectNext(TWinControl* current, bool forward, bool checkTabStop);
-  // Adds a listener that hears the control's input before its own handlers; see
-  // InputListener.h. Adding one twice adds it once.
+  // Adds a listener that hears the control's input before its own handlers (see
+  // InputListener.h), and takes one off. Adding one twice adds it once; taking off one that
+  // is not there does nothing. Both may be called while the listeners hear: one added hears
+  // from the next event on.
+  // @{
   void AddInputListener(TInputListener& listener);
   void RemoveInputListener(TInputListener& listener);
+  // @}
   void SetVisible(bool visible) override;
   void SetEnabled(bool enabled) override;
   [[nodiscard]] int ClientWidth() const override;
@@ -260,8 +406,12 @@ class TWinControl : public TControl {
   // anchored ones. Held while alignment is disabled or the control is being read, and run
   // once when that ends.
   void Realign();
+  // Holds Realign back until as many EnableAlign calls have come; the last one runs the
+  // layout held back, if any, once. For many changes with one layout.
+  // @{
   void DisableAlign() { ++alignDisabled_; }
   void EnableAlign();
+  // @}
   void ChangeScale(int numerator, int denominator) override;
 
  protected:
@@ -278,6 +428,8 @@ class TWinControl : public TControl {
   virtual void EraseBackground(HDC dc);
   // Painting inside the begin/end-paint bracket; the base paints nothing.
   virtual void PaintWindow(HDC /*dc*/) {}
+  // The user or the window manager asked to close the window (its close box); the base
+  // does nothing.
   virtual void CloseRequested() {}
   // The window system moved or resized the native window.
   virtual void BoundsChangedBySystem(int left, int top, int width, int height);
@@ -292,8 +444,10 @@ class TWinControl : public TControl {
   void CursorChanged() override;
   // Of the outermost control: the control inside it that last had the focus, kept while the
   // window system gives the focus to another program; nullptr once that control goes.
+  // @{
   [[nodiscard]] TWinControl* FocusedChild() const { return focusedChild_; }
   void SetFocusedChild(TWinControl* child) { focusedChild_ = child; }
+  // @}
 
  private:
   class Sink;
@@ -351,19 +505,27 @@ class TWinControl : public TControl {
 // The drawing surface bound to a control while it paints.
 class TCanvas {
  public:
+  // The device context of the paint in progress, 0 outside it; the control sets it around
+  // its Paint.
+  // @{
   [[nodiscard]] HDC Handle() const { return handle_; }
   void SetHandle(HDC dc) { handle_ = dc; }
+  // @}
 
  private:
   HDC handle_ = 0;
 };
 
+// A window control that paints itself: a derived class overrides Paint and draws there,
+// through Canvas.
 class TCustomControl : public TWinControl {
   PLAT_CLASS(TCustomControl, TWinControl)
 
  public:
+  // A control without a native window yet, as TWinControl makes it.
   explicit TCustomControl(TComponent* owner);
 
+  // The canvas, bound to the paint's device context while Paint runs.
   [[nodiscard]] TCanvas& Canvas() { return canvas_; }
 
  protected:

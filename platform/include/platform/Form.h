@@ -97,14 +97,18 @@ class TForm : public TWinControl {
   [[nodiscard]] TNotifyEvent OnCreate() const { return onCreate_; }
   void SetOnCreate(TNotifyEvent e) { onCreate_ = e; }
   // @}
-  // The form's own key handlers hear the keys of its controls first (see TWinControl).
+  // The form's own key handlers hear the keys of its controls first (see TWinControl); off
+  // at first.
   // @{
   [[nodiscard]] bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool value) { keyPreview_ = value; }
   // @}
-  // The control that has, or last had, the focus in the form. Set before the form is shown,
-  // it gets the focus when the form appears; without one, the first control in tab order
-  // with TabStop does.
+  // The control that has, or last had, the focus in the form; nullptr at first. Set on a
+  // shown form, it takes the focus at once; set before, it gets the focus when the form
+  // appears, or, when there is none or it cannot take it then, the first control in tab
+  // order with TabStop does. Raises EInvalidOperation for a control that is not on the form,
+  // or one that cannot take the focus on a shown form; nullptr forgets it and leaves the
+  // focus where it is.
   // @{
   [[nodiscard]] TWinControl* ActiveControl() const;
   void SetActiveControl(TWinControl* control);

@@ -17,11 +17,15 @@ class TWinControl;
 // it hears.
 class TInputListener {
  public:
+  // What the control's OnMouseDown, OnMouseMove and OnMouseUp hear, heard first; the base
+  // ignores them.
+  // @{
   virtual void MouseDown(TWinControl& /*control*/, TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/,
                          int /*y*/) {}
   virtual void MouseMove(TWinControl& /*control*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
   virtual void MouseUp(TWinControl& /*control*/, TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {
   }
+  // @}
   // The vertical wheel. True when the listener used the turn: then the control's
   // OnMouseWheel does not hear it, nor does its parent.
   virtual bool MouseWheel(TWinControl& /*control*/, TShiftState /*shift*/, int /*delta*/, TPoint /*place*/) {

@@ -1,11 +1,14 @@
 // The window-system operations under their Win32 names, forwarded to the backend in use, so
-// that a control's code reads like its algorithm on every window system.
+// that a control's code reads like its algorithm on every window system. Each gives what the
+// Backend operation of its name gives; without an installed backend each raises Exception.
 #pragma once
 
 #include "platform/Backend.h"
 
 namespace plat {
 
+// A window's device context, its style words and its update region.
+// @{
 inline HDC GetDC(HWND window) { return CurrentBackend().GetDC(window); }
 inline int ReleaseDC(HWND window, HDC dc) { return CurrentBackend().ReleaseDC(window, dc); }
 inline std::uint32_t GetWindowLongA(HWND window, int index) { return CurrentBackend().GetWindowLongA(window, index); }
@@ -15,6 +18,9 @@ inline std::uint32_t SetWindowLongA(HWND window, int index, std::uint32_t value)
 inline bool InvalidateRect(HWND window, const TRect* rect, bool erase) {
   return CurrentBackend().InvalidateRect(window, rect, erase);
 }
+// @}
+// The pixel formats and palettes of a device context.
+// @{
 inline int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
   return CurrentBackend().DescribePixelFormat(dc, format, size, descriptor);
 }
@@ -30,14 +36,19 @@ inline HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool forceBackground) {
 }
 inline unsigned RealizePalette(HDC dc) { return CurrentBackend().RealizePalette(dc); }
 inline bool DeleteObject(HPALETTE object) { return CurrentBackend().DeleteObject(object); }
+// @}
+// OpenGL rendering contexts, the buffer swap and the largest frame.
+// @{
 inline HGLRC wglCreateContext(HDC dc) { return CurrentBackend().wglCreateContext(dc); }
 inline bool wglDeleteContext(HGLRC context) { return CurrentBackend().wglDeleteContext(context); }
 inline bool wglMakeCurrent(HDC dc, HGLRC context) { return CurrentBackend().wglMakeCurrent(dc, context); }
 inline HGLRC wglGetCurrentContext() { return CurrentBackend().wglGetCurrentContext(); }
 inline bool SwapBuffers(HDC dc) { return CurrentBackend().SwapBuffers(dc); }
 inline TSize GetMaxDrawableSize(HDC dc, HGLRC context) { return CurrentBackend().GetMaxDrawableSize(dc, context); }
+// @}
 
-// The attribute-list operations of pixel formats and contexts (see Backend.h).
+// The attribute-list operations of pixel formats and contexts, and why the last call failed.
+// @{
 inline std::string wglGetExtensionsStringARB(HDC dc) { return CurrentBackend().wglGetExtensionsStringARB(dc); }
 inline bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) {
   return CurrentBackend().wglChoosePixelFormatARB(dc, attributes, formats, count);
@@ -54,5 +65,6 @@ inline int wglGetSwapIntervalEXT() { return CurrentBackend().wglGetSwapIntervalE
 inline GLProc wglGetProcAddress(const char* name) { return CurrentBackend().wglGetProcAddress(name); }
 inline HDC wglGetCurrentDC() { return CurrentBackend().wglGetCurrentDC(); }
 inline std::string LastErrorText() { return CurrentBackend().LastErrorText(); }
+// @}
 
 }  // namespace plat
