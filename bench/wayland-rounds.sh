@@ -44,9 +44,9 @@ figure() { awk -v p="$1" -v f="$2" '$1 == p { print $f }' "$out/results.tsv"; }
 
 echo "Under weston (headless, pixman), $rounds rounds of $seconds s after $warmup s, demo and baseline interleaved:"
 printf '%-36s %-24s %-24s %s\n' figure demo baseline ratio
-for spec in "ticks a second:2" "frames presented a second:3" "CPU per presented frame, us:4" "frames not one tick on:5"; do
-  name=${spec%:*}
-  field=${spec##*:}
+for column in "ticks a second:2" "frames presented a second:3" "CPU per presented frame, us:4" "frames not one tick on:5"; do
+  name=${column%:*}
+  field=${column##*:}
   demo=$(figure demo "$field" | median)
   base=$(figure baseline "$field" | median)
   ratio=$(awk -v a="$demo" -v b="$base" 'BEGIN { if (b > 0) printf "%.3f", a / b; else print "-" }')
