@@ -50,10 +50,31 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 // The view's request for Samples = N: 8-bit channels, no alpha or stencil, a 32-bit depth
 // buffer, double-buffered, N samples, as glXChooseFBConfig sorts them.
 XVisualInfo* ChooseMultisampledVisual(Display* display, int samples) {
-  const int attributes[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE, GLX_RGBA_BIT,
-                            GLX_DOUBLEBUFFER, True, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8,
-                            GLX_ALPHA_SIZE, 0, GLX_DEPTH_SIZE, 32, GLX_STENCIL_SIZE, 0, GLX_SAMPLE_BUFFERS, 1,
-                            GLX_SAMPLES, samples, None};
+  const int attributes[] = {GLX_X_RENDERABLE,
+                            True,
+                            GLX_DRAWABLE_TYPE,
+                            GLX_WINDOW_BIT,
+                            GLX_RENDER_TYPE,
+                            GLX_RGBA_BIT,
+                            GLX_DOUBLEBUFFER,
+                            True,
+                            GLX_RED_SIZE,
+                            8,
+                            GLX_GREEN_SIZE,
+                            8,
+                            GLX_BLUE_SIZE,
+                            8,
+                            GLX_ALPHA_SIZE,
+                            0,
+                            GLX_DEPTH_SIZE,
+                            32,
+                            GLX_STENCIL_SIZE,
+                            0,
+                            GLX_SAMPLE_BUFFERS,
+                            1,
+                            GLX_SAMPLES,
+                            samples,
+                            None};
   int count = 0;
   GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count);
   XVisualInfo* visual = count > 0 ? glXGetVisualFromFBConfig(display, configs[0]) : nullptr;

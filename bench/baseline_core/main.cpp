@@ -29,10 +29,31 @@ constexpr int kHeight = 300;
 // The example's view asks for this: 8-bit channels, a 32-bit depth buffer, double-buffered,
 // 4 samples.
 GLXFBConfig ChooseConfig(Display* display) {
-  const int attributes[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE, GLX_RGBA_BIT,
-                            GLX_DOUBLEBUFFER, True, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8,
-                            GLX_ALPHA_SIZE, 0, GLX_DEPTH_SIZE, 32, GLX_STENCIL_SIZE, 0, GLX_SAMPLE_BUFFERS, 1,
-                            GLX_SAMPLES, 4, None};
+  const int attributes[] = {GLX_X_RENDERABLE,
+                            True,
+                            GLX_DRAWABLE_TYPE,
+                            GLX_WINDOW_BIT,
+                            GLX_RENDER_TYPE,
+                            GLX_RGBA_BIT,
+                            GLX_DOUBLEBUFFER,
+                            True,
+                            GLX_RED_SIZE,
+                            8,
+                            GLX_GREEN_SIZE,
+                            8,
+                            GLX_BLUE_SIZE,
+                            8,
+                            GLX_ALPHA_SIZE,
+                            0,
+                            GLX_DEPTH_SIZE,
+                            32,
+                            GLX_STENCIL_SIZE,
+                            0,
+                            GLX_SAMPLE_BUFFERS,
+                            1,
+                            GLX_SAMPLES,
+                            4,
+                            None};
   int count = 0;
   GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count);
   const GLXFBConfig config = count > 0 ? configs[0] : nullptr;
@@ -43,8 +64,9 @@ GLXFBConfig ChooseConfig(Display* display) {
 GLXContext CreateCoreContext(Display* display, GLXFBConfig config) {
   const auto create = reinterpret_cast<PFNGLXCREATECONTEXTATTRIBSARBPROC>(
       glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCreateContextAttribsARB")));
-  const int attributes[] = {GLX_CONTEXT_MAJOR_VERSION_ARB, 3, GLX_CONTEXT_MINOR_VERSION_ARB, 3,
-                            GLX_CONTEXT_PROFILE_MASK_ARB, GLX_CONTEXT_CORE_PROFILE_BIT_ARB, None};
+  const int attributes[] = {
+      GLX_CONTEXT_MAJOR_VERSION_ARB,    3,   GLX_CONTEXT_MINOR_VERSION_ARB, 3, GLX_CONTEXT_PROFILE_MASK_ARB,
+      GLX_CONTEXT_CORE_PROFILE_BIT_ARB, None};
   return create != nullptr ? create(display, config, nullptr, True, attributes) : nullptr;
 }
 
@@ -110,16 +132,16 @@ Windows CreateWindows(Display* display, const XVisualInfo& visual, Atom deleteWi
   Windows windows;
   XSetWindowAttributes attributes{};
   attributes.event_mask = StructureNotifyMask;
-  windows.top = XCreateWindow(display, root, 200, 120, kWidth, kHeight, 0, CopyFromParent, InputOutput,
-                              CopyFromParent, CWEventMask, &attributes);
+  windows.top = XCreateWindow(display, root, 200, 120, kWidth, kHeight, 0, CopyFromParent, InputOutput, CopyFromParent,
+                              CWEventMask, &attributes);
   XStoreName(display, windows.top, "ogl_baseline_core");
   XSetWMProtocols(display, windows.top, &deleteWindow, 1);
   XSetWindowAttributes viewAttributes{};
   viewAttributes.background_pixmap = None;
   viewAttributes.colormap = XCreateColormap(display, root, visual.visual, AllocNone);
   viewAttributes.event_mask = ExposureMask;
-  windows.view = XCreateWindow(display, windows.top, 0, 0, kWidth, kHeight, 0, visual.depth, InputOutput,
-                               visual.visual, CWBackPixmap | CWColormap | CWEventMask, &viewAttributes);
+  windows.view = XCreateWindow(display, windows.top, 0, 0, kWidth, kHeight, 0, visual.depth, InputOutput, visual.visual,
+                               CWBackPixmap | CWColormap | CWEventMask, &viewAttributes);
   XMapWindow(display, windows.view);
   XMapWindow(display, windows.top);
   return windows;
@@ -160,7 +182,7 @@ int Run() {
       due += kTick;
       if (due <= now) due += ((now - due) / kTick + 1) * kTick;
       degrees = degrees + example::kTurnPerTick >= 360.0F ? degrees + example::kTurnPerTick - 360.0F
-                                                           : degrees + example::kTurnPerTick;
+                                                          : degrees + example::kTurnPerTick;
       DrawFrame(scene, degrees);
       glXSwapBuffers(display, windows.view);
       continue;

@@ -8,9 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "CoreTriangle.h"
-
 #include "CoreScene.h"
+#include "CoreTriangle.h"
 
 namespace example {
 

@@ -75,8 +75,7 @@ std::string HeadlessBackend::wglGetExtensionsStringARB(HDC dc) {
   return "WGL_ARB_pixel_format WGL_ARB_create_context WGL_ARB_create_context_profile WGL_EXT_swap_control";
 }
 
-bool HeadlessBackend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats,
-                                              unsigned& count) {
+bool HeadlessBackend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) {
   count = 0;
   if (FindWindowByDC(dc) == nullptr) return false;
   if (!gl_->Ready()) return Fail(gl_->failure, false);
@@ -126,10 +125,10 @@ HGLRC HeadlessBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int
         wanted.insert(wanted.end(), {EGL_CONTEXT_MINOR_VERSION, a[1]});
         break;
       case WGL_CONTEXT_PROFILE_MASK_ARB:
-        wanted.insert(wanted.end(), {EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                     (a[1] & WGL_CONTEXT_CORE_PROFILE_BIT_ARB) != 0
-                                         ? EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT
-                                         : EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT});
+        wanted.insert(wanted.end(),
+                      {EGL_CONTEXT_OPENGL_PROFILE_MASK, (a[1] & WGL_CONTEXT_CORE_PROFILE_BIT_ARB) != 0
+                                                            ? EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT
+                                                            : EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT});
         break;
       case WGL_CONTEXT_FLAGS_ARB:
         if ((a[1] & WGL_CONTEXT_DEBUG_BIT_ARB) != 0) wanted.insert(wanted.end(), {EGL_CONTEXT_OPENGL_DEBUG, EGL_TRUE});
