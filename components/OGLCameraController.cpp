@@ -1,5 +1,6 @@
-// TOGLCameraController: its persisted settings, its links to a view and a camera with their
-// lifetimes, and the way it moves the camera: at once, or gliding on its timer.
+// TOGLCameraController: its persisted settings, its link to a camera with its lifetime, and
+// the way it moves the camera: at once, or gliding on its timer. The view's side is in
+// OGLCameraControllerView.cpp.
 #include "OGLCameraController.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ TOGLCameraController::TOGLCameraController(plat::TComponent* owner)
   timer_->SetOnTimer(plat::TNotifyEvent::Bind<&TOGLCameraController::DampingTick>(this));
 }
 
-TOGLCameraController::~TOGLCameraController() = default;
+TOGLCameraController::~TOGLCameraController() { LeaveView(); }
 
 // --- Settings -----------------------------------------------------------------------------
 
@@ -78,15 +79,6 @@ template <class T>
 void TOGLCameraController::Update(T& field, T value) {
   if (field == value) return;
   field = value;
-  Changed();
-}
-
-void TOGLCameraController::SetView(TOGLView* view) {
-  if (view == view_) return;
-  if (view_ != nullptr) RemoveFreeNotification(view_);
-  view_ = view;
-  gesture_ = Gesture::none;
-  if (view != nullptr) FreeNotification(view);
   Changed();
 }
 
@@ -172,10 +164,6 @@ void TOGLCameraController::Loaded() {
 void TOGLCameraController::Notification(plat::TComponent* component, plat::TOperation operation) {
   Inherited::Notification(component, operation);
   if (operation != plat::TOperation::opRemove) return;
-  if (component == view_) {
-    view_ = nullptr;
-    gesture_ = Gesture::none;
-  }
   if (component == camera_) {
     camera_ = nullptr;
     gesture_ = Gesture::none;

@@ -18,9 +18,24 @@
 // camera, where it stands, to look at Target; so it does when Target is changed from outside,
 // and before the next move when the camera was moved by someone else.
 //
-// Input comes through the entry points MouseDown ... KeyDown, with the class library's
-// arguments, in client pixels of View. A program calls them from its handlers of the view's
-// events; the controller does not take those events over.
+// Input: the controller hears View's input itself, through an input listener on the view
+// (platform/InputListener.h) that it adds when View is set, in code or by a description, and
+// takes off when View changes or either of the two is destroyed. It hears before the view's
+// own handlers. A press, a move and a release reach those handlers as well, since the program
+// may want them too (to pick, to show where the pointer is); a wheel turn the controller uses
+// and a key it uses go no further, neither to the view's OnMouseWheel or OnKeyDown nor to its
+// parents; the others go on. The capture during a drag is the class library's: a drag that
+// leaves the view goes on turning until the button is released.
+//
+// Keys reach the view only while it has the keyboard focus. The controller neither gives it
+// the focus nor sets its TabStop, which are the program's choices about its whole window: a
+// program that wants the keyboard nudges sets the view's TabStop (a press on the view then
+// focuses it, and a form that is shown focuses its first control in tab order with TabStop)
+// or calls the view's SetFocus.
+//
+// The entry points MouseDown ... KeyDown take input from elsewhere (a control of the
+// program's own, a script), with the class library's arguments, in client pixels of View. A
+// program does not call them from the view's handlers: the camera would move twice.
 #pragma once
 
 #include <array>
@@ -32,6 +47,7 @@
 #include "OGLView.h"
 #include "OrbitPose.h"
 #include "platform/Event.h"
+#include "platform/InputListener.h"
 #include "platform/Timer.h"
 
 namespace ogl {
@@ -63,8 +79,8 @@ class TOGLCameraController : public TOGLComponent {
   explicit TOGLCameraController(plat::TComponent* owner);
   ~TOGLCameraController() override;
 
-  // The view whose pixels the input is given in; without one, input is ignored. nullptr at
-  // first, and again when the view is destroyed.
+  // The view whose input the controller hears and whose pixels the entry points take; without
+  // one, input is ignored. nullptr at first, and again when the view is destroyed.
   // @{
   [[nodiscard]] TOGLView* View() const { return view_; }
   void SetView(TOGLView* view);
@@ -139,10 +155,12 @@ class TOGLCameraController : public TOGLComponent {
   void SetDampingInterval(int value);
   // @}
 
-  // Input, in client pixels of View, ignored without a view and a camera. MouseDown starts
-  // the drag bound to its button and shift keys, unless one is under way; MouseUp with the
-  // same button ends it. MouseWheel answers whether it used the wheel; KeyDown sets `key` to
-  // 0 for a key it used: arrows rotate (with Shift: pan), + and - dolly, Home resets.
+  // Input, in client pixels of View, ignored without a view and a camera; the view's own
+  // input comes here by itself (see the file's comment). MouseDown starts the drag bound to
+  // its button and shift keys, unless one is under way; MouseUp with the same button ends it.
+  // MouseWheel answers whether it used the wheel; KeyDown sets `key` to 0 for a key it used:
+  // arrows rotate (with Shift: pan), + and - dolly, Home resets; with Ctrl or Alt held no key
+  // is the controller's, so that the program's shortcuts stay the program's.
   // @{
   void MouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y);
   void MouseMove(plat::TShiftState shift, int x, int y);
@@ -171,11 +189,29 @@ class TOGLCameraController : public TOGLComponent {
  protected:
   // Takes the camera that the description named.
   void Loaded() override;
-  // Forgets the view or the camera that is destroyed.
+  // Forgets the camera that is destroyed; the view tells of its end through its listener.
   void Notification(plat::TComponent* component, plat::TOperation operation) override;
 
  private:
   enum class Gesture : unsigned char { none, rotate, pan, zoom };
+  // Hands the view's input to the entry points (OGLCameraControllerView.cpp).
+  class ViewInput final : public plat::TInputListener {
+   public:
+    explicit ViewInput(TOGLCameraController& controller) : controller_(controller) {}
+    void MouseDown(plat::TWinControl& view, plat::TMouseButton button, plat::TShiftState shift, int x, int y) override;
+    void MouseMove(plat::TWinControl& view, plat::TShiftState shift, int x, int y) override;
+    void MouseUp(plat::TWinControl& view, plat::TMouseButton button, plat::TShiftState shift, int x, int y) override;
+    bool MouseWheel(plat::TWinControl& view, plat::TShiftState shift, int delta, plat::TPoint place) override;
+    void KeyDown(plat::TWinControl& view, unsigned short& key, plat::TShiftState shift) override;
+    void InputControlDestroying(plat::TWinControl& view) override;
+
+   private:
+    TOGLCameraController& controller_;
+  };
+  // Stops hearing View and forgets it.
+  void LeaveView();
+  // The view is being destroyed; it forgets the listener itself.
+  void ViewDestroying();
   void TakeCamera();
   void AimAtTarget();
   // Aims at the target again when someone else moved the camera since the last write.
@@ -200,6 +236,7 @@ class TOGLCameraController : public TOGLComponent {
   void Update(T& field, T value);
 
   TOGLView* view_ = nullptr;
+  ViewInput viewInput_{*this};  // added to view_ while there is one
   TOGLCamera* camera_ = nullptr;
   std::unique_ptr<TOGLPosition> target_;
   plat::TMouseButton rotateButton_ = plat::mbLeft;

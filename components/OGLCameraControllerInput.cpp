@@ -70,7 +70,7 @@ bool TOGLCameraController::MouseWheel(plat::TShiftState shift, int wheelDelta, p
 }
 
 void TOGLCameraController::KeyDown(unsigned short& key, plat::TShiftState shift) {
-  if (!CanMove()) return;
+  if (!CanMove() || (shift & (plat::ssCtrl | plat::ssAlt)) != 0) return;
   const bool pan = (shift & plat::ssShift) != 0;
   const double step = pan ? kKeyPanPerViewHeight * LensOfView().height : kKeyTurnDegrees;
   const auto nudge = [&](double right, double down) {

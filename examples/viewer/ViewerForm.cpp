@@ -1,5 +1,5 @@
-// The viewer window's handlers: framing the model, the frame itself, the keys for the
-// drawing modes, and the mouse handed on to the camera controller.
+// The viewer window's handlers: framing the model, the frame itself, and the keys for the
+// drawing modes.
 #include "ViewerForm.h"
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 
 #include "ModelDrawing.h"
 #include "OrbitPose.h"
-#include "platform/VirtualKeys.h"
 
 namespace viewer {
 
@@ -45,11 +44,7 @@ const plat::ClassInfo& TViewerForm::StaticClass() {
       plat::Handler<&TViewerForm::FormCreate>("FormCreate"),
       plat::Handler<&TViewerForm::ViewPaint>("ViewPaint"),
       plat::Handler<&TViewerForm::TurntableTimer>("TurntableTimer"),
-      plat::Handler<&TViewerForm::ViewMouseDown, plat::TMouseEvent>("ViewMouseDown"),
-      plat::Handler<&TViewerForm::ViewMouseMove, plat::TMouseMoveEvent>("ViewMouseMove"),
-      plat::Handler<&TViewerForm::ViewMouseUp, plat::TMouseEvent>("ViewMouseUp"),
       plat::Handler<&TViewerForm::ViewKeyDown, plat::TKeyEvent>("ViewKeyDown"),
-      plat::Handler<&TViewerForm::ViewMouseWheel, plat::TMouseWheelEvent>("ViewMouseWheel"),
   };
   static const plat::ClassInfo info = plat::DescribeClass<TViewerForm>("TViewerForm", {}, kFields, kHandlers);
   return info;
@@ -58,12 +53,9 @@ const plat::ClassInfo& TViewerForm::StaticClass() {
 void TViewerForm::FormCreate(plat::TObject* /*sender*/) {
   const Model& model = *TheStartup.model;
   SetCaption(TheStartup.fileName + " - " + std::to_string(model.Triangles()) + " triangles");
-  FitView();
   FrameModel();
   Turntable->SetEnabled(TheStartup.orbit);
 }
-
-void TViewerForm::FitView() { View->SetBounds(0, 0, ClientWidth(), ClientHeight()); }
 
 // The whole model in view, the limits, axes and fog scaled to its size; Home comes back here.
 void TViewerForm::FrameModel() {
@@ -94,21 +86,7 @@ void TViewerForm::ViewPaint(plat::TObject* /*sender*/) {
 
 void TViewerForm::TurntableTimer(plat::TObject* /*sender*/) { Controller->Turn(kTurntableStep, 0.0F); }
 
-void TViewerForm::ViewMouseDown(plat::TObject* /*sender*/, plat::TMouseButton button, plat::TShiftState shift, int x,
-                                int y) {
-  Controller->MouseDown(button, shift, x, y);
-}
-
-void TViewerForm::ViewMouseMove(plat::TObject* /*sender*/, plat::TShiftState shift, int x, int y) {
-  Controller->MouseMove(shift, x, y);
-}
-
-void TViewerForm::ViewMouseUp(plat::TObject* /*sender*/, plat::TMouseButton button, plat::TShiftState shift, int x,
-                              int y) {
-  Controller->MouseUp(button, shift, x, y);
-}
-
-void TViewerForm::ViewKeyDown(plat::TObject* /*sender*/, unsigned short& key, plat::TShiftState shift) {
+void TViewerForm::ViewKeyDown(plat::TObject* /*sender*/, unsigned short& key, plat::TShiftState /*shift*/) {
   switch (key) {
     case 'W':
       View->SetPolygonMode(ogl::pmLine);
@@ -131,20 +109,9 @@ void TViewerForm::ViewKeyDown(plat::TObject* /*sender*/, unsigned short& key, pl
       Turntable->SetEnabled(!Turntable->Enabled());
       break;
     default:
-      Controller->KeyDown(key, shift);
       return;
   }
   key = 0;
-}
-
-void TViewerForm::ViewMouseWheel(plat::TObject* /*sender*/, plat::TShiftState shift, int wheelDelta,
-                                 plat::TPoint position, bool& handled) {
-  handled = Controller->MouseWheel(shift, wheelDelta, position) || handled;
-}
-
-void TViewerForm::BoundsChangedBySystem(int left, int top, int width, int height) {
-  Inherited::BoundsChangedBySystem(left, top, width, height);
-  if (View != nullptr) FitView();
 }
 
 }  // namespace viewer

@@ -1,5 +1,6 @@
-// The viewer's window: one view filling it, its camera, a camera controller and a turntable
-// timer, all from the window's description; the model comes from the program's start.
+// The viewer's window: one view filling it, its camera, a camera controller that hears the
+// view's input and a turntable timer, all from the window's description; the model comes
+// from the program's start.
 #pragma once
 
 #include <string>
@@ -35,22 +36,12 @@ class TViewerForm : public plat::TForm {
   void FormCreate(plat::TObject* sender);
   void ViewPaint(plat::TObject* sender);
   void TurntableTimer(plat::TObject* sender);
-  void ViewMouseDown(plat::TObject* sender, plat::TMouseButton button, plat::TShiftState shift, int x, int y);
-  void ViewMouseMove(plat::TObject* sender, plat::TShiftState shift, int x, int y);
-  void ViewMouseUp(plat::TObject* sender, plat::TMouseButton button, plat::TShiftState shift, int x, int y);
-  // The view's key and wheel handlers, for its OnKeyDown and OnMouseWheel. W wireframe,
-  // F flat, S smooth, X axes, G fog, R reset, O turntable; the controller takes the rest
-  // (arrows, + and -, Home).
+  // The view's OnKeyDown: W wireframe, F flat, S smooth, X axes, G fog, R reset, O
+  // turntable. The controller hears the view's mouse, wheel and keys itself and takes its
+  // own keys (arrows, + and -, Home) before this handler.
   void ViewKeyDown(plat::TObject* sender, unsigned short& key, plat::TShiftState shift);
-  void ViewMouseWheel(plat::TObject* sender, plat::TShiftState shift, int wheelDelta, plat::TPoint position,
-                      bool& handled);
-
- protected:
-  // Until the layout does it, the view is kept at the window's client size here.
-  void BoundsChangedBySystem(int left, int top, int width, int height) override;
 
  private:
-  void FitView();
   void FrameModel();
 };
 

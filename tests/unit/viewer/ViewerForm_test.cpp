@@ -1,11 +1,13 @@
 // The viewer's window on the testing backend and the recording OpenGL, with a small model
-// written for the test: its title and framing, the keys for the drawing modes and what it
-// hands to the camera controller, and a frame drawn from arrays without allocating.
+// written for the test: its title and framing, the user's keys, drag and wheel reaching the
+// drawing modes and the camera controller, and a frame drawn from arrays without allocating.
 #include "ViewerForm.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,9 +51,28 @@ class ViewerFormTest : public plat::testing::TestingEnvironment {
     while (backend().Window(ViewerForm->View->WindowHandle())->update.Pending()) backend().ProcessNextMessage();
   }
 
-  static unsigned short Press(unsigned short key) {
-    ViewerForm->ViewKeyDown(ViewerForm->View, key, 0);
-    return key;
+  // Runs the loop until everything injected so far is delivered and the camera's glide, if
+  // one started, has ended.
+  void Deliver() {
+    const std::uint64_t limit = backend().Now() + 5000;
+    do {
+      backend().At(backend().Now() + 10, [this] { backend().PostQuitMessage(0); });
+      while (backend().ProcessNextMessage()) {
+      }
+    } while (ViewerForm->Controller->Moving() && backend().Now() < limit);
+  }
+
+  // A key pressed and released by the user, over the shown window.
+  void Press(unsigned short key) {
+    backend().PressKey(key, true);
+    backend().PressKey(key, false);
+    Deliver();
+  }
+
+  [[nodiscard]] static double Distance() {
+    const ogl::TOGLVector& eye = *ViewerForm->Camera->Position();
+    const ogl::TOGLVector& target = *ViewerForm->Controller->Target();
+    return std::hypot(eye.X() - target.X(), eye.Y() - target.Y(), eye.Z() - target.Z());
   }
 
  private:
@@ -70,29 +91,58 @@ TEST_F(ViewerFormTest, TheTitleNamesTheFileAndTrianglesAndTheModelIsFramed) {
   EXPECT_FALSE(ViewerForm->Turntable->Enabled());
 }
 
-TEST_F(ViewerFormTest, KeysSwitchTheDrawingModesAndTheRestGoToTheController) {
+// The keys come the user's way: to the view, which has the focus from the start (its
+// TabStop), through the controller, which takes its own keys, to the window's handler.
+TEST_F(ViewerFormTest, KeysSwitchTheDrawingModesAndTheControllersKeysMoveTheCamera) {
+  Paint();
+  ASSERT_TRUE(ViewerForm->View->Focused());
   const struct {
     unsigned short key;
     ogl::TPolygonMode polygons;
     ogl::TShadeModel shading;
   } modes[] = {{'W', ogl::pmLine, ogl::smSmooth}, {'F', ogl::pmFill, ogl::smFlat}, {'S', ogl::pmFill, ogl::smSmooth}};
   for (const auto& mode : modes) {
-    EXPECT_EQ(Press(mode.key), 0);
+    Press(mode.key);
     EXPECT_EQ(ViewerForm->View->PolygonMode(), mode.polygons);
     EXPECT_EQ(ViewerForm->View->ShadeModel(), mode.shading);
   }
-  EXPECT_EQ(Press('X'), 0);
+  Press('X');
   EXPECT_TRUE(ViewerForm->View->Coordinates()->Visible());
-  EXPECT_EQ(Press('G'), 0);
+  Press('G');
   EXPECT_TRUE(ViewerForm->View->Fog()->Enabled());
-  EXPECT_EQ(Press('O'), 0);
+  Press('O');
   EXPECT_TRUE(ViewerForm->Turntable->Enabled());
-  EXPECT_EQ(Press('O'), 0);
-  EXPECT_EQ(Press(plat::VK_LEFT), 0);
-  EXPECT_TRUE(ViewerForm->Controller->Moving());
-  EXPECT_EQ(Press('R'), 0);
-  EXPECT_FALSE(ViewerForm->Controller->Moving());
-  EXPECT_EQ(Press('Q'), 'Q');
+  Press('O');
+  EXPECT_FALSE(ViewerForm->Turntable->Enabled());
+  const float yaw = ViewerForm->Camera->Rotation()->Y();
+  Press(plat::VK_LEFT);
+  EXPECT_NEAR(ViewerForm->Camera->Rotation()->Y(), yaw - 5.0F, 1e-3);
+  Press('R');
+  EXPECT_NEAR(ViewerForm->Camera->Rotation()->Y(), yaw, 1e-4);
+  Press(plat::VK_RIGHT);
+  Press(plat::VK_HOME);
+  EXPECT_NEAR(ViewerForm->Camera->Rotation()->Y(), yaw, 1e-4);
+  // The handler leaves the keys that are not its own.
+  unsigned short other = 'Q';
+  ViewerForm->ViewKeyDown(ViewerForm->View, other, 0);
+  EXPECT_EQ(other, 'Q');
+}
+
+TEST_F(ViewerFormTest, ADragTurnsTheModelAndTheWheelBringsItCloser) {
+  Paint();
+  ogl::TOGLView& view = *ViewerForm->View;
+  const float yaw = ViewerForm->Camera->Rotation()->Y();
+  backend().MovePointer(view.WindowHandle(), 100, 100);
+  backend().PressButton(plat::mbLeft, true);
+  Deliver();
+  backend().MovePointer(view.WindowHandle(), 150, 100);
+  backend().PressButton(plat::mbLeft, false);
+  Deliver();
+  EXPECT_NEAR(ViewerForm->Camera->Rotation()->Y(), yaw + 50.0 * 360.0 / view.ClientHeight(), 1e-3);
+  const double distance = Distance();
+  backend().TurnWheel(120, false);
+  Deliver();
+  EXPECT_NEAR(Distance(), distance * 0.9, distance * 1e-5);
 }
 
 TEST_F(ViewerFormTest, AFrameDrawsTheModelFromArraysWithoutAllocating) {
