@@ -67,6 +67,7 @@ struct WaylandWindow : core::WindowRecord {
   wl_subsurface* subsurface = nullptr;  // a child's place in its parent
   libdecor_frame* frame = nullptr;      // a top-level window's role, while it is shown
   bool configured = false;              // the compositor has configured the frame
+  int configuredState = 0;              // the libdecor_window_state of the last configure
   Canvas canvas;
   bool hasPicture = false;  // the surface has a buffer: without one it does not show
   bool painting = false;

@@ -118,6 +118,7 @@ class WaylandDriver final : public Driver {
   // Linux's button codes come in the order of TMouseButton: left, right, middle, side, extra.
   void PressButton(plat::Backend& /*backend*/, plat::TMouseButton button, bool down) override {
     Command("button " + std::to_string(BTN_LEFT + button) + (down ? " 1" : " 0"));
+    Sync();
   }
   // Wayland counts the wheel's steps down and to the right.
   void TurnWheel(plat::Backend& /*backend*/, int notches, bool horizontal) override {
@@ -125,9 +126,11 @@ class WaylandDriver final : public Driver {
       const int step = (notches > 0) == horizontal ? 1 : -1;
       Command(std::string("wheel ") + (horizontal ? "h " : "v ") + std::to_string(step));
     }
+    Sync();
   }
   void PressKey(plat::Backend& /*backend*/, unsigned short key, bool down) override {
     Command("key " + std::to_string(KeyCodeOf(key)) + (down ? " 1" : " 0"));
+    Sync();
   }
   // The backend repeats a held key after the compositor's delay (400 ms in weston).
   void HoldKey(plat::Backend& backend, unsigned short key) override {
@@ -139,8 +142,9 @@ class WaylandDriver final : public Driver {
     std::ostringstream line;
     line << "type " << std::hex << static_cast<unsigned long>(character);
     Command(line.str());
+    Sync();
   }
-  [[nodiscard]] std::string CursorShown(plat::Backend& backend) override;
+  [[nodiscard]] std::string CursorShown(plat::Backend& /*backend*/) override { return Ask("cursor"); }
 
  private:
   std::string Named(plat::Backend& backend, plat::HWND window) {
@@ -149,6 +153,12 @@ class WaylandDriver final : public Driver {
     pointerTitles_[window] = title;
     return title;
   }
+  // The user's input has reached the compositor and its events are on their way to the
+  // backend, which reads them when its loop runs next.
+  void Sync() {
+    if (Ask("sync") != "done") throw std::runtime_error("the compositor's input is out of step");
+  }
+  [[nodiscard]] std::string Ask(const std::string& command);
   // One line, written whole: the module reads lines, and lines this short are never split.
   static void Command(const std::string& line) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -179,23 +189,24 @@ void WaylandDriver::MovePointer(plat::Backend& backend, plat::HWND window, int x
   std::ostringstream line;
   line << "point " << x / scale << ' ' << y / scale << ' ' << title;
   Command(line.str());
+  Sync();
 }
 
-// The module writes its answer once it has done the commands before.
-std::string WaylandDriver::CursorShown(plat::Backend& /*backend*/) {
+// The module writes its answer to a file of its own once it has done the commands before.
+std::string WaylandDriver::Ask(const std::string& command) {
   const std::filesystem::path reply =
-      std::filesystem::path(std::getenv("XDG_RUNTIME_DIR")) / ("ogl-cursor-" + std::to_string(++replies_));
-  Command("cursor " + reply.string());
+      std::filesystem::path(std::getenv("XDG_RUNTIME_DIR")) / ("ogl-reply-" + std::to_string(++replies_));
+  Command(command + " " + reply.string());
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!std::filesystem::exists(reply)) {
-    if (std::chrono::steady_clock::now() > end) throw std::runtime_error("the compositor never said what it shows");
-    std::this_thread::sleep_for(Milliseconds(5));
+    if (std::chrono::steady_clock::now() > end) throw std::runtime_error("the compositor never answered " + command);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   std::ifstream file(reply);
-  std::string shape;
-  std::getline(file, shape);
+  std::string answer;
+  std::getline(file, answer);
   std::filesystem::remove(reply);
-  return shape;
+  return answer;
 }
 
 }  // namespace

@@ -12,8 +12,11 @@
  *   type HEX           the character U+HEX typed on a key that the keymap has no symbol for,
  *                      which a keymap sent for the moment gives it (as X's tests remap a spare
  *                      key); the compositor's keymap comes back once the key is up
+ *   sync PATH          "done" written to PATH (as cursor writes) once the commands before it
+ *                      are done and their events sent to the clients
  *   cursor PATH        what the pointer shows, written to PATH.part and renamed to PATH:
  *                      "none", or the image's size, hotspot and a hash of its pixels
+ *                      ("unreadable" when the renderer cannot copy them)
  * Weston 10 installs no header for its input entry points (notify_*, the seat's setup); they
  * are exported from libweston, and declared here as libweston defines them. */
 #include "WestonInput.h"
@@ -111,7 +114,8 @@ static void key(struct test_seat* seat, uint32_t code, bool down) {
 /* A key of the keymap that has a name and no symbol. */
 static xkb_keycode_t spare_key(struct xkb_keymap* keymap) {
   for (xkb_keycode_t code = xkb_keymap_max_keycode(keymap); code > xkb_keymap_min_keycode(keymap); --code) {
-    if (code < 256 && xkb_keymap_num_layouts_for_key(keymap, code) == 0 && xkb_keymap_key_get_name(keymap, code) != NULL)
+    if (code < 256 && xkb_keymap_num_layouts_for_key(keymap, code) == 0 &&
+        xkb_keymap_key_get_name(keymap, code) != NULL)
       return code;
   }
   return XKB_KEYCODE_INVALID;
@@ -160,28 +164,29 @@ static uint32_t hash(uint32_t value, const uint8_t* bytes, size_t size) {
   return value;
 }
 
+/* The sprite's pixels come from the renderer's copy: weston lets go of a cursor's shm buffer
+ * once it has been drawn. A sprite without content shows nothing. */
 static void describe_cursor(struct test_seat* seat, const char* path) {
   const struct weston_pointer* pointer = weston_seat_get_pointer(&seat->seat);
+  struct weston_surface* sprite = pointer != NULL && pointer->sprite != NULL ? pointer->sprite->surface : NULL;
   char text[128] = "none";
-  struct weston_buffer* buffer = pointer != NULL && pointer->sprite != NULL ? pointer->sprite->surface->buffer_ref.buffer
-                                                                            : NULL;
-  struct wl_shm_buffer* shm = buffer != NULL && buffer->resource != NULL ? wl_shm_buffer_get(buffer->resource) : NULL;
-  if (shm != NULL) {
-    const int width = wl_shm_buffer_get_width(shm);
-    const int height = wl_shm_buffer_get_height(shm);
-    const int stride = wl_shm_buffer_get_stride(shm);
-    uint32_t value = 2166136261U;
-    wl_shm_buffer_begin_access(shm);
-    const uint8_t* pixels = wl_shm_buffer_get_data(shm);
-    for (int row = 0; row < height; ++row) value = hash(value, pixels + (size_t)row * (size_t)stride, (size_t)width * 4);
-    wl_shm_buffer_end_access(shm);
-    snprintf(text, sizeof text, "%dx%d+%d+%d:%08x", width, height, pointer->hotspot_x, pointer->hotspot_y, value);
+  int width = 0;
+  int height = 0;
+  if (sprite != NULL) weston_surface_get_content_size(sprite, &width, &height);
+  const size_t size = (size_t)width * (size_t)height * 4;
+  uint8_t* pixels = size > 0 ? malloc(size) : NULL;
+  if (pixels != NULL && weston_surface_copy_content(sprite, pixels, size, 0, 0, width, height) == 0) {
+    snprintf(text, sizeof text, "%dx%d+%d+%d:%08x", width, height, pointer->hotspot_x, pointer->hotspot_y,
+             hash(2166136261U, pixels, size));
+  } else if (size > 0) {
+    snprintf(text, sizeof text, "unreadable");
   }
+  free(pixels);
   control_write_reply(path, text);
 }
 
 bool test_seat_knows(const char* line) {
-  static const char* const kCommands[] = {"point ", "park", "button ", "wheel ", "key ", "type ", "cursor "};
+  static const char* const kCommands[] = {"point ", "park", "button ", "wheel ", "key ", "type ", "sync ", "cursor "};
   for (size_t i = 0; i < sizeof kCommands / sizeof kCommands[0]; ++i) {
     if (strncmp(line, kCommands[i], strlen(kCommands[i])) == 0) return true;
   }
@@ -208,6 +213,10 @@ bool test_seat_run(struct test_seat* seat, const char* line) {
     key(seat, code, down != 0);
   } else if (sscanf(line, "type %lx", &character) == 1) {
     type(seat, character);
+  } else if (strncmp(line, "sync ", 5) == 0) {
+    /* Clients are flushed when the loop goes to sleep; the reply must not come before. */
+    wl_display_flush_clients(seat->compositor->wl_display);
+    control_write_reply(line + 5, "done");
   } else if (strncmp(line, "cursor ", 7) == 0) {
     describe_cursor(seat, line + 7);
   } else {
