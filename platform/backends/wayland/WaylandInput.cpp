@@ -5,17 +5,35 @@
 #include <wayland-cursor.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "WaylandBackend.h"
+#include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
 
 namespace plat::wayland {
 namespace {
 
+// xkbcommon's complaints (a keymap that does not compile, a compose file it cannot read) come
+// out as the library's other lines do.
+__attribute__((format(printf, 3, 0))) void Log(xkb_context* /*context*/, xkb_log_level /*level*/, const char* format,
+                                               va_list arguments) {
+  std::array<char, 512> text{};
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  std::string_view line(text.data());
+  while (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+  WriteDiagnostic(std::string("keyboard: ") + std::string(line));
+}
+
 xkb_context* MakeContext() {
   xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
   if (context == nullptr) throw Exception("xkbcommon cannot make a keyboard context");
+  xkb_context_set_log_fn(context, &Log);
   return context;
 }
 

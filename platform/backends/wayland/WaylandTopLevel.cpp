@@ -135,7 +135,8 @@ void WaylandBackend::Configured(WaylandWindow& window, libdecor_frame* frame, li
   libdecor_state* state = libdecor_state_new(width, height);
   libdecor_frame_commit(frame, state, configuration);
   libdecor_state_free(state);
-  const bool activationOnly = window.configured && (windowState ^ window.configuredState) == LIBDECOR_WINDOW_STATE_ACTIVE;
+  const bool activationOnly =
+      window.configured && (windowState ^ window.configuredState) == LIBDECOR_WINDOW_STATE_ACTIVE;
   window.configured = true;
   window.configuredState = windowState;
   window.shown = true;
