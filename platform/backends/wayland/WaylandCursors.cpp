@@ -78,14 +78,17 @@ void Input::ShowCursor(const WaylandWindow& window) {
 // The images are drawn for the window's scale, rounded up to a whole one, and shown at the
 // logical size through the buffer scale.
 void Input::SetCursor(const WaylandWindow& window) {
+  SetCursor(window.cursor, std::max(static_cast<int>(std::ceil(backend_.ScaleOf(window))), 1));
+}
+
+void Input::SetCursor(int shape, int scale) {
   if (pointer_ == nullptr) return;
-  if (window.cursor == crNone) {
+  if (shape == crNone) {
     wl_pointer_set_cursor(pointer_, enterSerial_, nullptr, 0, 0);
     return;
   }
-  const int scale = std::max(static_cast<int>(std::ceil(backend_.ScaleOf(window))), 1);
   wl_cursor_theme* theme = ThemeAt(scale);
-  wl_cursor* cursor = theme != nullptr ? Find(theme, window.cursor) : nullptr;
+  wl_cursor* cursor = theme != nullptr ? Find(theme, shape) : nullptr;
   // Without a theme the pointer keeps the shape the compositor gave it.
   if (cursor == nullptr || cursor->image_count == 0) return;
   wl_cursor_image* image = cursor->images[0];

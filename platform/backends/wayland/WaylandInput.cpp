@@ -108,6 +108,12 @@ WaylandWindow* Input::WindowOf(wl_surface* surface) const {
 
 WaylandWindow* Input::PointerWindow() const { return backend_.FindWindow(pointerWindow_); }
 
+void Input::BoxShown(MessageBoxWindow* box) {
+  box_ = box;
+  pointerOnBox_ = false;
+  keyboardOnBox_ = false;
+}
+
 void Input::Forget(const WaylandWindow& window) {
   if (pointerWindow_ == window.handle) pointerWindow_ = 0;
   if (keyboardWindow_ == window.handle) KeyboardLeft();

@@ -27,6 +27,7 @@ struct wl_cursor_theme;
 
 namespace plat::wayland {
 
+class MessageBoxWindow;
 class WaylandBackend;
 struct WaylandWindow;
 
@@ -47,6 +48,8 @@ class Input {
   void Forget(const WaylandWindow& window);
   // The window's pointer shape changed: shown at once if the pointer is over it.
   void ShowCursor(const WaylandWindow& window);
+  // The error report's box is open (nullptr: it went): the input at its surface is its own.
+  void BoxShown(MessageBoxWindow* box);
   // When a held key repeats next, on the loop's clock; and the repeats due by `now`, queued.
   [[nodiscard]] std::optional<Time> NextRepeat(Time now) const;
   void Repeat(Time now);
@@ -89,6 +92,7 @@ class Input {
 
   // Pointer shapes: the cursor theme at each whole scale, the surface that shows them.
   void SetCursor(const WaylandWindow& window);
+  void SetCursor(int shape, int scale);
   [[nodiscard]] wl_cursor_theme* ThemeAt(int scale);
 
   WaylandBackend& backend_;
@@ -112,6 +116,11 @@ class Input {
   Keymap keymap_;
   KeyRepeat repeat_;
   ClockMatch clock_;
+
+  // The error report's box while it is open, and whether the pointer and the keyboard are on it.
+  MessageBoxWindow* box_ = nullptr;
+  bool pointerOnBox_ = false;
+  bool keyboardOnBox_ = false;
 
   std::map<int, wl_cursor_theme*> themes_;
   wl_surface* cursorSurface_ = nullptr;

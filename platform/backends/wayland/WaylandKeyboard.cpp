@@ -7,6 +7,7 @@
 
 #include "WaylandBackend.h"
 #include "WaylandInput.h"
+#include "WaylandMessageBox.h"
 #include "platform/VirtualKeys.h"
 
 namespace plat::wayland {
@@ -63,10 +64,12 @@ void Input::KeymapSent(std::uint32_t format, int fd, std::uint32_t size) {
 void Input::KeyboardEntered(wl_surface* surface) {
   const WaylandWindow* window = WindowOf(surface);
   keyboardWindow_ = window != nullptr ? window->handle : 0;
+  keyboardOnBox_ = box_ != nullptr && surface == box_->Surface();
 }
 
 void Input::KeyboardLeft() {
   keyboardWindow_ = 0;
+  keyboardOnBox_ = false;
   repeat_.Stop();
 }
 
@@ -75,6 +78,10 @@ void Input::KeyChanged(std::uint32_t time, std::uint32_t key, bool down) {
   // Repeats of a held key come before what happened next.
   while (const std::optional<std::uint32_t> held = repeat_.TakeDue(time - 1)) Press(*held);
   const xkb_keycode_t code = key + kXkbOffset;
+  if (keyboardOnBox_) {
+    if (down) box_->KeyPressed(keymap_.VirtualKey(code));
+    return;
+  }
   if (!down) {
     repeat_.Released(code);
     const unsigned short vk = keymap_.VirtualKey(code);

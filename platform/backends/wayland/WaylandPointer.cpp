@@ -8,6 +8,8 @@
 
 #include "WaylandBackend.h"
 #include "WaylandInput.h"
+#include "WaylandMessageBox.h"
+#include "platform/Cursors.h"
 
 namespace plat::wayland {
 namespace {
@@ -84,6 +86,11 @@ void Input::PointerEntered(std::uint32_t serial, wl_surface* surface, wl_fixed_t
   enterSerial_ = serial;
   WaylandWindow* window = WindowOf(surface);
   pointerWindow_ = window != nullptr ? window->handle : 0;
+  if (box_ != nullptr && surface == box_->Surface()) {
+    pointerOnBox_ = true;
+    box_->PointerAt(wl_fixed_to_double(x), wl_fixed_to_double(y));
+    SetCursor(crDefault, 1);
+  }
   if (window == nullptr) return;
   backend_.QueuePointerOver(window->handle);
   SetCursor(*window);
@@ -91,6 +98,7 @@ void Input::PointerEntered(std::uint32_t serial, wl_surface* surface, wl_fixed_t
 }
 
 void Input::PointerLeft(wl_surface* surface) {
+  if (surface == nullptr || (box_ != nullptr && surface == box_->Surface())) pointerOnBox_ = false;
   WaylandWindow* window = PointerWindow();
   if (window == nullptr || (surface != nullptr && window->surface != surface)) return;
   pointerWindow_ = 0;
@@ -99,6 +107,7 @@ void Input::PointerLeft(wl_surface* surface) {
 
 void Input::PointerMoved(std::uint32_t time, wl_fixed_t x, wl_fixed_t y) {
   SawTime(time);
+  if (pointerOnBox_) box_->PointerAt(wl_fixed_to_double(x), wl_fixed_to_double(y));
   if (WaylandWindow* window = PointerWindow()) MovedTo(*window, x, y);
 }
 
@@ -116,6 +125,7 @@ void Input::MovedTo(WaylandWindow& window, wl_fixed_t x, wl_fixed_t y) {
 
 void Input::ButtonChanged(std::uint32_t time, std::uint32_t code, bool down) {
   SawTime(time);
+  if (pointerOnBox_ && code == BTN_LEFT) box_->LeftButton(down);
   const std::optional<TMouseButton> button = ButtonOf(code);
   if (!button) return;
   buttons_ = down ? buttons_ | FlagOf(*button) : buttons_ & ~FlagOf(*button);
