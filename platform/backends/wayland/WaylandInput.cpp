@@ -61,9 +61,13 @@ Input::Input(WaylandBackend& backend) : backend_(backend), keys_(MakeContext()),
 Input::~Input() {
   if (cursorSurface_ != nullptr) wl_surface_destroy(cursorSurface_);
   for (const auto& [scale, theme] : themes_) wl_cursor_theme_destroy(theme);
-  if (pointer_ != nullptr) wl_pointer_destroy(pointer_);
-  if (keyboard_ != nullptr) wl_keyboard_destroy(keyboard_);
-  if (seat_ != nullptr) wl_seat_destroy(seat_);
+  ReleasePointer();
+  ReleaseKeyboard();
+  if (seat_ != nullptr && seatVersion_ >= WL_SEAT_RELEASE_SINCE_VERSION) {
+    wl_seat_release(seat_);
+  } else if (seat_ != nullptr) {
+    wl_seat_destroy(seat_);
+  }
   xkb_context_unref(keys_);
 }
 
@@ -81,8 +85,7 @@ void Input::Capabilities(std::uint32_t capabilities) {
     pointer_ = wl_seat_get_pointer(seat_);
     wl_pointer_add_listener(pointer_, &kPointerListener, this);
   } else if (!pointer && pointer_ != nullptr) {
-    wl_pointer_destroy(pointer_);
-    pointer_ = nullptr;
+    ReleasePointer();
     PointerLeft(nullptr);
   }
   const bool keyboard = (capabilities & WL_SEAT_CAPABILITY_KEYBOARD) != 0;
@@ -90,10 +93,30 @@ void Input::Capabilities(std::uint32_t capabilities) {
     keyboard_ = wl_seat_get_keyboard(seat_);
     wl_keyboard_add_listener(keyboard_, &kKeyboardListener, this);
   } else if (!keyboard && keyboard_ != nullptr) {
-    wl_keyboard_destroy(keyboard_);
-    keyboard_ = nullptr;
+    ReleaseKeyboard();
     KeyboardLeft();
   }
+}
+
+// From version 3 on the compositor is told, so that it forgets the device too.
+void Input::ReleasePointer() {
+  if (pointer_ == nullptr) return;
+  if (seatVersion_ >= WL_POINTER_RELEASE_SINCE_VERSION) {
+    wl_pointer_release(pointer_);
+  } else {
+    wl_pointer_destroy(pointer_);
+  }
+  pointer_ = nullptr;
+}
+
+void Input::ReleaseKeyboard() {
+  if (keyboard_ == nullptr) return;
+  if (seatVersion_ >= WL_KEYBOARD_RELEASE_SINCE_VERSION) {
+    wl_keyboard_release(keyboard_);
+  } else {
+    wl_keyboard_destroy(keyboard_);
+  }
+  keyboard_ = nullptr;
 }
 
 // Surfaces that are not a window's are libdecor's decorations, or the cursor's.

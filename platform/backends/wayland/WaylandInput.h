@@ -79,6 +79,8 @@ class Input {
     bool stepped = false;
   };
 
+  void ReleasePointer();
+  void ReleaseKeyboard();
   [[nodiscard]] WaylandWindow* WindowOf(wl_surface* surface) const;
   [[nodiscard]] WaylandWindow* PointerWindow() const;
   [[nodiscard]] TShiftState Shift() const { return keymap_.Shift() | buttons_; }

@@ -97,7 +97,11 @@ void Input::PointerEntered(std::uint32_t serial, wl_surface* surface, wl_fixed_t
   MovedTo(*window, x, y);
 }
 
+// A pointer leaves a surface with a button held only when the compositor takes it over (the
+// frame's move or resize), and the release never comes: the buttons are up as far as the
+// program can know.
 void Input::PointerLeft(wl_surface* surface) {
+  buttons_ = 0;
   if (surface == nullptr || (box_ != nullptr && surface == box_->Surface())) pointerOnBox_ = false;
   WaylandWindow* window = PointerWindow();
   if (window == nullptr || (surface != nullptr && window->surface != surface)) return;
