@@ -132,9 +132,10 @@ static struct xkb_keymap* keymap_with(struct test_seat* seat, xkb_keycode_t code
     char line[128];
     snprintf(line, sizeof line, "\tkey <%s> { [ U%04lX ] };", xkb_keymap_key_get_name(seat->keymap, code), character);
     const size_t head = (size_t)(body + 1 - text);
-    char* joined = malloc(strlen(text) + strlen(line) + 2);
+    const size_t size = strlen(text) + strlen(line) + 2;
+    char* joined = malloc(size);
     if (joined != NULL) {
-      sprintf(joined, "%.*s%s\n%s", (int)head, text, line, body + 1);
+      snprintf(joined, size, "%.*s%s\n%s", (int)head, text, line, body + 1);
       struct xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
       made = xkb_keymap_new_from_string(context, joined, XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
       xkb_context_unref(context);
