@@ -1,5 +1,5 @@
 // Pointer shapes: each TCursor's image from the cursor theme (XCURSOR_THEME and XCURSOR_SIZE,
-// as other Wayland clients read them), by its names in the freedesktop cursor specification
+// as other Wayland clients read them), by its freedesktop cursor names
 // and in the X cursor font (the first image of an animated one); none for crNone. The shape is set when the pointer
 // comes onto a window and when the window's shape changes while the pointer is over it.
 #include <wayland-cursor.h>
