@@ -1,7 +1,7 @@
 // Pointer shapes: each TCursor's image from the cursor theme (XCURSOR_THEME and XCURSOR_SIZE,
-// as other Wayland clients read them), by its freedesktop cursor names
-// and in the X cursor font (the first image of an animated one); none for crNone. The shape is set when the pointer
-// comes onto a window and when the window's shape changes while the pointer is over it.
+// as other Wayland clients read them), found by its freedesktop name or else its X cursor
+// font name (the first image of an animated one); none for crNone. The shape is set when the
+// pointer comes onto a window and when the window's shape changes while the pointer is over it.
 #include <wayland-cursor.h>
 
 #include <algorithm>
