@@ -90,6 +90,9 @@ class Driver {
   // Whether the window system has input of its own that the methods above make; where it has
   // none, the cases that need it skip.
   [[nodiscard]] virtual bool MakesUserInput() const { return true; }
+  // The suite made `window` in `parent` (0: a top-level window), for a driver whose window
+  // system cannot say where a child window lies (Wayland's compositor knows only surfaces).
+  virtual void WindowMade(plat::HWND /*window*/, plat::HWND /*parent*/) {}
 };
 
 // A driver of a backend that no user's input reaches.

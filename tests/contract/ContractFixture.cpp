@@ -145,7 +145,7 @@ RecordingWindow& ContractTest::TopLevel(const std::string& name, int x, int y, i
   params.height = height;
   params.classStyle = plat::CS_DBLCLKS | plat::CS_HREDRAW | plat::CS_VREDRAW;
   params.className = "ContractForm";
-  backend_->CreateNativeWindow(params, window);
+  driver().WindowMade(backend_->CreateNativeWindow(params, window), 0);
   return window;
 }
 
@@ -162,7 +162,7 @@ RecordingWindow& ContractTest::Child(const std::string& name, plat::HWND parent,
   params.parent = parent;
   params.classStyle = plat::CS_DBLCLKS | plat::CS_HREDRAW | plat::CS_VREDRAW | classStyle;
   params.className = "ContractView";
-  backend_->CreateNativeWindow(params, window);
+  driver().WindowMade(backend_->CreateNativeWindow(params, window), parent);
   return window;
 }
 

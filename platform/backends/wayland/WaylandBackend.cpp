@@ -46,7 +46,7 @@ T* Bind(wl_registry* registry, std::uint32_t name, const wl_interface& interface
 
 std::unique_ptr<Backend> Open() { return std::make_unique<WaylandBackend>(); }
 
-WaylandBackend::WaylandBackend() : input_(std::make_unique<Input>()), appId_(ProgramName()) {
+WaylandBackend::WaylandBackend() : input_(std::make_unique<Input>(*this)), appId_(ProgramName()) {
   const char* name = std::getenv("WAYLAND_DISPLAY");
   if (name == nullptr || *name == '\0') throw EWindowSystemAbsent("no Wayland display (WAYLAND_DISPLAY is not set)");
   displayName_ = name;

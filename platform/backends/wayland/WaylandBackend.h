@@ -18,6 +18,15 @@
 // none is current: EGL keeps it bound, since binding it again for every frame (as the view releases it after each)
 // costs Mesa a quarter of a frame's work; GL calls made with no context current would still reach it. Everything runs
 // on the thread that created the backend.
+// Input: the pointer's events go to the window whose surface they come at, in its client pixels (the output's scale
+// applied); libdecor's decorations handle their own. Keys go to the books at the top-level window that has the
+// compositor's keyboard and on to the window with the focus; the compositor's keyboard focus is its own (a client
+// cannot take it), so SetFocus moves only the class library's focus, and a window that loses the keyboard keeps it in
+// the books, as on X11. Held keys repeat here, at the compositor's rate and delay, timed by its events' clock.
+// Emulated: the capture. The compositor sends the pointer to the surface that had a press until the last button is up,
+// wherever the pointer goes, and the books route it to the capturing window; beyond that, a capture taken with
+// SetCapture gets the pointer's input only while the pointer is over one of the program's surfaces: Wayland sends a
+// client nothing of a pointer over another's, nor lets it grab the pointer.
 #pragma once
 
 #include <EGL/egl.h>
@@ -58,6 +67,7 @@ struct WaylandWindow : core::WindowRecord {
   wl_subsurface* subsurface = nullptr;  // a child's place in its parent
   libdecor_frame* frame = nullptr;      // a top-level window's role, while it is shown
   bool configured = false;              // the compositor has configured the frame
+  int configuredState = 0;              // the libdecor_window_state of the last configure
   Canvas canvas;
   bool hasPicture = false;  // the surface has a buffer: without one it does not show
   bool painting = false;
@@ -79,6 +89,9 @@ struct WaylandWindow : core::WindowRecord {
 };
 
 class WaylandBackend final : public core::BookkeepingBackend {
+  // The seat reads the books and queues the user's input in them.
+  friend class Input;
+
  public:
   static constexpr HPALETTE kDefaultPalette = 1;
 
@@ -157,6 +170,8 @@ class WaylandBackend final : public core::BookkeepingBackend {
   [[nodiscard]] Time TimeNow() override;
   // The class library's Constraints reach the compositor as the content's size limits.
   void ConstraintsChanged(core::WindowRecord& window) override;
+  // The pointer's shape, through the seat.
+  void ShowCursor(core::WindowRecord& window) override;
 
  private:
   // Keeps why the call failed for LastErrorText and gives `result`.

@@ -1,5 +1,6 @@
 // The Wayland backend's share of the message loop: the compositor's events into the core's
-// books, and a wait in ppoll() on the connection that ends when the next tick is due. The
+// books, and a wait in ppoll() on the connection that ends when the next tick (or a held key's
+// repeat) is due. The
 // connection is read with wl_display_prepare_read and read_events, so that EGL, which reads
 // the same connection for its own queue, never takes events from under the loop.
 #include <poll.h>
@@ -34,8 +35,12 @@ void WaylandBackend::Wait(std::optional<Time> until) {
   // Events already queued are handled first; they may give the loop something to deliver.
   if (wl_display_prepare_read(display_) != 0) {
     DispatchQueued();
+    input_->Repeat(TimeNow());
     return;
   }
+  // A held key repeats on time, as a tick comes on time.
+  if (const std::optional<Time> repeat = input_->NextRepeat(TimeNow()))
+    until = until ? std::min(*until, *repeat) : *repeat;
   const bool flushed = wl_display_flush(display_) >= 0;
   if (!flushed && errno != EAGAIN) {
     wl_display_cancel_read(display_);
@@ -52,6 +57,7 @@ void WaylandBackend::Wait(std::optional<Time> until) {
     wl_display_cancel_read(display_);
   }
   DispatchQueued();
+  input_->Repeat(TimeNow());
 }
 
 WaylandBackend::Time WaylandBackend::TimeNow() {

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "WaylandBackend.h"
+#include "platform/VirtualKeys.h"
 
 namespace plat::wayland {
 namespace {
@@ -90,6 +91,32 @@ void MessageBoxWindow::Measure() {
   width_ = static_cast<int>(std::ceil(std::max({textWidth + 2 * kMargin, kButtonWidth + 2 * kMargin, kMinimumWidth})));
   const double textHeight = static_cast<double>(lines_.size()) * lineHeight_;
   height_ = static_cast<int>(std::ceil(textHeight + lineHeight_ + kMargin + 3 * kMargin));
+  buttonTop_ = kMargin + textHeight + kMargin;
+}
+
+bool MessageBoxWindow::OverButton() const {
+  const double left = (width_ - kButtonWidth) / 2;
+  return pointerX_ >= left && pointerX_ < left + kButtonWidth && pointerY_ >= buttonTop_ &&
+         pointerY_ < buttonTop_ + lineHeight_ + kMargin;
+}
+
+void MessageBoxWindow::PointerAt(double x, double y) {
+  pointerX_ = x;
+  pointerY_ = y;
+}
+
+// As a button does, OK answers a release over it of a press that began over it.
+void MessageBoxWindow::LeftButton(bool down) {
+  if (down) {
+    pressed_ = OverButton();
+  } else {
+    if (pressed_ && OverButton()) dismissed_ = true;
+    pressed_ = false;
+  }
+}
+
+void MessageBoxWindow::KeyPressed(unsigned short key) {
+  if (key == VK_RETURN || key == VK_ESCAPE) dismissed_ = true;
 }
 
 void MessageBoxWindow::Configured(libdecor_frame* frame, libdecor_configuration* configuration) {
@@ -115,7 +142,7 @@ void MessageBoxWindow::Draw() {
     cairo_show_text(cairo, line.c_str());
     y += lineHeight_;
   }
-  const double buttonTop = kMargin + static_cast<double>(lines_.size()) * lineHeight_ + kMargin;
+  const double buttonTop = buttonTop_;
   const double buttonLeft = (width_ - kButtonWidth) / 2;
   cairo_set_line_width(cairo, 1);
   cairo_rectangle(cairo, buttonLeft + 0.5, buttonTop + 0.5, kButtonWidth, lineHeight_ + kMargin);
@@ -132,13 +159,16 @@ void MessageBoxWindow::Draw() {
 
 void WaylandBackend::ShowMessageBox(std::string_view text, std::string_view caption) {
   MessageBoxWindow box(decor_, compositor_, shm_, text, caption, appId_);
+  input_->BoxShown(&box);
   Flush();
-  // Closes and quits wait for the loop outside; paints and ticks go on in here.
-  for (;;) {
+  // Closes, quits and the other windows' input wait for the loop outside; paints and ticks go
+  // on in here.
+  while (!box.Dismissed()) {
     ReadEvents();
-    if (box.Dismissed()) return;
+    if (box.Dismissed()) break;
     if (!DeliverPaint() && !DeliverTick()) Wait(Timers().NextDue());
   }
+  input_->BoxShown(nullptr);
 }
 
 }  // namespace plat::wayland

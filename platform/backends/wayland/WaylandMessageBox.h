@@ -1,8 +1,8 @@
 // The error report's box on Wayland: a top-level window of its own with a libdecor frame
 // titled with the caption, the text and an OK button drawn with cairo in shared memory. It is
-// dismissed by the compositor's close request (the frame's close button); the OK button and
-// the Enter and Escape keys answer once the backend reads the seat's input. The backend runs
-// the loop; the box only answers its own frame.
+// dismissed by the compositor's close request (the frame's close button), a click on OK (the
+// left button pressed and released over it), and Enter or Escape while it has the keyboard.
+// The backend runs the loop and its seat hands the box the input at its surface.
 #pragma once
 
 #include <wayland-client.h>
@@ -35,9 +35,16 @@ class MessageBoxWindow {
   void Dismiss() { dismissed_ = true; }
   void Commit() { wl_surface_commit(surface_); }
 
+  // The seat's input at the box's surface, in its logical pixels; keys by virtual-key code.
+  [[nodiscard]] wl_surface* Surface() const { return surface_; }
+  void PointerAt(double x, double y);
+  void LeftButton(bool down);
+  void KeyPressed(unsigned short key);
+
  private:
   void Measure();
   void Draw();
+  [[nodiscard]] bool OverButton() const;
 
   wl_shm* shm_;
   std::vector<std::string> lines_;
@@ -48,6 +55,10 @@ class MessageBoxWindow {
   int height_ = 0;
   double lineHeight_ = 0;
   double ascent_ = 0;
+  double buttonTop_ = 0;
+  double pointerX_ = -1;
+  double pointerY_ = -1;
+  bool pressed_ = false;  // the left button went down over OK
   bool dismissed_ = false;
 };
 

@@ -130,20 +130,26 @@ void WaylandBackend::Configured(WaylandWindow& window, libdecor_frame* frame, li
   // A window in full screen covers the output, whose place a client is not told: the origin
   // of the screen stands for it.
   libdecor_window_state windowState = LIBDECOR_WINDOW_STATE_NONE;
-  const bool full = libdecor_configuration_get_window_state(configuration, &windowState) &&
-                    (windowState & LIBDECOR_WINDOW_STATE_FULLSCREEN) != 0;
+  libdecor_configuration_get_window_state(configuration, &windowState);
+  const bool full = (windowState & LIBDECOR_WINDOW_STATE_FULLSCREEN) != 0;
   libdecor_state* state = libdecor_state_new(width, height);
   libdecor_frame_commit(frame, state, configuration);
   libdecor_state_free(state);
+  const bool activationOnly =
+      window.configured && (windowState ^ window.configuredState) == LIBDECOR_WINDOW_STATE_ACTIVE;
   window.configured = true;
+  window.configuredState = windowState;
   window.shown = true;
   if (asked) {
     const double scale = ScaleOf(window);
     MovedBySystem(window, full ? 0 : window.x, full ? 0 : window.y, static_cast<int>(width * scale + 0.5),
                   static_cast<int>(height * scale + 0.5));
   }
-  // A configure asks for a new frame of the window: the first one shows it, as an expose.
-  InvalidateTree(window.handle);
+  // A configure asks for a new frame of the window: the first one shows it, as an expose. The
+  // seat's keyboard coming or going changes only the decorations, which libdecor draws itself,
+  // as activation repaints only the frame on Win32; a size that changed with it has been
+  // invalidated by the move.
+  if (!activationOnly) InvalidateTree(window.handle);
 }
 
 // The program resized the window: the frame and its limits take the new size.

@@ -62,6 +62,7 @@ void WaylandBackend::DestroyWindowTree(core::WindowRecord& root) {
 
 void WaylandBackend::ReleaseWindow(core::WindowRecord& record) {
   auto& window = static_cast<WaylandWindow&>(record);
+  input_->Forget(window);
   if (window.frame != nullptr) libdecor_frame_unref(window.frame);
   window.frame = nullptr;
   if (window.frameCallback != nullptr) wl_callback_destroy(window.frameCallback);

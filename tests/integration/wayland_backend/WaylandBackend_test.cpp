@@ -1,17 +1,23 @@
 // What the Wayland backend alone does, against a private headless weston with the tests'
 // control module: an output scale of 2 reaches the class library as 192 dots per inch while
 // the windows' buffers show one to one on the output's pixels, and the error report's box
-// goes when the compositor asks it to close, with the ticks going on meanwhile.
+// goes when the compositor asks it to close, with the ticks going on meanwhile, or when the
+// user answers it through the seat (Enter, Escape, a click on OK).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/Backend.h"
 
@@ -182,5 +188,56 @@ TEST(WaylandBackend, TheMessageBoxGoesOnTheCompositorsCloseRequestWhileTicksGoOn
   EXPECT_LT(open, 3s);
   EXPECT_GE(timer.ticks, 15) << "ticks stopped while the box was open";
 }
+
+// How the user answers the box through the seat, after input that must leave it open.
+struct Dismissal {
+  const char* what;
+  std::vector<std::string> miss;
+  std::vector<std::string> answer;
+};
+
+void PrintTo(const Dismissal& dismissal, std::ostream* out) { *out << dismissal.what; }
+
+class WaylandMessageBoxAnswer : public ::testing::TestWithParam<Dismissal> {};
+
+// The box of a one-line text is its least width, 200 pixels; the OK button lies across its
+// middle, about 54 pixels down, below the line of text.
+TEST_P(WaylandMessageBoxAnswer, TheMessageBoxGoesOnTheUsersAnswerAndNotBefore) {
+  const std::unique_ptr<plat::Backend> backend = plat::CreateSystemBackend();
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool gone = false;
+  std::thread user([&] {
+    std::this_thread::sleep_for(100ms);
+    for (const std::string& line : GetParam().miss) Command(line);
+    std::this_thread::sleep_for(200ms);
+    for (const std::string& line : GetParam().answer) Command(line);
+    // A box that the answer left open is closed, so that the test ends.
+    std::unique_lock lock(mutex);
+    if (!changed.wait_for(lock, 2s, [&] { return gone; })) Command("close Report");
+  });
+  const auto start = std::chrono::steady_clock::now();
+  backend->ShowMessageBox("Oops.", "Report");
+  const auto open = std::chrono::steady_clock::now() - start;
+  {
+    const std::lock_guard lock(mutex);
+    gone = true;
+  }
+  changed.notify_one();
+  user.join();
+  EXPECT_GE(open, 290ms) << "the box went before the answer came";
+  EXPECT_LT(open, 2s) << "the answer left the box open";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, WaylandMessageBoxAnswer,
+                         ::testing::Values(Dismissal{"Enter", {"key 30 1", "key 30 0"}, {"key 28 1", "key 28 0"}},
+                                           Dismissal{"Escape", {"point 100 54 Report"}, {"key 1 1", "key 1 0"}},
+                                           // A click on the text, and a press on OK released off it, answer nothing.
+                                           Dismissal{"ClickOnOk",
+                                                     {"point 100 10 Report", "button 272 1", "button 272 0",
+                                                      "point 100 54 Report", "button 272 1", "point 100 10 Report",
+                                                      "button 272 0"},
+                                                     {"point 100 54 Report", "button 272 1", "button 272 0"}}),
+                         [](const ::testing::TestParamInfo<Dismissal>& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -7,6 +7,9 @@
  *                          the state it has (sent when the last configure asked for another)
  *   shoot PATH             the first output's picture as a binary PPM, written to PATH.part
  *                          and renamed to PATH when complete
+ * and the user's input through the seat that the module makes (WestonInput.c): the pointer,
+ * its buttons and wheel, keys, a typed character, the pointer's shape. Input commands run in
+ * the order they came: one that waits for its window holds back those after it.
  * Loaded with weston --modules=PATH. A command for a title that no mapped window has yet is
  * tried again every 10 ms for a second, since the client's last requests (the title, the
  * first frame) may still be on their way.
@@ -23,11 +26,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "WestonControl.h"
+#include "WestonInput.h"
+
+enum { LINE_MAX_LENGTH = 1024 };
+
+/* An input command waiting for those before it. */
+struct queued {
+  struct queued* next;
+  char line[LINE_MAX_LENGTH];
+};
+
 struct control {
   struct weston_compositor* compositor;
   int fd;
-  char pending[1024];
+  char pending[LINE_MAX_LENGTH];
   size_t length;
+  struct test_seat* seat;
+  struct queued* input;       /* the oldest first */
+  struct queued** inputTail;  /* where the next one goes */
+  struct wl_event_source* inputTimer;
+  int inputTries;
 };
 
 /* A command waiting for its window. */
@@ -35,12 +54,12 @@ struct retry {
   struct control* control;
   struct wl_event_source* timer;
   int tries;
-  char line[1024];
+  char line[LINE_MAX_LENGTH];
 };
 
 enum { RETRY_MS = 10, RETRIES = 100 };
 
-static struct weston_desktop_surface* find_by_title(struct weston_compositor* compositor, const char* title) {
+struct weston_view* control_view_by_title(struct weston_compositor* compositor, const char* title) {
   struct weston_layer* layer;
   wl_list_for_each(layer, &compositor->layer_list, link) {
     struct weston_view* view;
@@ -48,10 +67,24 @@ static struct weston_desktop_surface* find_by_title(struct weston_compositor* co
       if (!weston_surface_is_desktop_surface(view->surface)) continue;
       struct weston_desktop_surface* surface = weston_surface_get_desktop_surface(view->surface);
       const char* its = weston_desktop_surface_get_title(surface);
-      if (its != NULL && strcmp(its, title) == 0) return surface;
+      if (its != NULL && strcmp(its, title) == 0) return view;
     }
   }
   return NULL;
+}
+
+static struct weston_desktop_surface* find_by_title(struct weston_compositor* compositor, const char* title) {
+  struct weston_view* view = control_view_by_title(compositor, title);
+  return view != NULL ? weston_surface_get_desktop_surface(view->surface) : NULL;
+}
+
+void control_write_reply(const char* path, const char* text) {
+  char part[4200];
+  snprintf(part, sizeof part, "%s.part", path);
+  FILE* file = fopen(part, "w");
+  if (file == NULL) return;
+  fprintf(file, "%s\n", text);
+  if (fclose(file) == 0) rename(part, path);
 }
 
 static void write_picture(const uint8_t* argb, int width, int height, bool flipped, const char* path) {
@@ -133,7 +166,48 @@ static int retry_now(void* data) {
   return 0;
 }
 
+/* Runs the input commands in order, until one waits for its window. */
+static void run_input(struct control* control) {
+  while (control->input != NULL) {
+    struct queued* head = control->input;
+    if (!test_seat_run(control->seat, head->line)) {
+      if (++control->inputTries < RETRIES) {
+        wl_event_source_timer_update(control->inputTimer, RETRY_MS);
+        return;
+      }
+      weston_log("ogl-weston-control: no window for \"%s\"\n", head->line);
+    }
+    control->inputTries = 0;
+    control->input = head->next;
+    if (control->input == NULL) control->inputTail = &control->input;
+    free(head);
+  }
+}
+
+static int input_retry_now(void* data) {
+  run_input(data);
+  return 0;
+}
+
+static void queue_input(struct control* control, const char* line) {
+  if (control->seat == NULL) {
+    weston_log("ogl-weston-control: no seat for \"%s\"\n", line);
+    return;
+  }
+  struct queued* entry = calloc(1, sizeof *entry);
+  if (entry == NULL) return;
+  snprintf(entry->line, sizeof entry->line, "%s", line);
+  const bool waiting = control->input != NULL;
+  *control->inputTail = entry;
+  control->inputTail = &entry->next;
+  if (!waiting) run_input(control);
+}
+
 static void run_or_retry(struct control* control, const char* line) {
+  if (test_seat_knows(line)) {
+    queue_input(control, line);
+    return;
+  }
   if (run_command(control, line)) return;
   struct retry* retry = calloc(1, sizeof *retry);
   if (retry == NULL) return;
@@ -173,6 +247,10 @@ WL_EXPORT int wet_module_init(struct weston_compositor* compositor, int* argc, c
   struct control* control = calloc(1, sizeof *control);
   if (control == NULL) return -1;
   control->compositor = compositor;
+  control->inputTail = &control->input;
+  control->inputTimer =
+      wl_event_loop_add_timer(wl_display_get_event_loop(compositor->wl_display), input_retry_now, control);
+  control->seat = test_seat_create(compositor);
   /* Open for writing too, so that the FIFO never reads as ended between writers. */
   control->fd = open(path, O_RDWR | O_NONBLOCK | O_CLOEXEC);
   if (control->fd < 0) {
