@@ -34,19 +34,6 @@ std::optional<TMouseButton> ButtonOf(std::uint32_t code) {
   }
 }
 
-TShiftState FlagOf(TMouseButton button) {
-  switch (button) {
-    case mbLeft:
-      return ssLeft;
-    case mbRight:
-      return ssRight;
-    case mbMiddle:
-      return ssMiddle;
-    default:
-      return 0;
-  }
-}
-
 // A smooth scroll (a touchpad's) counts 10 logical pixels a wheel's step, as compositors
 // scroll a wheel's step by.
 constexpr double kStepsPerPixel120 = 120.0 / 10.0;
@@ -132,7 +119,7 @@ void Input::ButtonChanged(std::uint32_t time, std::uint32_t code, bool down) {
   if (pointerOnBox_ && code == BTN_LEFT) box_->LeftButton(down);
   const std::optional<TMouseButton> button = ButtonOf(code);
   if (!button) return;
-  buttons_ = down ? buttons_ | FlagOf(*button) : buttons_ & ~FlagOf(*button);
+  buttons_ = down ? buttons_ | core::ButtonShiftFlag(*button) : buttons_ & ~core::ButtonShiftFlag(*button);
   WaylandWindow* window = PointerWindow();
   if (window == nullptr) return;
   backend_.QueueButton(window->handle, *button, down, Shift(), client_.X, client_.Y, time);

@@ -22,19 +22,6 @@ TShiftState ShiftOf(unsigned state) {
 // X reports the state before the event; the books want it after.
 TShiftState With(TShiftState shift, TShiftState flag, bool down) { return down ? shift | flag : shift & ~flag; }
 
-TShiftState FlagOf(TMouseButton button) {
-  switch (button) {
-    case mbLeft:
-      return ssLeft;
-    case mbRight:
-      return ssRight;
-    case mbMiddle:
-      return ssMiddle;
-    default:
-      return 0;
-  }
-}
-
 TShiftState FlagOfKey(unsigned short key) {
   if (key == VK_SHIFT) return ssShift;
   if (key == VK_CONTROL) return ssCtrl;
@@ -113,7 +100,8 @@ void X11Backend::HandleButton(X11Window& window, const XButtonEvent& event) {
     default:
       return;
   }
-  QueueButton(window.handle, button, down, With(shift, FlagOf(button), down), event.x, event.y, event.time);
+  QueueButton(window.handle, button, down, With(shift, core::ButtonShiftFlag(button), down), event.x, event.y,
+              event.time);
 }
 
 void X11Backend::HandleKey(X11Window& window, const XKeyEvent& event) {

@@ -22,19 +22,6 @@ TPoint ScreenOrigin(const WindowBook& windows, const WindowRecord& window) {
   return origin;
 }
 
-TShiftState ButtonFlag(TMouseButton button) {
-  switch (button) {
-    case mbLeft:
-      return ssLeft;
-    case mbRight:
-      return ssRight;
-    case mbMiddle:
-      return ssMiddle;
-    default:
-      return 0;
-  }
-}
-
 HWND TopLevelOf(const WindowBook& windows, HWND window) {
   const WindowRecord* w = windows.Find(window);
   while (w != nullptr && w->parent != 0) w = windows.Find(w->parent);
@@ -115,7 +102,7 @@ void BookkeepingBackend::QueueButton(HWND window, TMouseButton button, bool down
                                      std::uint64_t timeMs) {
   if (!RouteToCapture(window, x, y)) return;
   // The pointer was here just before; a hint of a move before the press ends here.
-  input_.Locate(window, x, y, down ? shift & ~ButtonFlag(button) : shift | ButtonFlag(button));
+  input_.Locate(window, x, y, down ? shift & ~ButtonShiftFlag(button) : shift | ButtonShiftFlag(button));
   if (down) {
     const bool doubled = IsDoubleClick(*windows_.Find(window), button, x, y, timeMs);
     if (doubled) shift |= ssDouble;

@@ -12,6 +12,20 @@
 
 namespace plat::core {
 
+// The button's bit in a shift state; the side buttons have none, as in the class library.
+constexpr TShiftState ButtonShiftFlag(TMouseButton button) {
+  switch (button) {
+    case mbLeft:
+      return ssLeft;
+    case mbRight:
+      return ssRight;
+    case mbMiddle:
+      return ssMiddle;
+    default:
+      return 0;
+  }
+}
+
 struct InputEvent {
   enum class Kind : unsigned char { ButtonDown, ButtonUp, Move, Wheel, Enter, Leave, KeyDown, KeyUp, Char };
 
