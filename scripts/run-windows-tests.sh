@@ -76,7 +76,11 @@ counts_file=$(mktemp)
 trap 'rm -f "$counts_file"' EXIT
 
 echo "== Unit tests under Wine =="
-bash "$root/scripts/ctest-counts.sh" "$build" -L unit -j"$wine_jobs" --timeout 300 | tee "$counts_file" || true
+# Twice in some thousands of launches, four at once, a unit test failed under Wine once and
+# passed in every rerun (once ending in 0.01 s with no output at all: the program never ran).
+# A failed test gets one more run; a real failure fails both, and the log keeps both.
+bash "$root/scripts/ctest-counts.sh" "$build" -L unit -j"$wine_jobs" --timeout 300 --repeat until-pass:2 |
+  tee "$counts_file" || true
 tally "$counts_file"
 wineserver -w
 
