@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "PointerMoves.h"
 #include "Process.h"
 #include "Stats.h"
+#include "SwapTimes.h"
 #include "XProbe.h"
 
 namespace {
@@ -73,11 +73,8 @@ Options ParseOptions(int argc, char** argv) {
 
 // The times of the log's swaps within [begin, end).
 std::vector<std::int64_t> SwapsBetween(const std::string& log, std::int64_t begin, std::int64_t end) {
-  std::ifstream in(log);
-  unsigned long long swap = 0;
-  long long at = 0;
   std::vector<std::int64_t> times;
-  while (in >> swap >> at) {
+  for (const std::int64_t at : bench::ReadSwapTimes(log)) {
     if (at >= begin && at < end) times.push_back(at);
   }
   return times;

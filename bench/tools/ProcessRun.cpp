@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -26,6 +25,7 @@
 #include "CloseRequest.h"
 #include "Process.h"
 #include "Stats.h"
+#include "SwapTimes.h"
 
 namespace {
 
@@ -79,22 +79,12 @@ Options ParseOptions(int argc, char** argv) {
   return options;
 }
 
-// The swap times of the log, in order.
-std::vector<std::int64_t> ReadSwapTimes(const std::string& path) {
-  std::vector<std::int64_t> times;
-  std::ifstream log(path);
-  unsigned long long swap = 0;
-  long long at = 0;
-  while (log >> swap >> at) times.push_back(at);
-  return times;
-}
-
 void SleepMs(double ms) { std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms)); }
 
 std::int64_t WaitForFirstSwap(const bench::Process& process, const std::string& log) {
   const std::int64_t deadline = MonotonicNanoseconds() + 120'000'000'000;
   while (MonotonicNanoseconds() < deadline && process.Running()) {
-    const std::vector<std::int64_t> times = ReadSwapTimes(log);
+    const std::vector<std::int64_t> times = bench::ReadSwapTimes(log);
     if (!times.empty()) return times.front();
     SleepMs(1);
   }
@@ -139,7 +129,7 @@ int Run(const Options& options) {
   const double seconds = static_cast<double>(end - begin) / 1e9;
 
   std::vector<std::int64_t> swaps;
-  for (const std::int64_t at : ReadSwapTimes(options.swapLog)) {
+  for (const std::int64_t at : bench::ReadSwapTimes(options.swapLog)) {
     if (at >= begin && at < end) swaps.push_back(at);
   }
   const auto frames = static_cast<double>(swaps.size());
