@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "X11Backend.h"
 #include "X11ErrorTrap.h"
@@ -153,14 +154,25 @@ void X11Backend::AwaitExpose(HWND root) {
 
 void X11Backend::WaitForFirstExpose(Window window) {
   const auto deadline = std::chrono::steady_clock::now() + kFirstExposeWait;
+  // Children that cover the whole client area (an alClient view) take every Expose of the
+  // mapping, so an Expose of any window of the tree counts.
+  std::vector<Window> tree;
+  for (const HWND each : Windows().Subtree(window)) {
+    tree.push_back(each);
+    if (const auto* w = static_cast<const X11Window*>(Windows().Find(each)); w != nullptr && w->glWindow != None) {
+      tree.push_back(w->glWindow);
+    }
+  }
   // The predicate only looks: every event stays in the queue, in its order.
   struct Looking {
-    Window window;
+    const std::vector<Window>* tree;
     bool seen;
-  } looking{window, false};
+  } looking{&tree, false};
   const auto spots = [](Display*, XEvent* event, XPointer arg) -> Bool {
     auto* l = reinterpret_cast<Looking*>(arg);
-    if (event->type == Expose && event->xexpose.window == l->window) l->seen = true;
+    if (event->type == Expose && std::find(l->tree->begin(), l->tree->end(), event->xexpose.window) != l->tree->end()) {
+      l->seen = true;
+    }
     return False;
   };
   XEvent unused;
@@ -173,7 +185,7 @@ void X11Backend::WaitForFirstExpose(Window window) {
     pollfd connection{ConnectionNumber(display_), POLLIN, 0};
     poll(&connection, 1, static_cast<int>(left.count()));
   }
-  // The children's Expose events came from the same request; the round trip takes them in.
+  // The other Expose events came from the same request; the round trip takes them in.
   XSync(display_, False);
 }
 

@@ -1,6 +1,9 @@
 // Painting on a real X server, beyond the contract: Expose asks for an erase whose fill the
-// screen shows, and paints go to windows in creation order.
+// screen shows, paints go to windows in creation order, and showing a form waits for the
+// server's first Expose only as long as the server takes.
 #include <gmock/gmock.h>
+
+#include <chrono>
 
 #include "BackendFixture.h"
 
@@ -46,6 +49,21 @@ TEST_F(X11PaintTest, PaintsGoToTheFirstCreatedWindowFirst) {
   ASSERT_TRUE(backend_->ProcessNextMessage());
   ASSERT_TRUE(backend_->ProcessNextMessage());
   EXPECT_THAT(journal_, ElementsAre("Form1.Paint", "GL1.Paint"));
+}
+
+// A child that covers the whole client area (an alClient view) takes every Expose of the
+// mapping; the form itself gets none. Showing must not wait out its limit for it.
+TEST_F(X11BackendTest, ShowingAFormCoveredByItsChildReturnsWithTheChildsExpose) {
+  RecordingSink form{*backend_, "Form1", journal_};
+  RecordingSink view{*backend_, "GL1", journal_};
+  CreateTopLevel(form);
+  CreateChild(form.handle, view, {0, 0, 2000, 2000}, plat::CS_OWNDC);
+  const auto start = std::chrono::steady_clock::now();
+  backend_->ShowNativeWindow(form.handle, true);
+  const auto took = std::chrono::steady_clock::now() - start;
+  // The limit is a second; a round trip to a local server takes milliseconds.
+  EXPECT_LT(took, std::chrono::milliseconds(500));
+  EXPECT_TRUE(RunUntil([&] { return view.paints > 0; }));
 }
 
 }  // namespace
