@@ -1,7 +1,8 @@
 #!/bin/sh
 # The demo's frame rendered headless and untimed beside the EGL baseline drawing the same
 # frame into the same kind of pbuffer, interleaved rounds; each side's frames a second come
-# from the difference of two runs (2000 and 6000 frames), so start-up counts for neither.
+# from 20,000 frames, the demo's from the difference of two runs (5,000 and 25,000 frames),
+# so start-up counts for neither; shorter runs scattered more than the margin.
 #   usage: headless-fps.sh BUILD [ROUNDS]
 set -eu
 build=$1
@@ -16,10 +17,10 @@ seconds() {
 }
 
 for round in $(seq "$rounds"); do
-  short=$(seconds 2000)
-  long=$(seconds 6000)
-  demo_fps=$(echo "4000 / (($long - $short) / 1000000000)" | bc -l)
-  base_fps=$("$baseline" 4000)
+  short=$(seconds 5000)
+  long=$(seconds 25000)
+  demo_fps=$(echo "20000 / (($long - $short) / 1000000000)" | bc -l)
+  base_fps=$("$baseline" 20000)
   printf 'round %d: demo %.0f frames/s, baseline %.0f frames/s, ratio %.3f\n' "$round" "$demo_fps" "$base_fps" \
     "$(echo "$demo_fps / $base_fps" | bc -l)"
 done
