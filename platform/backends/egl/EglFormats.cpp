@@ -40,6 +40,24 @@ std::optional<int> WglFormatValue(int name, const PixelFormatDescriptor& format)
   }
 }
 
+bool WglValueMeets(int name, int wanted, int has) {
+  switch (name) {
+    case WGL_COLOR_BITS_ARB:
+    case WGL_RED_BITS_ARB:
+    case WGL_GREEN_BITS_ARB:
+    case WGL_BLUE_BITS_ARB:
+    case WGL_ALPHA_BITS_ARB:
+    case WGL_DEPTH_BITS_ARB:
+    case WGL_STENCIL_BITS_ARB:
+    case WGL_SAMPLES_ARB:
+      return has >= wanted;
+    case WGL_ACCELERATION_ARB:
+      return true;
+    default:
+      return has == wanted;
+  }
+}
+
 bool WglFormatMeets(const int* attributes, const PixelFormatDescriptor& format, bool& unknown) {
   unknown = false;
   bool met = true;
@@ -49,22 +67,7 @@ bool WglFormatMeets(const int* attributes, const PixelFormatDescriptor& format, 
       unknown = true;
       return false;
     }
-    switch (a[0]) {
-      case WGL_COLOR_BITS_ARB:
-      case WGL_RED_BITS_ARB:
-      case WGL_GREEN_BITS_ARB:
-      case WGL_BLUE_BITS_ARB:
-      case WGL_ALPHA_BITS_ARB:
-      case WGL_DEPTH_BITS_ARB:
-      case WGL_STENCIL_BITS_ARB:
-      case WGL_SAMPLES_ARB:
-        met = met && *has >= a[1];
-        break;
-      case WGL_ACCELERATION_ARB:
-        break;
-      default:
-        met = met && *has == a[1];
-    }
+    met = met && WglValueMeets(a[0], a[1], *has);
   }
   return met;
 }

@@ -16,6 +16,9 @@ namespace plat::egl {
 // The value of a WGL pixel-format attribute (WGL_*_ARB, Types.h) for `format`; nothing for a
 // name it has not.
 [[nodiscard]] std::optional<int> WglFormatValue(int name, const PixelFormatDescriptor& format);
+// Whether a format's value `has` meets the asked `wanted` of attribute `name`: counts are
+// minimums, the rest must match.
+[[nodiscard]] bool WglValueMeets(int name, int wanted, int has);
 // Whether `format` meets every pair of the 0-ended attribute list: counts are minimums, the
 // rest must match. False, with `unknown` set, for a name it has not.
 [[nodiscard]] bool WglFormatMeets(const int* attributes, const PixelFormatDescriptor& format, bool& unknown);

@@ -1,12 +1,13 @@
 // The attribute-list operations of the headless backend: its one pixel format (the EGL config
 // of its pbuffers) described and matched under the WGL names, and contexts of a version,
-// profile and flags through EGL 1.5's context attributes.
+// profile and flags through the EGL backends' shared translation of the context attributes.
 #include <EGL/egl.h>
 
 #include <string>
 
 #include "EglConfig.h"
 #include "EglError.h"
+#include "EglFormats.h"
 #include "HeadlessGL.h"
 
 namespace plat::headless {
@@ -49,25 +50,6 @@ std::optional<int> FormatValue(int name, const egl::ConfigBits& bits) {
   }
 }
 
-// Whether the format meets one asked attribute: counts are minimums, the rest must match.
-bool Meets(int name, int wanted, int has) {
-  switch (name) {
-    case WGL_COLOR_BITS_ARB:
-    case WGL_RED_BITS_ARB:
-    case WGL_GREEN_BITS_ARB:
-    case WGL_BLUE_BITS_ARB:
-    case WGL_ALPHA_BITS_ARB:
-    case WGL_DEPTH_BITS_ARB:
-    case WGL_STENCIL_BITS_ARB:
-    case WGL_SAMPLES_ARB:
-      return has >= wanted;
-    case WGL_ACCELERATION_ARB:
-      return true;
-    default:
-      return has == wanted;
-  }
-}
-
 }  // namespace
 
 std::string HeadlessBackend::wglGetExtensionsStringARB(HDC dc) {
@@ -84,7 +66,7 @@ bool HeadlessBackend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std
   for (const int* a = attributes; a != nullptr && a[0] != 0; a += 2) {
     const std::optional<int> has = FormatValue(a[0], bits);
     if (!has) return Fail("an attribute that the headless backend has no name for", false);
-    met = met && Meets(a[0], a[1], *has);
+    met = met && egl::WglValueMeets(a[0], a[1], *has);
   }
   if (met && !formats.empty()) formats[count++] = 1;
   return true;
@@ -115,33 +97,12 @@ HGLRC HeadlessBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int
   if (window->surface == EGL_NO_SURFACE) return Fail(gl_->failure, HGLRC{0});
   const auto shared = gl_->contexts.find(share);
   if (share != 0 && shared == gl_->contexts.end()) return Fail("the context to share with is unknown", HGLRC{0});
-  std::vector<EGLint> wanted;
-  for (const int* a = attributes; a != nullptr && a[0] != 0; a += 2) {
-    switch (a[0]) {
-      case WGL_CONTEXT_MAJOR_VERSION_ARB:
-        wanted.insert(wanted.end(), {EGL_CONTEXT_MAJOR_VERSION, a[1]});
-        break;
-      case WGL_CONTEXT_MINOR_VERSION_ARB:
-        wanted.insert(wanted.end(), {EGL_CONTEXT_MINOR_VERSION, a[1]});
-        break;
-      case WGL_CONTEXT_PROFILE_MASK_ARB:
-        wanted.insert(wanted.end(),
-                      {EGL_CONTEXT_OPENGL_PROFILE_MASK, (a[1] & WGL_CONTEXT_CORE_PROFILE_BIT_ARB) != 0
-                                                            ? EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT
-                                                            : EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT});
-        break;
-      case WGL_CONTEXT_FLAGS_ARB:
-        if ((a[1] & WGL_CONTEXT_DEBUG_BIT_ARB) != 0) wanted.insert(wanted.end(), {EGL_CONTEXT_OPENGL_DEBUG, EGL_TRUE});
-        break;
-      default:
-        return Fail("an attribute that the headless backend has no name for", HGLRC{0});
-    }
-  }
-  wanted.push_back(EGL_NONE);
+  const std::optional<std::vector<EGLint>> wanted = egl::ContextAttributes(attributes);
+  if (!wanted) return Fail("an attribute that the headless backend has no name for", HGLRC{0});
   eglBindAPI(EGL_OPENGL_API);
   const EGLContext context =
       eglCreateContext(gl_->display->Handle(), gl_->config,
-                       shared != gl_->contexts.end() ? shared->second : EGL_NO_CONTEXT, wanted.data());
+                       shared != gl_->contexts.end() ? shared->second : EGL_NO_CONTEXT, wanted->data());
   if (context == EGL_NO_CONTEXT) return Fail(egl::Failure("eglCreateContext"), HGLRC{0});
   const HGLRC handle = nextContext_++;
   gl_->contexts.emplace(handle, context);
