@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "TextLines.h"
 #include "WaylandBackend.h"
 #include "platform/VirtualKeys.h"
 
@@ -34,17 +35,6 @@ libdecor_frame_interface BoxListener() {
 }
 libdecor_frame_interface kBoxListener = BoxListener();
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find('\n', start);
-    lines.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return lines;
-    start = end + 1;
-  }
-}
-
 void UseFont(cairo_t* cairo) {
   cairo_select_font_face(cairo, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cairo, kFontSize);
@@ -54,7 +44,7 @@ void UseFont(cairo_t* cairo) {
 
 MessageBoxWindow::MessageBoxWindow(libdecor* decor, wl_compositor* compositor, wl_shm* shm, std::string_view text,
                                    std::string_view caption, const std::string& appId)
-    : shm_(shm), lines_(SplitLines(text)), surface_(wl_compositor_create_surface(compositor)) {
+    : shm_(shm), lines_(core::SplitLines(text)), surface_(wl_compositor_create_surface(compositor)) {
   Measure();
   frame_ = libdecor_decorate(decor, surface_, &kBoxListener, this);
   libdecor_frame_set_title(frame_, std::string(caption).c_str());

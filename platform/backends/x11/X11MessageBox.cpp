@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "TextLines.h"
 #include "X11Backend.h"
 #include "X11Properties.h"
 
@@ -17,21 +18,10 @@ constexpr int kMargin = 12;
 constexpr int kMinimumWidth = 200;
 constexpr std::string_view kButtonText = "OK";
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find('\n', start);
-    lines.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return lines;
-    start = end + 1;
-  }
-}
-
 }  // namespace
 
 MessageBoxWindow::MessageBoxWindow(Display* display, std::string_view text, std::string_view caption)
-    : display_(display), lines_(SplitLines(text)) {
+    : display_(display), lines_(core::SplitLines(text)) {
   const int screen = DefaultScreen(display);
   font_ = XLoadQueryFont(display, "fixed");
   fontLoaded_ = font_ != nullptr;
