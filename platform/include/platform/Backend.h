@@ -247,8 +247,9 @@ class Backend {
   virtual int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) = 0;
   // The number (from 1) of the format nearest to `descriptor`; 0 when none will do.
   virtual int ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) = 0;
-  // Gives the window of the device context its pixel format, once: false for a second call,
-  // a format that does not exist or an unknown device context.
+  // Gives the window of the device context its pixel format, once: true again for the same
+  // format (nothing changes), false for another one, a format that does not exist or an
+  // unknown device context.
   virtual bool SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* descriptor) = 0;
   // A logical palette of the block's entries; 0 for a null block or when none can be had.
   virtual HPALETTE CreatePalette(const LogPalette* palette) = 0;
