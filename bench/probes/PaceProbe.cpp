@@ -1,9 +1,9 @@
-// A probe preloaded into the demo or the Wayland baseline under weston, where frames are drawn
-// on every tick but presented at the compositor's pace. Both clear the view's colour once per
-// frame and turn the cube by glRotatef(angle, 0, 1, 0), one degree further each tick; so each
+// A probe preloaded into the demo and the baseline beside it under weston, where frames are
+// drawn on every tick but presented at the compositor's pace, and on the headless backend,
+// where frames are drawn as fast as they can be. Both clear the view's colour once per frame
+// and turn the cube by glRotatef(angle, 0, 1, 0), one degree further each tick; so each
 // glClear of the colour buffer ends the frame before it, whose last rotation about Y gives
-// its tick. Every eglSwapBuffers
-// is a presented frame. About once a second it appends to the file named by
+// its tick. Every eglSwapBuffers is a presented frame. About once a second it appends to the file named by
 // OGL_BENCH_PACE_OUT one line of running totals:
 //   monotonic_ns frames_drawn ticks presented process_cpu_ns frames_not_one_tick_on
 #include <EGL/egl.h>

@@ -73,7 +73,7 @@ HeadlessBackend::~HeadlessBackend() {
   if (gl_->display == nullptr) return;
   // EGL wants its contexts and surfaces gone before the display is terminated.
   const EGLDisplay display = gl_->display->Handle();
-  eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  gl_->Bind(EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   for (const auto& [handle, context] : gl_->contexts) eglDestroyContext(display, context);
   for (core::WindowRecord* window : Windows().InCreationOrder()) {
     gl_->DestroyBuffer(static_cast<HeadlessWindow*>(window)->surface);

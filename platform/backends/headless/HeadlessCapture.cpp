@@ -16,20 +16,18 @@ namespace plat::headless {
 namespace {
 
 // The buffer's pixels, bottom row first; empty when no context can read it.
-std::vector<std::uint8_t> ReadBuffer(const HeadlessGL& gl, const HeadlessWindow& window) {
+std::vector<std::uint8_t> ReadBuffer(HeadlessGL& gl, const HeadlessWindow& window) {
   const EGLDisplay display = gl.display->Handle();
   const EGLContext reader = egl::CreateDesktopContext(display, gl.config);
   if (reader == EGL_NO_CONTEXT) return {};
-  const EGLContext previous = eglGetCurrentContext();
-  const EGLSurface previousDraw = eglGetCurrentSurface(EGL_DRAW);
-  const EGLSurface previousRead = eglGetCurrentSurface(EGL_READ);
+  const HeadlessGL::Binding previous = gl.bound;
   std::vector<std::uint8_t> rows;
-  if (eglMakeCurrent(display, window.surface, window.surface, reader) == EGL_TRUE) {
+  if (gl.Bind(window.surface, window.surface, reader)) {
     rows.resize(static_cast<std::size_t>(window.surfaceWidth) * static_cast<std::size_t>(window.surfaceHeight) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, window.surfaceWidth, window.surfaceHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   }
-  eglMakeCurrent(display, previousDraw, previousRead, previous);
+  gl.Bind(previous.draw, previous.read, previous.context);
   eglDestroyContext(display, reader);
   return rows;
 }

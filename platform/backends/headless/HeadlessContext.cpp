@@ -106,9 +106,7 @@ bool HeadlessBackend::wglDeleteContext(HGLRC context) {
   const auto it = gl_->contexts.find(context);
   if (it == gl_->contexts.end()) return false;
   // As on Win32, deleting the current context leaves the thread without one.
-  if (eglGetCurrentContext() == it->second) {
-    eglMakeCurrent(gl_->display->Handle(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  }
+  if (gl_->bound.context == it->second) gl_->Bind(EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(gl_->display->Handle(), it->second);
   gl_->contexts.erase(it);
   return true;
@@ -119,16 +117,15 @@ bool HeadlessBackend::wglDeleteContext(HGLRC context) {
 // again every frame would cost as much as drawing a simple one.
 bool HeadlessBackend::wglMakeCurrent(HDC dc, HGLRC context) {
   if (gl_->display == nullptr) return context == 0;
-  const EGLDisplay display = gl_->display->Handle();
   gl_->released = true;
   if (context == 0) return true;
   const HeadlessWindow* window = FindWindowByDC(dc);
   const auto it = gl_->contexts.find(context);
   if (window == nullptr || it == gl_->contexts.end() || window->surface == EGL_NO_SURFACE) return false;
-  const bool bound = eglGetCurrentContext() == it->second && eglGetCurrentSurface(EGL_DRAW) == window->surface;
-  if (!bound && eglMakeCurrent(display, window->surface, window->surface, it->second) == EGL_FALSE) {
+  const bool bound = gl_->bound.context == it->second && gl_->bound.draw == window->surface;
+  if (!bound && !gl_->Bind(window->surface, window->surface, it->second)) {
     // A failed call leaves the thread without a current context, as WGL does.
-    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    gl_->Bind(EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     return false;
   }
   gl_->released = false;
@@ -136,7 +133,7 @@ bool HeadlessBackend::wglMakeCurrent(HDC dc, HGLRC context) {
 }
 
 HGLRC HeadlessBackend::wglGetCurrentContext() {
-  const EGLContext current = eglGetCurrentContext();
+  const EGLContext current = gl_->bound.context;
   if (current == EGL_NO_CONTEXT || gl_->released) return 0;
   const auto it = std::find_if(gl_->contexts.begin(), gl_->contexts.end(),
                                [current](const auto& c) { return c.second == current; });
@@ -147,7 +144,7 @@ HGLRC HeadlessBackend::wglGetCurrentContext() {
 bool HeadlessBackend::SwapBuffers(HDC dc) {
   const HeadlessWindow* window = FindWindowByDC(dc);
   if (window == nullptr) return false;
-  if (window->surface != EGL_NO_SURFACE && !gl_->released && eglGetCurrentSurface(EGL_DRAW) == window->surface) {
+  if (window->surface != EGL_NO_SURFACE && !gl_->released && gl_->bound.draw == window->surface) {
     glFlush();
     CountFrame(window->handle);
   }
@@ -175,14 +172,10 @@ TSize HeadlessBackend::GetMaxDrawableSize(HDC dc, HGLRC context) {
   EGLint bufferHeight = 0;
   eglGetConfigAttrib(display, gl_->config, EGL_MAX_PBUFFER_WIDTH, &bufferWidth);
   eglGetConfigAttrib(display, gl_->config, EGL_MAX_PBUFFER_HEIGHT, &bufferHeight);
-  const EGLContext previous = eglGetCurrentContext();
-  const EGLSurface draw = eglGetCurrentSurface(EGL_DRAW);
-  const EGLSurface read = eglGetCurrentSurface(EGL_READ);
+  const HeadlessGL::Binding previous = gl_->bound;
   GLint viewport[2] = {0, 0};
-  if (eglMakeCurrent(display, window->surface, window->surface, it->second) == EGL_TRUE) {
-    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
-  }
-  eglMakeCurrent(display, draw, read, previous);
+  if (gl_->Bind(window->surface, window->surface, it->second)) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  gl_->Bind(previous.draw, previous.read, previous.context);
   return TSize{std::min(viewport[0], bufferWidth), std::min(viewport[1], bufferHeight)};
 }
 

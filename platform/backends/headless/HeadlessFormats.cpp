@@ -120,7 +120,7 @@ int HeadlessBackend::wglGetSwapIntervalEXT() { return 0; }
 
 HDC HeadlessBackend::wglGetCurrentDC() {
   if (wglGetCurrentContext() == 0) return 0;
-  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  const EGLSurface surface = gl_->bound.draw;
   for (const core::WindowRecord* w : Windows().InCreationOrder()) {
     if (static_cast<const HeadlessWindow*>(w)->surface == surface) return w->dc;
   }

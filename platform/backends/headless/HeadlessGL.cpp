@@ -33,12 +33,18 @@ EGLSurface HeadlessGL::MakeBuffer(int width, int height) const {
   return eglCreatePbufferSurface(display->Handle(), config, size);
 }
 
-void HeadlessGL::DestroyBuffer(EGLSurface surface) const {
+void HeadlessGL::DestroyBuffer(EGLSurface surface) {
   if (surface == EGL_NO_SURFACE) return;
-  if (eglGetCurrentSurface(EGL_DRAW) == surface || eglGetCurrentSurface(EGL_READ) == surface) {
-    eglMakeCurrent(display->Handle(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  }
+  if (bound.draw == surface || bound.read == surface) Bind(EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroySurface(display->Handle(), surface);
+}
+
+bool HeadlessGL::Bind(EGLSurface draw, EGLSurface read, EGLContext context) {
+  const bool made = eglMakeCurrent(display->Handle(), draw, read, context) == EGL_TRUE;
+  // After a refusal EGL alone knows what is left bound.
+  bound = made ? Binding{draw, read, context}
+               : Binding{eglGetCurrentSurface(EGL_DRAW), eglGetCurrentSurface(EGL_READ), eglGetCurrentContext()};
+  return made;
 }
 
 }  // namespace plat::headless

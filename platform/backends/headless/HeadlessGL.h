@@ -33,7 +33,17 @@ struct HeadlessGL {
   // A pbuffer of `width` by `height` (at least 1 by 1); EGL_NO_SURFACE when refused.
   [[nodiscard]] EGLSurface MakeBuffer(int width, int height) const;
   // Destroys a buffer, first leaving it when it is current.
-  void DestroyBuffer(EGLSurface surface) const;
+  void DestroyBuffer(EGLSurface surface);
+  // Makes the pair current through EGL and keeps what is bound. Every binding of the backend
+  // goes through here, so its checks read `bound` instead of asking EGL, which through glvnd
+  // is a system call each time (four a frame).
+  bool Bind(EGLSurface draw, EGLSurface read, EGLContext context);
+
+  struct Binding {
+    EGLSurface draw = EGL_NO_SURFACE;
+    EGLSurface read = EGL_NO_SURFACE;
+    EGLContext context = EGL_NO_CONTEXT;
+  };
 
   std::unique_ptr<egl::Display> display;
   EGLConfig config = nullptr;
@@ -41,6 +51,8 @@ struct HeadlessGL {
   bool tried = false;
   bool failureReported = false;
   std::map<HGLRC, EGLContext> contexts;
+  // What EGL has bound on the backend's thread.
+  Binding bound;
   // The program released its context; EGL may still hold it bound (see wglMakeCurrent).
   bool released = true;
 };
