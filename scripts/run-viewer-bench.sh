@@ -6,7 +6,8 @@
 # code; the viewer's load time beside assimp's own import with the same steps. Prints the
 # figures with their ratios and exits 1 when a target is missed. See bench/README.md.
 #
-# OGL_BENCH_ROUNDS (default 5) rounds of OGL_BENCH_SECONDS (default 8) seconds per program.
+# OGL_BENCH_ROUNDS (default 15: five could not tell the margin from the scatter) rounds of
+# OGL_BENCH_SECONDS (default 8) seconds per program.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup-debian.sh"

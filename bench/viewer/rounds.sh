@@ -4,7 +4,7 @@
 set -euo pipefail
 build=$1
 work=$2
-rounds=${OGL_BENCH_ROUNDS:-5}
+rounds=${OGL_BENCH_ROUNDS:-15}
 seconds=${OGL_BENCH_SECONDS:-8}
 bench="$build/bench"
 model="$work/torus.ply"
