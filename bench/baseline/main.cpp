@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include "Frame.h"
+#include "MultisampledConfig.h"
 
 namespace {
 
@@ -47,44 +48,13 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
-// The view's request for Samples = N: 8-bit channels, no alpha or stencil, a 32-bit depth
-// buffer, double-buffered, N samples, as glXChooseFBConfig sorts them.
-XVisualInfo* ChooseMultisampledVisual(Display* display, int samples) {
-  const int attributes[] = {GLX_X_RENDERABLE,
-                            True,
-                            GLX_DRAWABLE_TYPE,
-                            GLX_WINDOW_BIT,
-                            GLX_RENDER_TYPE,
-                            GLX_RGBA_BIT,
-                            GLX_DOUBLEBUFFER,
-                            True,
-                            GLX_RED_SIZE,
-                            8,
-                            GLX_GREEN_SIZE,
-                            8,
-                            GLX_BLUE_SIZE,
-                            8,
-                            GLX_ALPHA_SIZE,
-                            0,
-                            GLX_DEPTH_SIZE,
-                            32,
-                            GLX_STENCIL_SIZE,
-                            0,
-                            GLX_SAMPLE_BUFFERS,
-                            1,
-                            GLX_SAMPLES,
-                            samples,
-                            None};
-  int count = 0;
-  GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count);
-  XVisualInfo* visual = count > 0 ? glXGetVisualFromFBConfig(display, configs[0]) : nullptr;
-  if (configs != nullptr) XFree(configs);
-  return visual;
-}
-
-// The same choice as the demo's: the deepest depth buffer with 8-bit colour channels.
+// The same choice as the demo's: the deepest depth buffer with 8-bit colour channels; with
+// samples, the view's request for them.
 XVisualInfo* ChooseVisual(Display* display, int samples) {
-  if (samples > 0) return ChooseMultisampledVisual(display, samples);
+  if (samples > 0) {
+    const GLXFBConfig config = bench::ChooseMultisampledConfig(display, samples);
+    return config != nullptr ? glXGetVisualFromFBConfig(display, config) : nullptr;
+  }
   for (const int depthBits : {32, 1, 0}) {
     int attributes[] = {GLX_RGBA, GLX_RED_SIZE,   8,         GLX_GREEN_SIZE,   8,   GLX_BLUE_SIZE,
                         8,        GLX_DEPTH_SIZE, depthBits, GLX_DOUBLEBUFFER, None};

@@ -18,6 +18,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "CoreScene.h"
+#include "MultisampledConfig.h"
 
 namespace {
 
@@ -25,41 +26,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kTick = std::chrono::milliseconds(10);
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
-
-// The example's view asks for this: 8-bit channels, a 32-bit depth buffer, double-buffered,
-// 4 samples.
-GLXFBConfig ChooseConfig(Display* display) {
-  const int attributes[] = {GLX_X_RENDERABLE,
-                            True,
-                            GLX_DRAWABLE_TYPE,
-                            GLX_WINDOW_BIT,
-                            GLX_RENDER_TYPE,
-                            GLX_RGBA_BIT,
-                            GLX_DOUBLEBUFFER,
-                            True,
-                            GLX_RED_SIZE,
-                            8,
-                            GLX_GREEN_SIZE,
-                            8,
-                            GLX_BLUE_SIZE,
-                            8,
-                            GLX_ALPHA_SIZE,
-                            0,
-                            GLX_DEPTH_SIZE,
-                            32,
-                            GLX_STENCIL_SIZE,
-                            0,
-                            GLX_SAMPLE_BUFFERS,
-                            1,
-                            GLX_SAMPLES,
-                            4,
-                            None};
-  int count = 0;
-  GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count);
-  const GLXFBConfig config = count > 0 ? configs[0] : nullptr;
-  if (configs != nullptr) XFree(configs);
-  return config;
-}
 
 GLXContext CreateCoreContext(Display* display, GLXFBConfig config) {
   const auto create = reinterpret_cast<PFNGLXCREATECONTEXTATTRIBSARBPROC>(
@@ -163,7 +129,8 @@ bool HandleEvents(Display* display, const Windows& windows, Atom protocols, Atom
 int Run() {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return std::fprintf(stderr, "ogl_baseline_core: cannot open the display\n"), 1;
-  const GLXFBConfig config = ChooseConfig(display);
+  // The example's view asks for 4 samples.
+  const GLXFBConfig config = bench::ChooseMultisampledConfig(display, 4);
   XVisualInfo* visual = config != nullptr ? glXGetVisualFromFBConfig(display, config) : nullptr;
   if (visual == nullptr) return std::fprintf(stderr, "ogl_baseline_core: no 4x multisampled config\n"), 1;
   const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);

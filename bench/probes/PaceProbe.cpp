@@ -3,8 +3,8 @@
 // where frames are drawn as fast as they can be. Both clear the view's colour once per frame
 // and turn the cube by glRotatef(angle, 0, 1, 0), one degree further each tick; so each
 // glClear of the colour buffer ends the frame before it, whose last rotation about Y gives
-// its tick. Every eglSwapBuffers is a presented frame. About once a second it appends to the file named by
-// OGL_BENCH_PACE_OUT one line of running totals:
+// its tick. Every eglSwapBuffers is a presented frame. About once a second it appends to the
+// file named by OGL_BENCH_PACE_OUT one line of running totals:
 //   monotonic_ns frames_drawn ticks presented process_cpu_ns frames_not_one_tick_on
 #include <EGL/egl.h>
 #include <GL/gl.h>

@@ -71,15 +71,6 @@ Options ParseOptions(int argc, char** argv) {
   return options;
 }
 
-// The times of the log's swaps within [begin, end).
-std::vector<std::int64_t> SwapsBetween(const std::string& log, std::int64_t begin, std::int64_t end) {
-  std::vector<std::int64_t> times;
-  for (const std::int64_t at : bench::ReadSwapTimes(log)) {
-    if (at >= begin && at < end) times.push_back(at);
-  }
-  return times;
-}
-
 struct Stretch {
   double cpuPerFrameUs = 0;
   double fps = 0;
@@ -93,7 +84,7 @@ Stretch Measure(const bench::Process& process, const std::string& log, During&& 
   during();
   const std::int64_t end = bench::MonotonicNanoseconds();
   const std::int64_t cpuEnd = process.MainThreadCpuNanoseconds();
-  const std::vector<std::int64_t> swaps = SwapsBetween(log, begin, end);
+  const std::vector<std::int64_t> swaps = bench::ReadSwapTimes(log, begin, end);
   if (swaps.size() < 2) return {};
   const auto frames = static_cast<double>(swaps.size());
   // From the first to the last swap, so that where the stretch falls within a tick does not

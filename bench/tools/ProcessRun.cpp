@@ -128,10 +128,7 @@ int Run(const Options& options) {
   const std::string syscallLine = process.MainThreadSyscall();
   const double seconds = static_cast<double>(end - begin) / 1e9;
 
-  std::vector<std::int64_t> swaps;
-  for (const std::int64_t at : bench::ReadSwapTimes(options.swapLog)) {
-    if (at >= begin && at < end) swaps.push_back(at);
-  }
+  const std::vector<std::int64_t> swaps = bench::ReadSwapTimes(options.swapLog, begin, end);
   const auto frames = static_cast<double>(swaps.size());
   const double wakeups = static_cast<double>(switchesEnd - switchesBegin) / seconds;
   if (options.idle) {

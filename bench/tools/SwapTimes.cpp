@@ -19,4 +19,10 @@ std::vector<std::int64_t> ReadSwapTimes(const std::string& path) {
   return times;
 }
 
+std::vector<std::int64_t> ReadSwapTimes(const std::string& path, std::int64_t begin, std::int64_t end) {
+  std::vector<std::int64_t> times = ReadSwapTimes(path);
+  std::erase_if(times, [begin, end](std::int64_t at) { return at < begin || at >= end; });
+  return times;
+}
+
 }  // namespace bench
