@@ -132,14 +132,13 @@ void MessageBoxWindow::Draw() {
     cairo_show_text(cairo, line.c_str());
     y += lineHeight_;
   }
-  const double buttonTop = buttonTop_;
   const double buttonLeft = (width_ - kButtonWidth) / 2;
   cairo_set_line_width(cairo, 1);
-  cairo_rectangle(cairo, buttonLeft + 0.5, buttonTop + 0.5, kButtonWidth, lineHeight_ + kMargin);
+  cairo_rectangle(cairo, buttonLeft + 0.5, buttonTop_ + 0.5, kButtonWidth, lineHeight_ + kMargin);
   cairo_stroke(cairo);
   cairo_text_extents_t extents{};
   cairo_text_extents(cairo, kButtonText, &extents);
-  cairo_move_to(cairo, buttonLeft + (kButtonWidth - extents.x_advance) / 2, buttonTop + kMargin / 2 + ascent_);
+  cairo_move_to(cairo, buttonLeft + (kButtonWidth - extents.x_advance) / 2, buttonTop_ + kMargin / 2 + ascent_);
   cairo_show_text(cairo, kButtonText);
   cairo_destroy(cairo);
   cairo_surface_destroy(target);
@@ -153,7 +152,7 @@ void WaylandBackend::ShowMessageBox(std::string_view text, std::string_view capt
   Flush();
   // Closes, quits and the other windows' input wait for the loop outside; paints and ticks go
   // on in here.
-  while (!box.Dismissed()) {
+  for (;;) {
     ReadEvents();
     if (box.Dismissed()) break;
     if (!DeliverPaint() && !DeliverTick()) Wait(Timers().NextDue());
