@@ -8,6 +8,7 @@
 #include <string>
 
 #include "OGLCam.h"
+#include "OGLView.h"
 #include "platform/Description.h"
 #include "platform/Form.h"
 #include "platform/testing/CallLog.h"
@@ -25,12 +26,28 @@ std::string CameraForm(std::int64_t cameras) {
   return text + "end\n";
 }
 
+// N views side by side, each with a camera of its own when `withCameras`: every view gets a
+// native window, and a camera reference that its teardown has to undo.
+std::string ViewForm(std::int64_t views, bool withCameras) {
+  std::string text = "object Form1: TForm\n  Caption = 'Views'\n";
+  for (std::int64_t i = 1; i <= views; ++i) {
+    const std::string n = std::to_string(i);
+    text += "  object GL" + n + ": TOGLView\n    Width = 4\n    Height = 4\n";
+    if (withCameras) text += "    Camera = Camera" + n + "\n";
+    text += "  end\n";
+    if (withCameras) text += "  object Camera" + n + ": TOGLCamera\n  end\n";
+  }
+  return text + "end\n";
+}
+
 class BenchSetting {
  public:
   BenchSetting() {
     plat::InstallBackend(std::make_unique<plat::testing::TestingBackend>());
     plat::testing::CallLog::Instance().SetRecording(false);
     ogl::RegisterComponentClasses();
+    // A plain TForm has no field that names the view's class for the reader.
+    plat::RegisterClass(ogl::TOGLView::StaticClass());
   }
   ~BenchSetting() {
     plat::InstallBackend(nullptr);
@@ -77,6 +94,20 @@ void BM_FreeReadForm(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Freeing a form of views whose native windows exist: the window tree goes with the form.
+void BM_FreeViewForm(benchmark::State& state) {
+  const BenchSetting setting;
+  const std::string text = ViewForm(state.range(0), state.range(1) != 0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    FormPtr form = ReadForm(text);
+    form->HandleNeeded();
+    state.ResumeTiming();
+    form.reset();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_WriteDescription(benchmark::State& state) {
   const BenchSetting setting;
   const FormPtr form = ReadForm(CameraForm(state.range(0)));
@@ -86,6 +117,11 @@ void BM_WriteDescription(benchmark::State& state) {
 
 BENCHMARK(BM_ReadDescription)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FreeReadForm)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FreeViewForm)
+    ->ArgsProduct({{10'000, 100'000}, {0, 1}})
+    ->ArgNames({"views", "cameras"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_WriteDescription)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -65,7 +65,9 @@ void Free(TComponent* component) {
 
 void TComponent::BeforeDestruction() {
   state_ |= csDestroying;
-  for (TComponent* c : components_) c->state_ |= csDestroying;
+  for (TComponent* c : components_) {
+    if (c != nullptr) c->state_ |= csDestroying;
+  }
 }
 
 bool TComponent::NameOrder::operator()(const TComponent* a, const TComponent* b) const {
@@ -115,9 +117,15 @@ void TComponent::Rename(TComponent& component, std::string name) {
 
 void TComponent::Unlist(TComponent& component) {
   if (const auto entry = names_.find(&component); entry != names_.end() && *entry == &component) names_.erase(entry);
-  // Searched from the end: an owner frees what it owns last created first.
-  const auto position = std::find(components_.rbegin(), components_.rend(), &component);
-  if (position != components_.rend()) components_.erase(std::next(position).base());
+  const std::size_t index = component.ownerIndex_;
+  if (index >= components_.size() || components_[index] != &component) return;
+  if ((state_ & csDestroying) != 0) {
+    components_[index] = nullptr;
+    while (!components_.empty() && components_.back() == nullptr) components_.pop_back();
+    return;
+  }
+  components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(index));
+  for (std::size_t i = index; i < components_.size(); ++i) components_[i]->ownerIndex_ = i;
 }
 
 void TComponent::SetDesigning(bool designing) {
@@ -170,6 +178,7 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
 
 void TComponent::InsertComponent(TComponent* component) {
   component->owner_ = this;
+  component->ownerIndex_ = components_.size();
   components_.push_back(component);
   if (AnnouncesToOwned()) {
     for (TComponent* c : components_) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "EraseFromEnd.h"
 #include "platform/Application.h"
 #include "platform/Backend.h"
 #include "platform/Control.h"
@@ -302,10 +303,10 @@ void TWinControl::InsertControl(TControl& control) {
 void TWinControl::RemoveControl(TControl* control) {
   Root()->ForgetFocusedChild(control);
   if (auto* win = dynamic_cast<TWinControl*>(control)) {
-    std::erase(tabList_, win);
+    core::EraseFromEnd(tabList_, win);
     if (!win->IsDestroying()) win->DestroyHandle();
   }
-  std::erase(controls_, control);
+  core::EraseFromEnd(controls_, control);
   control->parent_ = nullptr;
   if (control->Align() != alNone) Realign();
 }

@@ -37,6 +37,25 @@ TEST_F(ContractTest, MovesThatQueueUpComeAsOneReportWithTheLastBoundsBeforeThePa
   EXPECT_LT(bounds - heard.begin(), paint - heard.begin()) << ::testing::PrintToString(heard);
 }
 
+TEST_F(ContractTest, AMoveBySystemThatChangesOneEdgeOnlyIsReported) {
+  struct Case {
+    const char* name;
+    int dx, dy, dw, dh;
+  };
+  for (const Case& c :
+       {Case{"width", 0, 0, 20, 0}, Case{"height", 0, 0, 0, 20}, Case{"left", 15, 0, 0, 0}, Case{"top", 0, 15, 0, 0}}) {
+    // Where the system tells no places (Wayland), a move changes nothing the program hears.
+    if ((c.dx != 0 || c.dy != 0) && !driver().TellsTopLevelPlaces()) continue;
+    RecordingWindow& form = TopLevel(std::string("form-") + c.name, 100, 80, 300, 200);
+    ShowAndWaitForPaints(form);
+    form.bounds.clear();
+    const plat::TRect held{100 + c.dx, 80 + c.dy, 400 + c.dx + c.dw, 280 + c.dy + c.dh};
+    driver().MoveBySystem(backend(), form.handle, held.Left, held.Top, 300 + c.dw, 200 + c.dh);
+    ASSERT_TRUE(RunUntil([&] { return !form.bounds.empty() && form.bounds.back() == held; }))
+        << c.name << ": " << ::testing::PrintToString(form.bounds);
+  }
+}
+
 TEST_F(ContractTest, WindowBoundsAreWhatTheSystemHolds) {
   RecordingWindow& form = TopLevel("form", 100, 80, 300, 200);
   RecordingWindow& view = Child("view", form.handle, 8, 8, 120, 90, plat::CS_OWNDC);

@@ -3,6 +3,8 @@
 // painting asks for another paint, and a window is validated when its sink does not paint.
 #include <gmock/gmock.h>
 
+#include <ostream>
+
 #include "ContractFixture.h"
 
 namespace contract {
@@ -51,6 +53,11 @@ struct EraseCase {
   bool second;
   int erases;
 };
+
+// Names the case in test names: which of the two invalidations asked for an erase.
+void PrintTo(const EraseCase& c, std::ostream* out) {
+  *out << (c.first ? "erase" : "noerase") << '_' << (c.second ? "erase" : "noerase");
+}
 
 class ContractEraseTest : public ContractPaintTest, public ::testing::WithParamInterface<EraseCase> {};
 

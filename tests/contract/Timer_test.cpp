@@ -36,9 +36,9 @@ TEST_F(ContractTest, TicksMissedWhileBusyMergeIntoOne) {
     if (timer.ticks == 1) driver().Busy(backend(), Milliseconds(55));
   };
   const plat::TimerId id = backend().SetTimer(timer, 10);
-  ASSERT_TRUE(RunUntil([&] { return timer.ticks >= 4; }));
+  // On past the span in which a catch-up would come, so that one can be seen.
+  ASSERT_TRUE(RunUntil([&] { return times.size() >= 4 && driver().Now(backend()) >= times[0] + Milliseconds(70); }));
   backend().KillTimer(id);
-  ASSERT_GE(times.size(), 4U);
   if (driver().Deterministic()) {
     // Busy from 10 to 65: the grid points 20 to 60 give one tick at 65, then the grid goes on.
     const Milliseconds start = times[0] - Milliseconds(10);
@@ -47,7 +47,8 @@ TEST_F(ContractTest, TicksMissedWhileBusyMergeIntoOne) {
     EXPECT_EQ(times[3] - start, Milliseconds(80));
     return;
   }
-  // The five grid points passed while busy must not come as a burst of ticks catching up.
+  // The five grid points passed while busy must not come as a burst of ticks catching up:
+  // merged, the span holds the busy one's successor and the grid's next one or two.
   const Milliseconds busyEnded = times[0] + Milliseconds(55);
   const auto burst =
       std::count_if(times.begin() + 1, times.end(), [&](Milliseconds t) { return t < busyEnded + Milliseconds(15); });

@@ -7,7 +7,8 @@ namespace plat::core {
 
 WindowRecord& WindowBook::Add(std::unique_ptr<WindowRecord> record) {
   WindowRecord& added = *record;
-  order_.push_back(&added);
+  std::list<HWND>& siblings = children_[added.parent];
+  places_[added.handle] = {order_.insert(order_.end(), &added), siblings.insert(siblings.end(), added.handle)};
   if (added.dc != 0) byDC_[added.dc] = &added;
   byHandle_[added.handle] = std::move(record);
   return added;
@@ -19,7 +20,12 @@ std::unique_ptr<WindowRecord> WindowBook::Remove(HWND handle) {
   std::unique_ptr<WindowRecord> record = std::move(it->second);
   byHandle_.erase(it);
   byDC_.erase(record->dc);
-  std::erase(order_, record.get());
+  const auto places = places_.find(handle);
+  order_.erase(places->second.inOrder);
+  const auto siblings = children_.find(record->parent);
+  siblings->second.erase(places->second.amongSiblings);
+  if (siblings->second.empty()) children_.erase(siblings);
+  places_.erase(places);
   return record;
 }
 
@@ -36,14 +42,17 @@ WindowRecord* WindowBook::FindByDC(HDC dc) const {
 }
 
 std::vector<HWND> WindowBook::Subtree(HWND root) const {
-  std::vector<HWND> result{root};
-  // Each window's children go right after it, so the walk is depth first.
-  for (std::size_t i = 0; i < result.size(); ++i) {
-    std::vector<HWND> children;
-    for (const WindowRecord* w : order_) {
-      if (w->parent == result[i]) children.push_back(w->handle);
+  std::vector<HWND> result;
+  std::vector<HWND> pending{root};
+  while (!pending.empty()) {
+    const HWND window = pending.back();
+    pending.pop_back();
+    result.push_back(window);
+    // Pushed last child first, so that they come off in creation order, each before the
+    // windows below the next.
+    if (const auto children = children_.find(window); children != children_.end()) {
+      pending.insert(pending.end(), children->second.rbegin(), children->second.rend());
     }
-    result.insert(result.begin() + static_cast<std::ptrdiff_t>(i) + 1, children.begin(), children.end());
   }
   return result;
 }

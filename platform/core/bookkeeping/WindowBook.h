@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -73,12 +74,22 @@ class WindowBook {
   [[nodiscard]] std::vector<HWND> Subtree(HWND root) const;
   // Shown, and so are all its ancestors.
   [[nodiscard]] bool Viewable(const WindowRecord& window) const;
-  [[nodiscard]] const std::vector<WindowRecord*>& InCreationOrder() const { return order_; }
+  [[nodiscard]] const std::list<WindowRecord*>& InCreationOrder() const { return order_; }
 
  private:
+  // Where a window stands in the creation order and among its parent's children, so that
+  // taking it out costs the same in a book of ten windows as in one of a hundred thousand.
+  struct Places {
+    std::list<WindowRecord*>::iterator inOrder;
+    std::list<HWND>::iterator amongSiblings;
+  };
+
   std::unordered_map<HWND, std::unique_ptr<WindowRecord>> byHandle_;
   std::unordered_map<HDC, WindowRecord*> byDC_;
-  std::vector<WindowRecord*> order_;
+  std::list<WindowRecord*> order_;
+  // Each window's children in creation order; 0 holds the top-level windows.
+  std::unordered_map<HWND, std::list<HWND>> children_;
+  std::unordered_map<HWND, Places> places_;
 };
 
 }  // namespace plat::core

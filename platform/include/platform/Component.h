@@ -128,7 +128,10 @@ class TComponent : public TPersistent {
   void DestroyComponents();
 
   TComponent* owner_ = nullptr;
-  std::vector<TComponent*> components_;     // in creation order
+  std::size_t ownerIndex_ = 0;  // its place in the owner's components_
+  // In creation order. While the owner is being destroyed, a component that goes leaves a
+  // null in its place (none at the end), so that a teardown of N components costs N.
+  std::vector<TComponent*> components_;
   std::set<TComponent*, NameOrder> names_;  // the named ones among them
   std::vector<TComponent*> freeNotifies_;
   std::string name_;

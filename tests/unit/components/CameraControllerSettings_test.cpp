@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -147,6 +148,8 @@ struct LifetimeCase {
   bool cameraFirst;
   bool ownForm;
 };
+
+void PrintTo(const LifetimeCase& c, std::ostream* out) { *out << c.name; }
 
 class ControllerLifetime : public CameraControllerTest, public ::testing::WithParamInterface<LifetimeCase> {};
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <new>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -363,6 +364,8 @@ struct Layout {
   // Entries worked out by hand: index, then red, green and blue.
   std::vector<std::array<int, 4>> spots;
 };
+
+void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.name; }
 
 class OGLViewPaletteLayoutTest : public OGLViewTest, public ::testing::WithParamInterface<Layout> {
  protected:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "TestingEnvironment.h"
@@ -235,6 +236,8 @@ struct ExitCase {
   const char* description;  // nullptr: no description at all
   const char* message;      // what the error report must contain
 };
+
+void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
 
 class ExitStatusTest : public ::testing::TestWithParam<ExitCase> {};
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 
 #include "platform/Types.h"
 
@@ -13,6 +14,11 @@ struct RgbCase {
   std::uint8_t red, green, blue;
   std::uint32_t want;
 };
+
+// Names the case in test names: "rgb_1_128_254".
+void PrintTo(const RgbCase& c, std::ostream* out) {
+  *out << "rgb_" << int{c.red} << '_' << int{c.green} << '_' << int{c.blue};
+}
 
 class RgbTest : public ::testing::TestWithParam<RgbCase> {};
 

@@ -58,6 +58,43 @@ TEST(ComponentTest, OwnedComponentsKeepCreationOrderAndAreFoundByName) {
   EXPECT_EQ(owner.FindComponent("Gamma"), nullptr);
 }
 
+TEST(ComponentTest, TakingComponentsOutAnywhereKeepsTheOthersInCreationOrder) {
+  TComponent owner(nullptr);
+  auto* a = new TComponent(&owner);
+  auto* b = new TComponent(&owner);
+  auto* c = new TComponent(&owner);
+  auto* d = new TComponent(&owner);
+  plat::Free(b);
+  EXPECT_EQ(owner.Components(), (std::vector<TComponent*>{a, c, d}));
+  plat::Free(c);
+  auto* e = new TComponent(&owner);
+  plat::Free(a);
+  EXPECT_EQ(owner.Components(), (std::vector<TComponent*>{d, e}));
+  plat::Free(e);
+  plat::Free(d);
+  EXPECT_TRUE(owner.Components().empty());
+}
+
+// Frees a sibling that was created before it while their owner is being destroyed.
+class SiblingFreer : public Recorder {
+ public:
+  SiblingFreer(TComponent* owner, TComponent* sibling) : Recorder(owner, "freer"), sibling_(sibling) {}
+  ~SiblingFreer() override { plat::Free(sibling_); }
+
+ private:
+  TComponent* sibling_;
+};
+
+TEST(ComponentTest, AComponentFreedOutOfOrderWhileItsOwnerGoesIsFreedOnce) {
+  g_destroyed.clear();
+  auto* owner = new Recorder(nullptr, "owner");
+  auto* a = new Recorder(owner, "a");
+  new Recorder(owner, "b");
+  new SiblingFreer(owner, a);
+  plat::Free(owner);
+  EXPECT_EQ(g_destroyed, (std::vector<std::string>{"owner", "a", "freer", "b"}));
+}
+
 TEST(ComponentTest, NamesMustBeIdentifiersAndUniqueAmongSiblings) {
   TComponent owner(nullptr);
   auto* a = new TComponent(&owner);

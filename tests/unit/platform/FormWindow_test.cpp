@@ -3,6 +3,8 @@
 // system, and the resolution scaling of a form read from a description, with the rounding.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "TestingEnvironment.h"
 #include "platform/Description.h"
 #include "platform/Form.h"
@@ -123,6 +125,9 @@ struct ScaleCase {
   int textHeight;
   int pixelsPerInch;
 };
+
+// Names the case in test names, so that one screen can be picked: "144dpi".
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.screen << "dpi"; }
 
 class FormScalingTest : public FormWindowTest, public ::testing::WithParamInterface<ScaleCase> {};
 

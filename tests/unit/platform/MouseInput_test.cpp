@@ -50,6 +50,31 @@ TEST_F(MouseInputTest, AClickComesBeforeTheReleaseAndADoubleClickBeforeItsSecond
                   "first.MouseDown(mbLeft, [ssLeft, ssDouble], 10, 10)", "first.MouseUp(mbLeft, [], 10, 10)"));
 }
 
+TEST_F(MouseInputTest, ADoubleClickIsASecondPressWithin500MsInsideTheBoxOfTwoPixelsAroundTheFirst) {
+  struct Case {
+    int dx;
+    int dy;
+    std::uint64_t ms;
+    bool doubled;
+  };
+  const Case cases[] = {{2, 2, 0, true},   {-2, -2, 500, true}, {2, -2, 499, true},
+                        {3, 0, 0, false},  {0, -3, 0, false},   {0, 0, 501, false}};
+  for (const Case& c : cases) {
+    backend().Advance(1000);
+    backend().MovePointer(first->Handle(), 10, 10);
+    backend().PressButton(mbLeft, true);
+    backend().PressButton(mbLeft, false);
+    backend().Advance(c.ms);
+    backend().MovePointer(first->Handle(), 10 + c.dx, 10 + c.dy);
+    backend().PressButton(mbLeft, true);
+    backend().PressButton(mbLeft, false);
+    Pump();
+    const std::string second = Only("MouseDown").back();
+    EXPECT_EQ(second.find("ssDouble") != std::string::npos, c.doubled)
+        << second << " after " << c.ms << " ms at " << c.dx << ", " << c.dy;
+  }
+}
+
 TEST_F(MouseInputTest, OnlyTheLeftButtonClicks) {
   backend().MovePointer(first->Handle(), 10, 10);
   for (const plat::TMouseButton button : {plat::mbRight, plat::mbMiddle, plat::mbExtra1}) {
