@@ -4,6 +4,8 @@
 # leaves, as a view with Align = alClient does; then closes it and expects exit status 0.
 #   usage: run-client-view.sh PROGRAM TITLE XTOOL
 set -u
+# shellcheck source=tests/package/close-window.sh
+. "$(dirname "$0")/close-window.sh"
 program=$1
 title=$2
 xtool=$3
@@ -13,7 +15,8 @@ fail() {
 }
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-trap 'kill "$pid" "$wm" 2>/dev/null' EXIT
+pid=
+trap 'kill "$wm" 2>/dev/null; [ -z "$pid" ] || kill "$pid" 2>/dev/null' EXIT
 tries=0
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
   [ "$tries" -ge 100 ] && fail "openbox did not take the screen"
@@ -31,14 +34,5 @@ while geometry=$("$xtool" geometry "$title") && client=$(echo "$geometry" | awk 
   tries=$((tries + 1))
 done
 [ "${view:-}" = "${client:-none}" ] || fail "the view is ${view:-missing} in a client area of ${client:-unknown}"
-"$xtool" close "$title" || fail "cannot ask the window to close"
-ticks=0
-while kill -0 "$pid" 2>/dev/null; do
-  [ "$ticks" -ge 50 ] && fail "still running 5 s after the close request"
-  sleep 0.1
-  ticks=$((ticks + 1))
-done
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+close_window "$pid" "$title" "$xtool"
 echo "$title: under openbox its view fills the client area ($client), closed with exit status 0"

@@ -6,6 +6,8 @@
 # closed as a window manager's close box does and exit status 0 is expected.
 #   usage: run-orbit.sh PROGRAM XTOOL PNG
 set -u
+# shellcheck source=tests/package/close-window.sh
+. "$(dirname "$0")/close-window.sh"
 program=$1
 xtool=$2
 png=$3
@@ -37,15 +39,5 @@ wait_for 240 180 "230 51 230" "(the left face, after a quarter turn)"
 sleep 0.5
 mkdir -p "$(dirname "$png")"
 xwd -silent -id "$window" | convert xwd:- "png:$png" || fail "cannot save the screenshot"
-"$xtool" close "$title" || fail "cannot ask the window to close"
-ticks=0
-while kill -0 "$pid" 2>/dev/null; do
-  [ "$ticks" -ge 50 ] && fail "still running 5 s after the close request"
-  sleep 0.1
-  ticks=$((ticks + 1))
-done
-trap - EXIT
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+close_window "$pid" "$title" "$xtool"
 echo "$title: the first frame, two drags that turn the camera, closed with exit status 0"
