@@ -153,8 +153,9 @@ class Parser {
     if (token_.kind != Token::Kind::End && token_.line == lastLine_) Fail("unexpected '" + token_.text + "'");
   }
 
-  // The other entry kinds of the format this one follows: an entry that takes its settings
-  // from another description, which this reader has no means to find.
+  // Entries whose settings come from another description (an inline frame, an inherited
+  // form): with no means to find that description, they are refused by name rather than
+  // misread as a setting.
   void RefuseUnsupportedEntry() const {
     if (IsKeyword("inline") || IsKeyword("inherited")) {
       Fail("'" + token_.text + "' entries are not supported: only 'object' entries");
