@@ -6,6 +6,9 @@
 //   ogl_xtool destroy TITLE          destroys the window, as xdotool windowclose does
 //   ogl_xtool pixel TITLE X Y        prints "R G B" of the screen at X, Y of the window
 //   ogl_xtool resize TITLE W H       resizes the window as a window manager would
+//   ogl_xtool drag TITLE BUTTON X0 Y0 X1 Y1
+//                                    drags with the button (1 left, 2 middle, 3 right) from
+//                                    X0, Y0 to X1, Y1 of the window, as a user would (XTest)
 // Exit status 0 on success, 1 when the window is not there or the display cannot be
 // opened, 2 for a wrong command line.
 #include <chrono>
@@ -22,12 +25,27 @@ int Usage() {
   std::fprintf(stderr,
                "usage: ogl_xtool wait TITLE [SECONDS] | geometry TITLE | close TITLE | destroy TITLE | "
                "resize TITLE W H | "
-               "pixel TITLE X Y\n");
+               "pixel TITLE X Y | drag TITLE BUTTON X0 Y0 X1 Y1\n");
   return 2;
 }
 
 void PrintGeometry(const char* what, const xprobe::Geometry& g) {
   std::printf("%s %d %d %d %d\n", what, g.x, g.y, g.width, g.height);
+}
+
+struct Point {
+  int x;
+  int y;
+};
+
+// A press, a move in the middle and one at the end, and the release there, so that the
+// program sees a drag and not a click.
+void Drag(Display* display, Window window, unsigned button, Point from, Point to) {
+  xprobe::MovePointerTo(display, window, from.x, from.y);
+  xprobe::PressButton(display, button, true);
+  xprobe::MovePointerTo(display, window, (from.x + to.x) / 2, (from.y + to.y) / 2);
+  xprobe::MovePointerTo(display, window, to.x, to.y);
+  xprobe::PressButton(display, button, false);
 }
 
 int Run(int argc, char** argv) {
@@ -72,6 +90,11 @@ int Run(int argc, char** argv) {
   }
   if (command == "resize" && argc == 5) {
     xprobe::Resize(display, *window, std::atoi(argv[3]), std::atoi(argv[4]));
+    return 0;
+  }
+  if (command == "drag" && argc == 8) {
+    Drag(display, *window, static_cast<unsigned>(std::atoi(argv[3])), {std::atoi(argv[4]), std::atoi(argv[5])},
+         {std::atoi(argv[6]), std::atoi(argv[7])});
     return 0;
   }
   if (command == "pixel" && argc == 5) {

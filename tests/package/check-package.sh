@@ -1,8 +1,12 @@
 #!/bin/sh
 # Installs the build into a scratch prefix, then builds against it, as a user would: the
-# consumer project here (CMake), the README's program (CMake and pkg-config) and the
-# program of docs/getting-started.md, the last two taken from the pages themselves. The
-# pages' programs then run on a private Xvfb and are closed through their window.
+# consumer project here (CMake), the README's program (CMake and pkg-config), the program of
+# docs/getting-started.md, the last two taken from the pages themselves, the orbit example
+# (CMake) and the core-profile example (pkg-config). The programs then run on a private Xvfb
+# (the pages' also under openbox, whose frame takes from the form's outer size) and are
+# closed through their window; the orbit example's screenshot is left in
+# BUILD/orbit.png. The README's program without its SetParent must be refused at start-up.
+# The install has no programs: they are only for OGL_INSTALL_PROGRAMS.
 #   usage: check-package.sh BUILD SOURCE XTOOL
 set -eu
 build=$1
@@ -13,6 +17,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
+if [ -e "$prefix/bin" ]; then
+  echo "check-package.sh: the install put programs in bin/ without OGL_INSTALL_PROGRAMS: $(ls "$prefix/bin")" >&2
+  exit 1
+fi
 
 # Configures and builds the CMake project in $1 against the prefix, into $2.
 build_project() {
@@ -32,7 +40,8 @@ check_page() {
   build_project "$work/$name" "$work/$name-build"
   program=$(find "$work/$name-build" -maxdepth 1 -type f -perm -u+x | head -n 1)
   sh "$source/tests/integration/with-xvfb.sh" sh "$here/run-window.sh" "$program" "$2" "$xtool" "$3" "$4" "$5" "$6" "$7"
-  echo "$1: its program builds against the package and runs"
+  sh "$source/tests/integration/with-xvfb.sh" sh "$here/run-client-view.sh" "$program" "$2" "$xtool"
+  echo "$1: its program builds against the package and runs, without a window manager and under openbox"
 }
 
 check_page README.md "My scene" 4 4 "0 0 64" 200 150
@@ -44,3 +53,24 @@ export PKG_CONFIG_PATH
 # shellcheck disable=SC2046 # the flags are words
 c++ -std=c++20 -o "$work/readme-pkg-config" "$work/README/main.cpp" $(pkg-config --cflags --libs oglscene)
 echo "README.md: its program builds with pkg-config"
+
+# The same program with its view's SetParent forgotten: start-up is refused, saying why.
+sed '/view->SetParent(this);/d' "$work/README/main.cpp" >"$work/no-parent.cpp"
+# shellcheck disable=SC2046 # the flags are words
+c++ -std=c++20 -o "$work/no-parent" "$work/no-parent.cpp" $(pkg-config --cflags --libs oglscene)
+sh "$source/tests/integration/with-xvfb.sh" sh "$here/run-start-up-error.sh" "$work/no-parent" "$xtool" \
+  "a TOGLView has no parent window"
+
+build_project "$source/examples/orbit" "$work/orbit"
+sh "$source/tests/integration/with-xvfb.sh" sh "$here/run-orbit.sh" "$work/orbit/orbit" "$xtool" "$build/orbit.png"
+echo "examples/orbit: builds against the package and runs"
+
+# The core-profile example, with the flags that pkg-config gives (libepoxy among them); its
+# description's source is the one the build made from the example's form.
+core=$source/examples/core_triangle
+# shellcheck disable=SC2046 # the flags are words
+c++ -std=c++20 -o "$work/core-triangle" "$core/main.cpp" "$core/CoreTriangle.cpp" \
+  "$build/examples/core_triangle/FormDescription.cpp" $(pkg-config --cflags --libs oglscene)
+sh "$source/tests/integration/with-xvfb.sh" bash "$source/scripts/screenshot-example.sh" "$work/core-triangle" \
+  "$work/core-triangle.png" "$xtool" >/dev/null
+echo "examples/core_triangle: builds with pkg-config and runs"

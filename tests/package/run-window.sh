@@ -4,6 +4,8 @@
 # a window manager's close box does and expects exit status 0.
 #   usage: run-window.sh PROGRAM TITLE XTOOL BACKGROUND_X BACKGROUND_Y "R G B" DRAWN_X DRAWN_Y
 set -u
+# shellcheck source=tests/package/close-window.sh
+. "$(dirname "$0")/close-window.sh"
 program=$1
 title=$2
 xtool=$3
@@ -30,15 +32,5 @@ done
 [ "$seen" = "$colour" ] || fail "($x, $y) shows ($seen), not the background ($colour)"
 drawn=$("$xtool" pixel "$title" "$drawn_x" "$drawn_y") || fail "cannot read the window"
 [ "$drawn" != "$colour" ] || fail "nothing drawn at ($drawn_x, $drawn_y): OnPaint did not draw"
-"$xtool" close "$title" || fail "cannot ask the window to close"
-ticks=0
-while kill -0 "$pid" 2>/dev/null; do
-  [ "$ticks" -ge 50 ] && fail "still running 5 s after the close request"
-  sleep 0.1
-  ticks=$((ticks + 1))
-done
-trap - EXIT
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+close_window "$pid" "$title" "$xtool"
 echo "$title: window shown, background ($colour) at ($x, $y), ($drawn) drawn at ($drawn_x, $drawn_y), closed with exit status 0"

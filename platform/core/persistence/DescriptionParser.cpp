@@ -3,7 +3,8 @@
 //   entry       := "object" Name ":" Name  setting*  entry*  "end"
 //   setting     := DottedName "=" value
 //   value       := Integer | Float | String | Name | "[" [Name {"," Name}] "]"
-// with one header, setting or "end" a line.
+// with one header, setting or "end" a line. A UTF-8 byte-order mark before the first line,
+// as editors write one, is no part of the text.
 #include "DescriptionParser.h"
 
 #include <utility>
@@ -16,12 +17,20 @@
 namespace plat::persistence {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
+
 class Parser {
  public:
-  explicit Parser(std::string_view text) : lexer_(text) {}
+  explicit Parser(std::string_view text) : lexer_(WithoutByteOrderMark(text)) {}
 
   Entry ParseRoot() {
     Advance();
+    RefuseUnsupportedEntry();
     if (!IsKeyword("object")) Fail("'object' expected");
     Entry root = ParseEntry(1);
     if (token_.kind != Token::Kind::End) Fail("unexpected '" + token_.text + "' after the last end");
@@ -47,6 +56,7 @@ class Parser {
     EndOfLine();
     while (!IsKeyword("end")) {
       if (token_.kind == Token::Kind::End) throw SyntaxError(entry.line, "missing end");
+      RefuseUnsupportedEntry();
       if (IsKeyword("object")) {
         entry.children.push_back(ParseEntry(depth + 1));
         continue;
@@ -141,6 +151,15 @@ class Parser {
 
   void EndOfLine() {
     if (token_.kind != Token::Kind::End && token_.line == lastLine_) Fail("unexpected '" + token_.text + "'");
+  }
+
+  // Entries whose settings come from another description (an inline frame, an inherited
+  // form): with no means to find that description, they are refused by name rather than
+  // misread as a setting.
+  void RefuseUnsupportedEntry() const {
+    if (IsKeyword("inline") || IsKeyword("inherited")) {
+      Fail("'" + token_.text + "' entries are not supported: only 'object' entries");
+    }
   }
 
   [[nodiscard]] bool IsKeyword(std::string_view keyword) const {

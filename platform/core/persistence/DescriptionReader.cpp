@@ -194,16 +194,24 @@ class DescriptionApplier {
     return handler->bind(root_);
   }
 
-  // In noting order; a name that matches nothing sets no object.
+  // In noting order. A name that names no component, or one of another class, cannot be
+  // applied: an error, as for every other setting, rather than an empty reference.
   void ResolveReferences() {
     for (const NotedReference& noted : references_) {
-      TComponent* referent = root_.FindComponent(noted.referent);
-      if (referent != nullptr && !referent->InheritsFrom(noted.property->referenceClass())) {
-        Fail(noted.line, noted.entry, noted.setting,
-             noted.referent + " is not a " + std::string(noted.property->referenceClass().name));
+      TComponent* referent = FindReferent(noted.referent);
+      if (referent == nullptr) Fail(noted.line, noted.entry, noted.setting, "no component named " + noted.referent);
+      const ClassInfo& wanted = noted.property->referenceClass();
+      if (!referent->InheritsFrom(wanted)) {
+        Fail(noted.line, noted.entry, noted.setting, noted.referent + " is not a " + std::string(wanted.name));
       }
       noted.property->setReference(*noted.object, referent);
     }
+  }
+
+  // A component the root owns, or the root itself.
+  TComponent* FindReferent(std::string_view name) const {
+    if (TComponent* owned = root_.FindComponent(name)) return owned;
+    return SameName(root_.Name(), name) ? &root_ : nullptr;
   }
 
   [[noreturn]] void Fail(persistence::LineNumber line, std::string_view entry, std::string_view setting,

@@ -16,8 +16,9 @@
 //   end
 //
 // An entry is "object Name: ClassName", its settings in the order they are applied, the
-// entries nested under it, and "end". A setting is a property name, or a dotted path through
-// owned objects ("Fog.Color.Color"), then "=" and one value:
+// entries nested under it, and "end"; "inline" and "inherited" entries are not supported and
+// are refused by name. A setting is a property name, or a dotted path through owned objects
+// ("Fog.Color.Color"), then "=" and one value:
 //   integer     239, -13, $00FF (hex); from -9223372036854775808 to 9223372036854775807 in
 //               either base (-$8000000000000000 to $7FFFFFFFFFFFFFFF), then checked against
 //               the property's own range
@@ -29,16 +30,18 @@
 //   string      'It''s' (a quote doubled), `#n` for the character of Unicode code point n,
 //               pieces adjacent: 'one'#13#10'two', 'Caf'#233
 //   identifier  True, False, an enumeration's identifier, a colour name (clWhite, ...), the
-//               name of a handler of the form, the name of a component of the form; colours
-//               without a name are written as hex: $00333333
+//               name of a handler of the form, the name of a component of the form (or of
+//               the form itself) of the reference's class; colours without a name are
+//               written as hex: $00333333
 //   set         [] or [fsBold, fsItalic]
 // Keywords and names, colour names among them, compare without regard to ASCII case.
 // Entries nest at most 32 deep.
 //
-// Strings are UTF-8, in descriptions as everywhere in this library. Text inside quotes is
-// taken as it stands and must be well-formed UTF-8; `#n` gives code point n in UTF-8, for n
-// from 0 to 1114111 except the surrogates 55296 to 57343, and any other n is refused. So
-// 'Café' and 'Caf'#233 read as the same string.
+// Strings are UTF-8, in descriptions as everywhere in this library; a UTF-8 byte-order mark
+// before the first line, as editors write one, is skipped. Text inside quotes is taken as
+// it stands and must be well-formed UTF-8; `#n` gives code point n in UTF-8, for n from 0 to
+// 1114111 except the surrogates 55296 to 57343, and any other n is refused. So 'Café' and
+// 'Caf'#233 read as the same string.
 //
 // Writing an object puts down its persisted properties in declaration order, inherited ones
 // first: ordinals only when they differ from the storage default (always when there is
@@ -70,7 +73,9 @@ std::string WriteDescription(const TComponent& root);
 // (constructed with `root` as owner, named, its field filled, parented, then its settings
 // applied through the setters), then the noted references in noting order. Every object
 // read stays in the loading state until all of that is done. Raises EReadError naming the
-// entry, the setting and the line of `sourceName` on malformed or unknown input.
+// entry, the setting and the line of `sourceName` on malformed or unknown input and on every
+// setting that cannot be applied, a reference that names no component or one of another
+// class among them.
 void ReadDescription(TComponent& root, std::string_view text, std::string_view sourceName);
 
 // Descriptions compiled into the program, by resource name (the form class name in capitals),

@@ -10,6 +10,7 @@
 
 #include "OGLViewFixture.h"
 #include "platform/Description.h"
+#include "platform/Exceptions.h"
 
 namespace ogl::testing {
 namespace {
@@ -205,6 +206,32 @@ TEST_F(OGLViewPropertiesTest, ADescriptionCarriesTheSettingsInTableOrderAndReads
   EXPECT_TRUE(readView->OnPaint().Assigned());
   const std::string written = plat::WriteDescription(*read);
   EXPECT_EQ(written.substr(written.find("  object View1")), kEntries);
+}
+
+// A misspelt camera, the form itself and a component of another class: none can be applied,
+// and each is refused at its line, by name, instead of leaving the view without a camera.
+TEST_F(OGLViewPropertiesTest, ACameraThatIsNotThereOrNoCameraIsAReadError) {
+  RegisterComponentClasses();
+  plat::RegisterClass(TOGLView::StaticClass());
+  struct Case {
+    const char* referent;
+    const char* message;
+  };
+  for (const Case c : {Case{"Camra1", "TEST line 3: View1.Camera: no component named Camra1"},
+                       Case{"Form1", "TEST line 3: View1.Camera: Form1 is not a TOGLCamera"},
+                       Case{"View2", "TEST line 3: View1.Camera: View2 is not a TOGLCamera"}}) {
+    const std::string text = std::string("object Form1: TViewForm\n  object View1: TOGLView\n    Camera = ") +
+                             c.referent +
+                             "\n  end\n  object View2: TOGLView\n  end\n  object Camera1: TOGLCamera\n  end\nend\n";
+    auto* read = new TViewForm(&application());
+    try {
+      plat::ReadDescription(*read, text, "TEST");
+      ADD_FAILURE() << c.referent << " was accepted";
+    } catch (const plat::EReadError& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+    plat::Free(read);
+  }
 }
 
 TEST_F(OGLViewPropertiesTest, ColorIsNotStoredWhileTakenFromTheParent) {

@@ -129,14 +129,20 @@ TEST_F(ReaderTest, ReferencesAreAppliedAfterAllEntriesInNotingOrder) {
       "    Partner = Gadget1\n"
       "  end\n"
       "  object Gadget3: TGadget\n"
-      "    Partner = Nobody\n"
+      "    Partner = gadget3\n"
       "  end\n"
       "end\n");
-  EXPECT_THAT(SetterLog(),
-              ElementsAre("Gadget1.Parent=Form1 (loading)", "Gadget1.Count=1", "Gadget2.Parent=Form1 (loading)",
-                          "Gadget3.Parent=Form1 (loading)", "Gadget1.Partner=Gadget3", "Gadget2.Partner=Gadget1",
-                          "Gadget3.Partner=nil", "Form1.Loaded", "Gadget1.Loaded", "Gadget2.Loaded", "Gadget3.Loaded"));
+  EXPECT_THAT(SetterLog(), ElementsAre("Gadget1.Parent=Form1 (loading)", "Gadget1.Count=1",
+                                       "Gadget2.Parent=Form1 (loading)", "Gadget3.Parent=Form1 (loading)",
+                                       "Gadget1.Partner=Gadget3", "Gadget2.Partner=Gadget1", "Gadget3.Partner=Gadget3",
+                                       "Form1.Loaded", "Gadget1.Loaded", "Gadget2.Loaded", "Gadget3.Loaded"));
   EXPECT_EQ(form.Gadget1->Partner(), form.FindComponent("Gadget3"));
+}
+
+TEST_F(ReaderTest, AByteOrderMarkBeforeTheTextIsSkipped) {
+  Read("\xEF\xBB\xBFobject Form1: TTestForm\n  Caption = 'Main'\nend\n");
+  EXPECT_EQ(form.Name(), "Form1");
+  EXPECT_THAT(SetterLog(), ElementsAre("Form1.Caption=Main", "Form1.Loaded"));
 }
 
 TEST_F(ReaderTest, HandlersAreBoundAtOnceByName) {

@@ -1,0 +1,17 @@
+// The orbit example's window, built in code: a view that fills the client area, a camera,
+// and a camera controller through which the mouse, the wheel and the keys move the camera
+// about a cube with a face of each colour.
+#pragma once
+
+#include "platform/Form.h"
+
+class TOrbitForm : public plat::TForm {
+  PLAT_CLASS(TOrbitForm, plat::TForm)
+
+ public:
+  explicit TOrbitForm(plat::TComponent* owner);
+
+ private:
+  // Every frame, with the view's context current and the camera applied.
+  void ViewPaint(plat::TObject* sender);
+};
