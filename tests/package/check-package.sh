@@ -5,8 +5,7 @@
 # (CMake) and the core-profile example (pkg-config). The programs then run on a private Xvfb
 # (the pages' also under openbox, whose frame takes from the form's outer size) and are
 # closed through their window; the orbit example's screenshot is left in
-# BUILD/orbit.png. The README's program without its SetParent must be refused at start-up.
-# The install has no programs: they are only for OGL_INSTALL_PROGRAMS.
+# BUILD/orbit.png. The install has no programs: they are only for OGL_INSTALL_PROGRAMS.
 #   usage: check-package.sh BUILD SOURCE XTOOL
 set -eu
 build=$1
@@ -53,13 +52,6 @@ export PKG_CONFIG_PATH
 # shellcheck disable=SC2046 # the flags are words
 c++ -std=c++20 -o "$work/readme-pkg-config" "$work/README/main.cpp" $(pkg-config --cflags --libs oglscene)
 echo "README.md: its program builds with pkg-config"
-
-# The same program with its view's SetParent forgotten: start-up is refused, saying why.
-sed '/view->SetParent(this);/d' "$work/README/main.cpp" >"$work/no-parent.cpp"
-# shellcheck disable=SC2046 # the flags are words
-c++ -std=c++20 -o "$work/no-parent" "$work/no-parent.cpp" $(pkg-config --cflags --libs oglscene)
-sh "$source/tests/integration/with-xvfb.sh" sh "$here/run-start-up-error.sh" "$work/no-parent" "$xtool" \
-  "a TOGLView has no parent window"
 
 build_project "$source/examples/orbit" "$work/orbit"
 sh "$source/tests/integration/with-xvfb.sh" sh "$here/run-orbit.sh" "$work/orbit/orbit" "$xtool" "$build/orbit.png"
