@@ -140,9 +140,9 @@ void TWinControl::CreateParams(TCreateParams& params) {
   params.Height = Height();
   params.WinClassName = ClassType().name;
   params.WindowClassStyle = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-  // A child window always: a control without a parent has none to go into, and CreateHandle
-  // refuses it; a top-level window (a form) sets its own style.
-  params.Style = WS_CHILD | WS_CLIPSIBLINGS;
+  // A control without a parent gets a top-level window of its own: the window system has
+  // no child window without a parent.
+  params.Style = (Parent() != nullptr ? WS_CHILD : WS_POPUP) | WS_CLIPSIBLINGS;
   if (Visible()) params.Style |= WS_VISIBLE;
   if (tabStop_) params.Style |= WS_TABSTOP;
   if (!Enabled()) params.Style |= WS_DISABLED;
@@ -152,12 +152,6 @@ void TWinControl::CreateParams(TCreateParams& params) {
 void TWinControl::CreateHandle() {
   TCreateParams params;
   CreateParams(params);
-  // Without this, a forgotten SetParent would give a window that is never shown, and no word.
-  if ((params.Style & WS_CHILD) != 0 && params.WndParent == 0) {
-    const std::string className(ClassType().name);
-    const std::string control = Name().empty() ? "a " + className : className + " '" + Name() + "'";
-    throw EInvalidOperation(control + " has no parent window: call SetParent before its window is needed");
-  }
   WindowParams window{.caption = params.Caption,
                       .style = params.Style,
                       .exStyle = params.ExStyle,

@@ -311,15 +311,13 @@ class TWinControl : public TControl {
   ~TWinControl() override;
 
   // The native window, created on demand (the parent's first) when it does not exist yet.
-  // Raises EInvalidOperation for a child window without a parent (a control whose SetParent
-  // has not been called: only a form is a top-level window) and EOutOfResources when the
-  // window system refuses it.
+  // Raises EOutOfResources when the window system refuses it.
   HWND Handle();
   // Whether the native window exists.
   [[nodiscard]] bool HandleAllocated() const { return handle_ != 0; }
   // The handle without creating it; 0 when there is no native window.
   [[nodiscard]] HWND WindowHandle() const { return handle_; }
-  // Makes the native window as Handle does, when there is none, raising as Handle does.
+  // Makes the native window as Handle does, when there is none.
   void HandleNeeded();
   // Destroys the native window and those of the children, when it exists; the control keeps
   // its properties, and Handle makes a new window.

@@ -1,8 +1,7 @@
 // The view's native window and rendering context: creation parameters, the calls that make
 // the context on true-colour and palette displays, the palette's entries, each failure and
 // what it leaves behind, making the context current, Redraw, the destroy handler, a
-// re-created window, the designing state, a view without a parent (refused) and palette
-// changes.
+// re-created window, the designing state, a view without a parent and palette changes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,9 +13,7 @@
 #include <vector>
 
 #include "AllocationHook.h"
-#include "OGLCam.h"
 #include "OGLViewFixture.h"
-#include "platform/Exceptions.h"
 
 namespace ogl::testing {
 namespace {
@@ -227,23 +224,13 @@ TEST_F(OGLViewContextTest, ADesigningViewGetsNoContext) {
   EXPECT_EQ(log(), std::vector<std::string>{"DestroyWindow(2)"});
 }
 
-// The program that forgot SetParent: its camera's first change report asks for the window,
-// which is refused by name, and the view is kept as it was, ready for its parent.
-TEST_F(OGLViewContextTest, AViewWithoutAParentIsRefusedItsWindowAndKeepsItsCamera) {
+TEST_F(OGLViewContextTest, AViewWithoutAParentSkipsTheParentStyleStep) {
   auto* alone = new TOGLView(form);
-  alone->SetName("Alone");
-  auto* camera = new TOGLCamera(form);
-  try {
-    alone->SetCamera(camera);
-    ADD_FAILURE() << "a view without a parent got a window";
-  } catch (const plat::EInvalidOperation& error) {
-    EXPECT_STREQ(error.what(), "TOGLView 'Alone' has no parent window: call SetParent before its window is needed");
-  }
-  EXPECT_TRUE(log().empty());
-  EXPECT_FALSE(alone->HandleAllocated());
-  EXPECT_EQ(alone->Camera(), camera);
-  alone->SetParent(form);
   alone->HandleNeeded();
+  EXPECT_EQ(log(), (std::vector<std::string>{"CreateWindow(TOGLView, 0, 0, 400, 250, 0) -> 1", "GetDC(1) -> 1001",
+                                             "DescribePixelFormat(1001, 1, 40)", "ChoosePixelFormat(1001) -> 1",
+                                             "SetPixelFormat(1001, 1)", "wglCreateContext(1001) -> 2001",
+                                             "GetMaxDrawableSize(1001, 2001) -> 16384x16384"}));
   EXPECT_TRUE(alone->HasRenderContext());
 }
 

@@ -1,5 +1,4 @@
-// Native windows on demand (none for a control without a parent), creation parameters, the
-// paint bracket and the default erase.
+// Native windows on demand, creation parameters, the paint bracket and the default erase.
 #include <gtest/gtest.h>
 
 #include "TestingEnvironment.h"
@@ -57,20 +56,6 @@ TEST_F(WinControlTest, CreationParametersOfChildAndTopLevelWindows) {
   EXPECT_EQ(top->style & plat::WS_CHILD, 0U);
   EXPECT_EQ(top->style & plat::WS_OVERLAPPEDWINDOW, plat::WS_OVERLAPPEDWINDOW);
   EXPECT_FALSE(top->shown);
-}
-
-TEST_F(WinControlTest, AControlWithoutAParentIsRefusedAWindowUntilItHasOne) {
-  auto* orphan = new PaintCounter(form);
-  try {
-    orphan->HandleNeeded();
-    ADD_FAILURE() << "a control without a parent got a window";
-  } catch (const plat::EInvalidOperation& error) {
-    EXPECT_STREQ(error.what(), "a TCustomControl has no parent window: call SetParent before its window is needed");
-  }
-  EXPECT_TRUE(plat::testing::CallLog::Instance().Matching("CreateWindow").empty());
-  orphan->SetParent(form);
-  const plat::HWND handle = orphan->Handle();
-  EXPECT_EQ(backend().Window(handle)->params.parent, form->WindowHandle());
 }
 
 TEST_F(WinControlTest, ChildrenGetWindowsWhenTheFormIsFirstShown) {
