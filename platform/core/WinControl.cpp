@@ -7,7 +7,9 @@
 #include "platform/Application.h"
 #include "platform/Backend.h"
 #include "platform/Control.h"
+#include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
+#include "platform/Form.h"
 #include "platform/InputListener.h"
 
 namespace plat {
@@ -167,6 +169,16 @@ void TWinControl::CreateHandle() {
   handle_ = created;
   AdoptNativeBounds();
   if (Cursor() != crDefault) CurrentBackend().SetNativeWindowCursor(handle_, Cursor());
+  if (Parent() == nullptr && dynamic_cast<TForm*>(this) == nullptr) ShowParentless();
+}
+
+void TWinControl::ShowParentless() {
+  // A control whose SetParent was forgotten keeps its window of its own, as it always had,
+  // but shown, and said once, so that the slip is plain instead of an invisible window.
+  const std::string className(ClassType().name);
+  WriteDiagnostic((Name().empty() ? "a " + className : className + " '" + Name() + "'") +
+                  " has no parent: shown in a window of its own (call SetParent to place it in a form)");
+  if (Visible()) CurrentBackend().ShowNativeWindow(handle_, true);
 }
 
 void TWinControl::DestroyHandle() {

@@ -311,7 +311,9 @@ class TWinControl : public TControl {
   ~TWinControl() override;
 
   // The native window, created on demand (the parent's first) when it does not exist yet.
-  // Raises EOutOfResources when the window system refuses it.
+  // A control other than a form that has no parent gets a top-level window of its own,
+  // shown at once, and one diagnostic line says so (its SetParent was forgotten). Raises
+  // EOutOfResources when the window system refuses it.
   HWND Handle();
   // Whether the native window exists.
   [[nodiscard]] bool HandleAllocated() const { return handle_ != 0; }
@@ -452,6 +454,7 @@ class TWinControl : public TControl {
  private:
   class Sink;
   void CreateHandle();
+  void ShowParentless();
   void InsertControl(TControl& control);
   void RemoveControl(TControl* control);
   void UpdateShowing();

@@ -230,7 +230,9 @@ TEST_F(OGLViewContextTest, AViewWithoutAParentSkipsTheParentStyleStep) {
   EXPECT_EQ(log(), (std::vector<std::string>{"CreateWindow(TOGLView, 0, 0, 400, 250, 0) -> 1", "GetDC(1) -> 1001",
                                              "DescribePixelFormat(1001, 1, 40)", "ChoosePixelFormat(1001) -> 1",
                                              "SetPixelFormat(1001, 1)", "wglCreateContext(1001) -> 2001",
-                                             "GetMaxDrawableSize(1001, 2001) -> 16384x16384"}));
+                                             "GetMaxDrawableSize(1001, 2001) -> 16384x16384",
+                                             // Shown, since no form will show it.
+                                             "ShowWindow(1, true)"}));
   EXPECT_TRUE(alone->HasRenderContext());
 }
 

@@ -1,6 +1,8 @@
 // Native windows on demand, creation parameters, the paint bracket and the default erase.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "TestingEnvironment.h"
 #include "platform/Exceptions.h"
 #include "platform/Form.h"
@@ -56,6 +58,31 @@ TEST_F(WinControlTest, CreationParametersOfChildAndTopLevelWindows) {
   EXPECT_EQ(top->style & plat::WS_CHILD, 0U);
   EXPECT_EQ(top->style & plat::WS_OVERLAPPEDWINDOW, plat::WS_OVERLAPPEDWINDOW);
   EXPECT_FALSE(top->shown);
+}
+
+TEST_F(WinControlTest, AControlWithoutAParentShowsAWindowOfItsOwnAndSaysSo) {
+  struct Case {
+    const char* name;
+    bool visible;
+    const char* said;
+  };
+  for (const Case& c : {Case{"Stray", true, "ogl: TCustomControl 'Stray' has no parent"},
+                        Case{"", true, "ogl: a TCustomControl has no parent"},
+                        Case{"Hidden", false, "ogl: TCustomControl 'Hidden' has no parent"}}) {
+    auto* stray = new PaintCounter(form);
+    stray->SetName(c.name);
+    stray->SetVisible(c.visible);
+    ::testing::internal::CaptureStderr();
+    const plat::HWND handle = stray->Handle();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(backend().Window(handle)->params.parent, 0U) << c.name;
+    EXPECT_EQ(backend().Window(handle)->shown, c.visible) << c.name;
+    EXPECT_EQ(said.rfind(c.said, 0), 0U) << said;
+    EXPECT_NE(said.find("call SetParent"), std::string::npos) << said;
+  }
+  ::testing::internal::CaptureStderr();
+  form->Show();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a form is a window of its own by design";
 }
 
 TEST_F(WinControlTest, ChildrenGetWindowsWhenTheFormIsFirstShown) {
