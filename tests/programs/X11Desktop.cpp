@@ -1,5 +1,6 @@
 // The X11 desktop through the tests' probe: screen reads of the window (children and all),
-// XTest for the keyboard and the mouse, and the requests a window manager's frame makes.
+// XTest for the keyboard and the mouse, and the requests a window manager's frame makes;
+// under Wine as well, whose top-level windows are X windows with Wine's frame inside.
 #include <X11/keysym.h>
 
 #include <stdexcept>
@@ -13,7 +14,7 @@ namespace {
 
 class X11Desktop final : public Desktop {
  public:
-  explicit X11Desktop(std::string title) : title_(std::move(title)) {}
+  X11Desktop(std::string title, bool framedByProgram) : title_(std::move(title)), framedByProgram_(framedByProgram) {}
 
   bool WaitForWindow(const std::string& title, std::chrono::milliseconds timeout) override {
     return xprobe::WaitForWindowByTitle(connection_.display(), title, timeout).has_value();
@@ -33,7 +34,7 @@ class X11Desktop final : public Desktop {
     return picture;
   }
 
-  [[nodiscard]] bool LooksAtClientArea() const override { return true; }
+  [[nodiscard]] bool LooksAtClientArea() const override { return !framedByProgram_; }
 
   void PressRedrawKey() override {
     // Without a window manager the keys go where the pointer is.
@@ -42,8 +43,10 @@ class X11Desktop final : public Desktop {
     xprobe::PressKeySymbol(connection_.display(), XK_r, false);
   }
 
-  void Drag(Point from, Point to) override {
+  void Drag(const demotest::Box& client, Point from, Point to) override {
     constexpr int kSteps = 8;
+    from = {from.x + client.x, from.y + client.y};
+    to = {to.x + client.x, to.y + client.y};
     PointAt(from);
     xprobe::PressButton(connection_.display(), 1, true);
     for (int step = 1; step <= kSteps; ++step) {
@@ -53,8 +56,12 @@ class X11Desktop final : public Desktop {
     xprobe::PressButton(connection_.display(), 1, false);
   }
 
-  void ResizeClientArea(int width, int height) override {
-    xprobe::Resize(connection_.display(), Found(), width, height);
+  // The window's own frame, where it draws one, keeps its size.
+  void ResizeClientArea(const demotest::Box& client, int width, int height) override {
+    const Window window = Found();
+    const xprobe::Geometry size = xprobe::GeometryInParent(connection_.display(), window);
+    xprobe::Resize(connection_.display(), window, width + size.width - client.width,
+                   height + size.height - client.height);
   }
 
   void Close() override { xprobe::SendDeleteWindow(connection_.display(), Found()); }
@@ -70,10 +77,13 @@ class X11Desktop final : public Desktop {
 
   xprobe::Connection connection_;
   std::string title_;
+  bool framedByProgram_;
 };
 
 }  // namespace
 
-std::unique_ptr<Desktop> MakeX11Desktop(const std::string& title) { return std::make_unique<X11Desktop>(title); }
+std::unique_ptr<Desktop> MakeX11Desktop(const std::string& title, bool framedByProgram) {
+  return std::make_unique<X11Desktop>(title, framedByProgram);
+}
 
 }  // namespace userprograms
