@@ -10,7 +10,6 @@
 #include <string>
 
 #include "Image.h"
-#include "WaylandScreen.h"
 
 namespace userprograms {
 
@@ -25,28 +24,24 @@ class Desktop {
 
   // Waits until the window with this title shows; false at the deadline.
   virtual bool WaitForWindow(const std::string& title, std::chrono::milliseconds timeout) = 0;
-  // What the screen shows: on X11 the window's client area (under Wine the whole window,
-  // whose frame Wine draws itself); on Wayland, where a program's window may be anywhere and
-  // its parts reach outside it, the screen below the shell's panel. Nothing when no picture
-  // can be had.
+  // What the screen shows: on X11 the window's client area (Wine's windows too); on Wayland,
+  // where a program's window may be anywhere and its parts reach outside it, the screen below
+  // the shell's panel. Nothing when no picture can be had.
   virtual std::optional<demotest::Image> Look() = 0;
   // Whether Look() is exactly the client area, so that its size is the client size.
   [[nodiscard]] virtual bool LooksAtClientArea() const = 0;
   // The key R, pressed and released.
   virtual void PressRedrawKey() = 0;
-  // A left-button drag between two places of the client area (at `client` in Look()'s
-  // picture), in steps, as a hand makes it.
-  virtual void Drag(const demotest::Box& client, Point from, Point to) = 0;
-  // The client area, now at `client` in Look()'s picture, resized from outside to `width` by
-  // `height`, as a frame dragged by the window manager.
-  virtual void ResizeClientArea(const demotest::Box& client, int width, int height) = 0;
+  // A left-button drag between two places of the client area, in steps, as a hand makes it.
+  virtual void Drag(Point from, Point to) = 0;
+  // The client area resized from outside, as a frame dragged by the window manager.
+  virtual void ResizeClientArea(int width, int height) = 0;
   // The close request of the window's close button.
   virtual void Close() = 0;
 };
 
 // The desktop that OGL_TEST_DESKTOP names: "x11" (with or without a window manager: the
-// test starts one), "wine" (X11, the program's window with Wine's frame) or "wayland". The
-// window is found by `title`.
+// test starts one) or "wayland". The window is found by `title`.
 std::unique_ptr<Desktop> MakeDesktop(const std::string& title);
 
 }  // namespace userprograms

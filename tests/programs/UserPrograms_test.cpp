@@ -217,7 +217,7 @@ TEST_P(UserProgram, PictureFollowsDragsInEveryViewAndResizes) {
     SCOPED_TRACE("a drag in view " + std::to_string(dragged));
     const Point from = CentreOf(scene->views[dragged]);
     const Point start{from.x - scene->client.x, from.y - scene->client.y};
-    desktop_->Drag(scene->client, start, {start.x + 90, start.y + 40});
+    desktop_->Drag(start, {start.x + 90, start.y + 40});
     const auto after = Settled();
     ASSERT_TRUE(after);
     for (std::size_t view = 0; view < scene->views.size(); ++view) {
@@ -228,7 +228,7 @@ TEST_P(UserProgram, PictureFollowsDragsInEveryViewAndResizes) {
     before = after;
   }
 
-  desktop_->ResizeClientArea(scene->client, 500, 360);
+  desktop_->ResizeClientArea(500, 360);
   const auto resized = Settled();
   ASSERT_TRUE(resized);
   const auto resizedScene = ExpectScene(*resized, "resized");

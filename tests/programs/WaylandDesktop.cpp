@@ -40,8 +40,7 @@ class WaylandDesktop final : public Desktop {
     Sync();
   }
 
-  // The seat's places are the content's, which is the client area.
-  void Drag(const demotest::Box& /*client*/, Point from, Point to) override {
+  void Drag(Point from, Point to) override {
     constexpr int kSteps = 8;
     PointAt(from);
     // A press that comes within some 10 ms of the pointer's entry starts no drag here; a
@@ -58,8 +57,7 @@ class WaylandDesktop final : public Desktop {
     Sync();
   }
 
-  // The compositor's configure asks for the content's size itself.
-  void ResizeClientArea(const demotest::Box& /*client*/, int width, int height) override {
+  void ResizeClientArea(int width, int height) override {
     Command("resize " + std::to_string(width) + " " + std::to_string(height) + " " + title_);
   }
 

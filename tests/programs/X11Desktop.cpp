@@ -1,6 +1,6 @@
 // The X11 desktop through the tests' probe: screen reads of the window (children and all),
-// XTest for the keyboard and the mouse, and the requests a window manager's frame makes;
-// under Wine as well, whose top-level windows are X windows with Wine's frame inside.
+// XTest for the keyboard and the mouse, and the requests a window manager's frame makes.
+// Wine's top-level windows read the same way: the X window with the title is the client area.
 #include <X11/keysym.h>
 
 #include <stdexcept>
@@ -14,7 +14,7 @@ namespace {
 
 class X11Desktop final : public Desktop {
  public:
-  X11Desktop(std::string title, bool framedByProgram) : title_(std::move(title)), framedByProgram_(framedByProgram) {}
+  explicit X11Desktop(std::string title) : title_(std::move(title)) {}
 
   bool WaitForWindow(const std::string& title, std::chrono::milliseconds timeout) override {
     return xprobe::WaitForWindowByTitle(connection_.display(), title, timeout).has_value();
@@ -34,7 +34,7 @@ class X11Desktop final : public Desktop {
     return picture;
   }
 
-  [[nodiscard]] bool LooksAtClientArea() const override { return !framedByProgram_; }
+  [[nodiscard]] bool LooksAtClientArea() const override { return true; }
 
   void PressRedrawKey() override {
     // Without a window manager the keys go where the pointer is.
@@ -43,10 +43,8 @@ class X11Desktop final : public Desktop {
     xprobe::PressKeySymbol(connection_.display(), XK_r, false);
   }
 
-  void Drag(const demotest::Box& client, Point from, Point to) override {
+  void Drag(Point from, Point to) override {
     constexpr int kSteps = 8;
-    from = {from.x + client.x, from.y + client.y};
-    to = {to.x + client.x, to.y + client.y};
     PointAt(from);
     xprobe::PressButton(connection_.display(), 1, true);
     for (int step = 1; step <= kSteps; ++step) {
@@ -56,12 +54,8 @@ class X11Desktop final : public Desktop {
     xprobe::PressButton(connection_.display(), 1, false);
   }
 
-  // The window's own frame, where it draws one, keeps its size.
-  void ResizeClientArea(const demotest::Box& client, int width, int height) override {
-    const Window window = Found();
-    const xprobe::Geometry size = xprobe::GeometryInParent(connection_.display(), window);
-    xprobe::Resize(connection_.display(), window, width + size.width - client.width,
-                   height + size.height - client.height);
+  void ResizeClientArea(int width, int height) override {
+    xprobe::Resize(connection_.display(), Found(), width, height);
   }
 
   void Close() override { xprobe::SendDeleteWindow(connection_.display(), Found()); }
@@ -77,13 +71,10 @@ class X11Desktop final : public Desktop {
 
   xprobe::Connection connection_;
   std::string title_;
-  bool framedByProgram_;
 };
 
 }  // namespace
 
-std::unique_ptr<Desktop> MakeX11Desktop(const std::string& title, bool framedByProgram) {
-  return std::make_unique<X11Desktop>(title, framedByProgram);
-}
+std::unique_ptr<Desktop> MakeX11Desktop(const std::string& title) { return std::make_unique<X11Desktop>(title); }
 
 }  // namespace userprograms
