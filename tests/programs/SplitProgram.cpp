@@ -27,8 +27,8 @@ class TSplitForm : public plat::TForm {
     ogl::TOGLView* left = AddView(camera, plat::alLeft, userprograms::kFirstBackground);
     left->SetWidth(320);
     ogl::TOGLView* right = AddView(camera, plat::alClient, userprograms::kSecondBackground);
-    // Both views follow the camera: each asked for it with SetCamera above. Where a view
-    // must also say that it follows a camera it shares, that goes here.
+    // Each view was given the camera the plain way, with SetCamera. If following a camera
+    // that other views share takes a documented step of its own, both views take it here.
 
     redraws_ = std::make_unique<userprograms::RedrawRequests>(*this, std::vector<ogl::TOGLView*>{left, right},
                                                               userprograms::Options().redrawAfter);
