@@ -25,20 +25,7 @@ fail() {
   exit 1
 }
 
-# Waits up to 20 s for the program's report line; prints it.
-await_report() {
-  tries=0
-  while [ "$tries" -lt 200 ]; do
-    line=$(tr -d '\r' <"$out" | grep -E '^form -?[0-9]+ -?[0-9]+ [0-9]+ [0-9]+ view [0-9]+ [0-9]+$' | head -n 1)
-    if [ -n "$line" ]; then
-      printf '%s\n' "$line"
-      return 0
-    fi
-    sleep 0.1
-    tries=$((tries + 1))
-  done
-  return 1
-}
+. "$(dirname "$0")/await-line.sh"
 
 for dpi in 96 144 192; do
   wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 || fail "cannot set LogPixels"
@@ -46,7 +33,7 @@ for dpi in 96 144 192; do
   : >"$out"
   wine "$build/tests/windows/backend/code_form.exe" >"$out" 2>/dev/null &
   program=$!
-  report=$(await_report) || fail "no first frame"
+  report=$(await '^form -?[0-9]+ -?[0-9]+ [0-9]+ [0-9]+ view [0-9]+ [0-9]+$') || fail "no first frame"
   # Laid out at 400 by 300 at (100, 100) for 96 dots per inch.
   expected="form $((100 * dpi / 96)) $((100 * dpi / 96)) $((400 * dpi / 96)) $((300 * dpi / 96))"
   [ "${report% view*}" = "$expected" ] || fail "reported '$report', expected '$expected'"
