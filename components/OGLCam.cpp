@@ -2,6 +2,8 @@
 // the registration of the component classes.
 #include "OGLCam.h"
 
+#include <algorithm>
+
 #include "OGLCameraController.h"
 #include "platform/Description.h"
 #include "platform/Filer.h"
@@ -68,6 +70,33 @@ void TOGLCamera::CopyFrom(const plat::TPersistent* source) {
   viewFar_ = camera->viewFar_;
   viewAngle_ = camera->viewAngle_;
   Changed();
+}
+
+void TOGLCamera::AddFollower(plat::TNotifyEvent listener) {
+  if (!listener.Assigned() || std::find(followers_.begin(), followers_.end(), listener) != followers_.end()) return;
+  followers_.push_back(listener);
+}
+
+void TOGLCamera::RemoveFollower(plat::TNotifyEvent listener) { std::erase(followers_, listener); }
+
+bool TOGLCamera::Tells(plat::TNotifyEvent listener) const {
+  return listener.Assigned() &&
+         (listener == OnChange() || std::find(followers_.begin(), followers_.end(), listener) != followers_.end());
+}
+
+// By index: a follower may leave while it is told.
+void TOGLCamera::Changed() {
+  Inherited::Changed();
+  for (std::size_t i = 0; i < followers_.size(); ++i) {
+    const plat::TNotifyEvent follower = followers_[i];
+    if (follower != OnChange()) follower(this);
+  }
+}
+
+void TOGLCamera::Notification(plat::TComponent* component, plat::TOperation operation) {
+  Inherited::Notification(component, operation);
+  if (operation != plat::TOperation::opRemove) return;
+  std::erase_if(followers_, [component](const plat::TNotifyEvent& f) { return f.Target() == component; });
 }
 
 void TOGLCamera::DefineExtraValues(plat::TFiler& filer) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "OGLClass.h"
 
@@ -71,10 +72,27 @@ class TOGLCamera : public TOGLComponent {
   [[nodiscard]] std::array<float, 16> ViewMatrix() const;
   // @}
 
+  // Listeners beside OnChange, told of every change after it: any number of views can show
+  // this camera and repaint (TOGLView::FollowCamera). A listener is told once, also when it
+  // is OnChange as well, and joins once however often it is added. One that is a component
+  // should call FreeNotification on this camera, so that it is dropped when it is destroyed.
+  // @{
+  void AddFollower(plat::TNotifyEvent listener);
+  void RemoveFollower(plat::TNotifyEvent listener);
+  // @}
+  // Whether `listener` hears this camera's changes, as OnChange or as a follower.
+  [[nodiscard]] bool Tells(plat::TNotifyEvent listener) const;
+  // Tells OnChange, then the followers.
+  void Changed() override;
+
   // Reports three times: after the position, after the rotation, and at the end.
   void CopyFrom(const plat::TPersistent* source) override;
   // Defines ViewNear, ViewFar and ViewAngle as extra values of a description as well.
   void DefineExtraValues(plat::TFiler& filer) override;
+
+ protected:
+  // Drops the followers that belong to the component being removed.
+  void Notification(plat::TComponent* component, plat::TOperation operation) override;
 
  private:
   std::unique_ptr<TOGLPosition> position_;
@@ -82,6 +100,7 @@ class TOGLCamera : public TOGLComponent {
   float viewNear_ = 0.1F;
   float viewFar_ = 10.0F;
   float viewAngle_ = 45.0F;
+  std::vector<plat::TNotifyEvent> followers_;
 };
 
 // Registers the camera, the camera controller and the property classes with the class

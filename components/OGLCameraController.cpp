@@ -279,7 +279,17 @@ bool TOGLCameraController::WriteCamera() {
   Put(*target_, {static_cast<float>(current_.target.x), static_cast<float>(current_.target.y),
                  static_cast<float>(current_.target.z)});
   writing_ = false;
-  return written_ != before;
+  if (written_ == before) return false;
+  RedrawView();
+  return true;
+}
+
+// The camera tells the view bound to it last and those that follow it; the view that the
+// person is moving the camera in repaints in any case. One without a window yet paints when
+// it gets one.
+void TOGLCameraController::RedrawView() {
+  if (view_ == nullptr || !view_->HandleAllocated()) return;
+  if (!camera_->Tells(plat::TNotifyEvent::Bind<&TOGLView::PropertyChanged>(view_))) view_->Redraw();
 }
 
 // A target set from outside: the camera turns to it, from where it stands.

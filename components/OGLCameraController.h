@@ -11,8 +11,10 @@
 // - Rotation Z (the roll) is left as it is; panning follows the rolled picture.
 // The controller writes only the camera's Position, Rotation X and Y, ViewNear and ViewFar
 // (ViewNear = Distance / 100, ViewFar = Distance · 100, so that the depth resolution around
-// the target stays the same at every distance), so the view redraws through the camera's
-// change reports, and only when a value really changes.
+// the target stays the same at every distance), so the views redraw through the camera's
+// change reports, and only when a value really changes. View repaints on each move even when
+// the camera reports to another view (the one bound to it last); for every view on the
+// camera to repaint, give each FollowCamera (TOGLView).
 //
 // When it takes a camera (SetCamera, or the end of reading a description) it turns the
 // camera, where it stands, to look at Target; so it does when Target is changed from outside,
@@ -225,6 +227,7 @@ class TOGLCameraController : public TOGLComponent {
   void DampingTick(plat::TObject* sender);
   void DropWholeTurns();
   bool WriteCamera();
+  void RedrawView();
   void TargetChanged(plat::TObject* sender);
   [[nodiscard]] bool CanMove() const;
   [[nodiscard]] Gesture GestureFor(plat::TMouseButton button, plat::TShiftState shift) const;

@@ -73,8 +73,9 @@ class TOGLComponent : public plat::TComponent {
   // A listener that is a component should also call FreeNotification on this component, so
   // that its binding is dropped when it is destroyed.
   void SetOnChange(plat::TNotifyEvent value) { onChange_ = value; }
-  // Tells the listener, if any, with this component as sender.
-  void Changed();
+  // Tells the listener, if any, with this component as sender; a derived component may tell
+  // more.
+  virtual void Changed();
   // Bound to the OnChange of each owned property object: reports it as a change of this.
   void PropertyChanged(plat::TObject* sender);
 

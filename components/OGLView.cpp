@@ -59,6 +59,7 @@ const plat::ClassInfo& TOGLView::StaticClass() {
       plat::EventProperty<&TOGLView::OnContextCreated, &TOGLView::SetOnContextCreated>("OnContextCreated"),
       plat::EventProperty<&TOGLView::OnContextDestroying, &TOGLView::SetOnContextDestroying>("OnContextDestroying"),
       plat::EventProperty<&TOGLView::OnDebugMessage, &TOGLView::SetOnDebugMessage>("OnDebugMessage"),
+      plat::BooleanProperty<&TOGLView::FollowCamera, &TOGLView::SetFollowCamera>("FollowCamera", false),
   };
   static const plat::ClassInfo info = plat::DescribeClass<TOGLView>("TOGLView", kProperties);
   return info;
@@ -91,6 +92,7 @@ TOGLView::TOGLView(plat::TComponent* owner) : TCustomControl(owner) {
 }
 
 TOGLView::~TOGLView() {
+  FollowCameraChanges(false);
   colorAmbient_.reset();
   coordinates_.reset();
   fog_.reset();
@@ -183,7 +185,9 @@ void TOGLView::SetBackgroundColor(plat::TColor value) { Update(backgroundColor_,
 void TOGLView::SetCoordinates(const plat::TPersistent* value) { coordinates_->CopyFrom(value); }
 
 void TOGLView::SetCamera(TOGLCamera* camera) {
+  FollowCameraChanges(false);
   camera_ = camera;
+  FollowCameraChanges(followCamera_);
   if (camera != nullptr) {
     camera->SetOnChange(plat::TNotifyEvent::Bind<&TOGLView::PropertyChanged>(this));
     // Both ends hear of the other's destruction: this view drops the camera, the camera
@@ -191,6 +195,22 @@ void TOGLView::SetCamera(TOGLCamera* camera) {
     camera->FreeNotification(this);
   }
   PropertyChanged(this);
+}
+
+void TOGLView::SetFollowCamera(bool value) {
+  if (value == followCamera_) return;
+  followCamera_ = value;
+  FollowCameraChanges(value);
+}
+
+void TOGLView::FollowCameraChanges(bool follow) {
+  if (camera_ == nullptr) return;
+  const auto listener = plat::TNotifyEvent::Bind<&TOGLView::PropertyChanged>(this);
+  if (follow) {
+    camera_->AddFollower(listener);
+  } else {
+    camera_->RemoveFollower(listener);
+  }
 }
 
 void TOGLView::SetCullFace(TCullFace value) { Update(cullFace_, value); }

@@ -120,6 +120,14 @@ class TOGLView : public plat::TCustomControl {
   // background colour and swapped: no projection, settings, axes or lights, and OnPaint is
   // never called. See TOGLCamera for how a camera places the scene.
   void SetCamera(TOGLCamera* camera);
+  // Whether the view repaints on every change of its camera although it is not the camera's
+  // OnChange listener: it joins the camera's followers (TOGLCamera::AddFollower). Off at
+  // first, so that only the view bound last hears; several views that show one camera each
+  // set it, and every one of them repaints when the camera moves.
+  // @{
+  [[nodiscard]] bool FollowCamera() const { return followCamera_; }
+  void SetFollowCamera(bool value);
+  // @}
   // Face culling, cfNone at first.
   // @{
   [[nodiscard]] TCullFace CullFace() const { return cullFace_; }
@@ -220,7 +228,10 @@ class TOGLView : public plat::TCustomControl {
   TOGLFormat ActualFormat();
 
   // With the context current: after it was made and before the first frame, and before it
-  // goes. What they raise goes to the error report; the context stays.
+  // goes. What they raise goes to the error report; the context stays. A context-life
+  // handler bound after the context exists runs before that context's next frame, once
+  // (binding again the handler that ran does not run it again); a later context gets its own
+  // call. So a handler bound after SetCamera, which makes the context at once, still runs.
   // @{
   [[nodiscard]] plat::TNotifyEvent OnContextCreated() const { return onContextCreated_; }
   void SetOnContextCreated(plat::TNotifyEvent value) { onContextCreated_ = value; }
@@ -346,8 +357,12 @@ class TOGLView : public plat::TCustomControl {
   // With the context current (OGLViewEvents.cpp).
   void InstallDebugOutput();
   void AnnounceContextCreated();
+  // Runs an OnContextCreated bound since the context was made, before the frame.
+  void AnnounceLateContextCreated();
   void AnnounceContextDestroying();
   void RenderCoreFrame();
+  // Joins or leaves the followers of the camera, as FollowCamera says.
+  void FollowCameraChanges(bool follow);
   // Raises, with a readable message, when the view is larger than the context can draw.
   void CheckDrawableSize();
   [[nodiscard]] std::string TooLargeMessage() const;
@@ -360,6 +375,7 @@ class TOGLView : public plat::TCustomControl {
   plat::TColor backgroundColor_;
   std::unique_ptr<TOGLCoordinates> coordinates_;
   TOGLCamera* camera_;
+  bool followCamera_ = false;
   TCullFace cullFace_;
   bool dithering_;
   std::unique_ptr<TOGLFog> fog_;
@@ -388,6 +404,7 @@ class TOGLView : public plat::TCustomControl {
   bool formatChangedWhileLoading_ = false;
   std::optional<TOGLFormat> actualFormat_;
   plat::TNotifyEvent onContextCreated_;
+  plat::TNotifyEvent contextCreatedRan_;  // the OnContextCreated that ran for this context
   plat::TNotifyEvent onContextDestroying_;
   TDebugMessageEvent onDebugMessage_;
   plat::TRgbaImage* capture_ = nullptr;  // the picture CaptureFrame waits for, while it waits

@@ -11,6 +11,7 @@ namespace ogl {
 plat::TRgbaImage TOGLView::CaptureFrame() {
   plat::TRgbaImage picture;
   if (!HasRenderContext()) return picture;
+  AnnounceLateContextCreated();
   capture_ = &picture;
   // Cleared however Render ends: an exception from OnPaint goes on to the caller.
   struct Waiting {

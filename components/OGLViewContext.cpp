@@ -102,6 +102,7 @@ bool TOGLView::CreateRenderContext() {
 
 void TOGLView::DestroyRenderContext() {
   actualFormat_.reset();
+  contextCreatedRan_ = {};
   plat::wglMakeCurrent(0, 0);
   if (renderContext_ != 0) {
     plat::wglDeleteContext(renderContext_);

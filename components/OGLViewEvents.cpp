@@ -65,10 +65,16 @@ void TOGLView::DeliverDebugMessage(unsigned source, unsigned type, unsigned id, 
 }
 
 void TOGLView::AnnounceContextCreated() {
+  contextCreatedRan_ = onContextCreated_;
   if (!onContextCreated_.Assigned()) return;
   Activate(true);
   plat::CallHandler([this] { onContextCreated_(this); });
   Activate(false);
+}
+
+// A program binds its handlers where it likes, and a frame may already have made the context.
+void TOGLView::AnnounceLateContextCreated() {
+  if (onContextCreated_ != contextCreatedRan_) AnnounceContextCreated();
 }
 
 void TOGLView::AnnounceContextDestroying() {

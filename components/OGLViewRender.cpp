@@ -130,7 +130,9 @@ void TOGLView::Paint() { HandlePaint(); }
 
 void TOGLView::HandlePaint() {
   if (IsDesigning()) return;
-  if (HasRenderContext()) Render();
+  if (!HasRenderContext()) return;
+  AnnounceLateContextCreated();
+  Render();
 }
 
 // What OnPaint may rely on is set up here, in this order, on every frame with a camera; in a

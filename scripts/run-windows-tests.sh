@@ -125,6 +125,13 @@ else
   failed=$((failed + 1))
 fi
 wineserver -w
+if sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-code-form-dpi.sh" "$build"; then
+  passed=$((passed + 1))
+else
+  echo "FAILED: a code-built form at 96, 144 and 192 dpi under Wine (tests/windows/check-code-form-dpi.sh)"
+  failed=$((failed + 1))
+fi
+wineserver -w
 sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/measure-frame-rate.sh" "$build" 5 || true
 
 echo "$passed passed, $failed failed"

@@ -40,6 +40,9 @@ void TApplication::BuildForm(TForm& form) {
       ReadDescription(form, *text, resource);
     } else if (form.ClassType().readFromDescription) {
       throw EReadError("Resource " + resource + " not found");
+    } else {
+      // What reading a description does at its end, for the form its constructor built.
+      form.ScaleToScreen();
     }
     CallHandler([&form] {
       if (form.onCreate_.Assigned()) form.onCreate_(&form);

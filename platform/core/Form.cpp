@@ -43,6 +43,7 @@ const ClassInfo& TForm::StaticClass() {
       EventProperty<&TForm::OnCreate, &TForm::SetOnCreate>("OnCreate"),
       IntegerProperty<&TForm::PixelsPerInch, &TForm::SetPixelsPerInch>("PixelsPerInch"),
       IntegerProperty<&TForm::TextHeight, &TForm::SetTextHeight>("TextHeight"),
+      BooleanProperty<&TForm::Scaled, &TForm::SetScaled>("Scaled", true),
       EnumProperty<&TForm::Position, &TForm::SetPosition>("Position", kPositionType, poDesigned),
       EnumProperty<&TForm::BorderStyle, &TForm::SetBorderStyle>("BorderStyle", kFormBorderStyleType, bsSizeable),
       EnumProperty<&TForm::WindowState, &TForm::SetWindowState>("WindowState", kWindowStateType, wsNormal),

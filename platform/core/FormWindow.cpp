@@ -1,6 +1,6 @@
 // TForm as a top-level window: its frame (BorderStyle), first place (Position), state,
 // the full-screen switch, the constraints that the window system keeps, and the resolution
-// scaling of a form read from a description.
+// scaling of a form, read from a description or built in code.
 #include <algorithm>
 
 #include "platform/Backend.h"
@@ -96,13 +96,16 @@ void TForm::SendConstraints() {
 }
 
 void TForm::Loaded() {
-  designPixelsPerInch_ = pixelsPerInch_;
-  // Only up: a screen of lower resolution than the description's keeps its pixel geometry.
-  if (BackendInstalled() && pixelsPerInch_ > 0) {
-    const int screen = CurrentBackend().ScreenResolution();
-    if (screen > pixelsPerInch_) ScaleTo(screen);
-  }
+  ScaleToScreen();
   Inherited::Loaded();
+}
+
+// Only up: a screen of lower resolution than the form's keeps its pixel geometry.
+void TForm::ScaleToScreen() {
+  designPixelsPerInch_ = pixelsPerInch_;
+  if (!scaled_ || !BackendInstalled() || pixelsPerInch_ <= 0) return;
+  const int screen = CurrentBackend().ScreenResolution();
+  if (screen > pixelsPerInch_) ScaleTo(screen);
 }
 
 void TForm::ScaleTo(int target) {
@@ -115,7 +118,7 @@ void TForm::ScaleTo(int target) {
 
 void TForm::ResolutionChangedBySystem(int dpi, const TRect& suggested) {
   const int target = std::max(dpi, designPixelsPerInch_);
-  if (target == pixelsPerInch_ || pixelsPerInch_ <= 0) return;
+  if (!scaled_ || target == pixelsPerInch_ || pixelsPerInch_ <= 0) return;
   DisableAlign();
   ScaleTo(target);
   SetBounds(suggested.Left, suggested.Top, Width(), Height());

@@ -27,8 +27,10 @@ class TSplitForm : public plat::TForm {
     ogl::TOGLView* left = AddView(camera, plat::alLeft, userprograms::kFirstBackground);
     left->SetWidth(320);
     ogl::TOGLView* right = AddView(camera, plat::alClient, userprograms::kSecondBackground);
-    // Each view was given the camera the plain way, with SetCamera. If following a camera
-    // that other views share takes a documented step of its own, both views take it here.
+    // Each view was given the camera the plain way, with SetCamera; both follow it, so that a
+    // turn through either view's controller repaints the other too.
+    left->SetFollowCamera(true);
+    right->SetFollowCamera(true);
 
     redraws_ = std::make_unique<userprograms::RedrawRequests>(*this, std::vector<ogl::TOGLView*>{left, right},
                                                               userprograms::Options().redrawAfter);

@@ -21,21 +21,7 @@ fail() {
   exit 1
 }
 
-# Waits up to 20 s for a line of the probe's output that matches the extended regular
-# expression $1; prints the last one.
-await() {
-  tries=0
-  while [ "$tries" -lt 200 ]; do
-    line=$(tr -d '\r' <"$out" | grep -E "$1" | tail -n 1)
-    if [ -n "$line" ]; then
-      printf '%s\n' "$line"
-      return 0
-    fi
-    sleep 0.1
-    tries=$((tries + 1))
-  done
-  return 1
-}
+. "$(dirname "$0")/await-line.sh"
 
 await '^View\.Paint$' >/dev/null || fail "the probe's view never painted"
 window=$(xdotool search --onlyvisible --name '^InputProbe$' | head -n 1)

@@ -29,8 +29,9 @@ class TApplication : public TComponent {
 
   // Creates a form of class T: allocates it, sets `reference`, applies the description
   // registered under the class name in capitals, calls OnCreate and makes the first form the
-  // main form. A form without a description keeps what its constructor built, unless its
-  // class is marked kReadFromDescription: then "Resource NAME not found" is raised. On an
+  // main form. A form without a description keeps what its constructor built, scaled to the
+  // screen's resolution as a description's would be (TForm::Scaled), unless its class is
+  // marked kReadFromDescription: then "Resource NAME not found" is raised. On an
   // error the reference is cleared, the half-built form destroyed and the error raised again.
   template <class T>
   void CreateForm(T*& reference) {

@@ -72,12 +72,22 @@ class TForm : public TWinControl {
   // @}
   // The form's font, owned by the form.
   [[nodiscard]] TFont* Font() const { return font_.get(); }
-  // The resolution and text height the description was made at; stored as given.
+  // The resolution and text height the form was laid out at, as a description gives them or
+  // the constructor sets them; a form built in code is laid out at 96 pixels per inch unless
+  // it sets another. Stored as given.
   // @{
   [[nodiscard]] int PixelsPerInch() const { return pixelsPerInch_; }
   void SetPixelsPerInch(int value) { pixelsPerInch_ = value; }
   [[nodiscard]] int TextHeight() const { return textHeight_; }
   void SetTextHeight(int value) { textHeight_ = value; }
+  // @}
+  // Whether the form is scaled to a screen of higher resolution than PixelsPerInch: once it
+  // is built (from its description or by its constructor, through TApplication::CreateForm)
+  // and when it moves to another screen. On at first; a form that sizes itself in device
+  // pixels turns it off.
+  // @{
+  [[nodiscard]] bool Scaled() const { return scaled_; }
+  void SetScaled(bool value) { scaled_ = value; }
   // @}
   // Where the form first appears, its frame, its state and the full-screen switch.
   // @{
@@ -135,7 +145,7 @@ class TForm : public TWinControl {
   // @}
   // Gives the new window the form's constraints, state and full-screen switch.
   void WMCreate() override;
-  // Scales the form to the screen's resolution, then lays it out.
+  // Scales the form to the screen's resolution (ScaleToScreen), then lays it out.
   void Loaded() override;
   // Passes the constraints on to the window system as well.
   void ConstraintsChanged() override;
@@ -149,8 +159,9 @@ class TForm : public TWinControl {
   std::unique_ptr<TFont> font_;
   int pixelsPerInch_ = 96;
   int textHeight_ = 13;
-  // The resolution that the description was laid out at: geometry is never scaled below it.
+  // The resolution that the form was laid out at: geometry is never scaled below it.
   int designPixelsPerInch_ = 96;
+  bool scaled_ = true;
   TPosition position_ = poDesigned;
   TFormBorderStyle borderStyle_ = bsSizeable;
   TWindowState windowState_ = wsNormal;
@@ -158,6 +169,9 @@ class TForm : public TWinControl {
   TNotifyEvent onCreate_;
   bool keyPreview_ = false;
 
+  // Takes PixelsPerInch as the resolution the form was laid out at, and scales it up to the
+  // screen's when that is higher and the form is Scaled.
+  void ScaleToScreen();
   // Scales geometry, font and text height from PixelsPerInch to `target` pixels per inch.
   void ScaleTo(int target);
   void SendConstraints();

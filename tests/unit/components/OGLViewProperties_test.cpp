@@ -106,6 +106,8 @@ TEST(OGLViewPropertyTableTest, ListsTheViewsThirteenThenTheBasesThenTheContextFo
       {"OnContextCreated", PropertyKind::Event, {}, ""},
       {"OnContextDestroying", PropertyKind::Event, {}, ""},
       {"OnDebugMessage", PropertyKind::Event, {}, ""},
+      // Off: only the view bound last hears the camera.
+      {"FollowCamera", PropertyKind::Boolean, 0, "Boolean"},
   };
   const plat::ClassInfo& info = TOGLView::StaticClass();
   ASSERT_EQ(info.properties.size(), std::size(expected));
