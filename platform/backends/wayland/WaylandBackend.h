@@ -1,6 +1,6 @@
 // The Wayland backend of the window-system seam: xdg-shell top-level windows through libdecor
-// (which draws decorations where the compositor draws none), child windows as desynchronised
-// subsurfaces at their client positions, EGL window surfaces for OpenGL, and a loop that reads
+// (which draws decorations where the compositor draws none), child windows as subsurfaces at
+// their client positions, EGL window surfaces for OpenGL, and a loop that reads
 // the connection with wl_display_prepare_read/read_events/dispatch_pending in the same ppoll()
 // wait that keeps the core's timer grid.
 //
@@ -65,11 +65,16 @@ struct WaylandWindow : core::WindowRecord {
   std::string caption;  // a top-level window's title, kept for the frame made when it is shown
   wl_surface* surface = nullptr;
   wl_subsurface* subsurface = nullptr;  // a child's place in its parent
+  bool synchronized = true;             // a child's pictures wait for its parent's commit
   libdecor_frame* frame = nullptr;      // a top-level window's role, while it is shown
   bool configured = false;              // the compositor has configured the frame
   int configuredState = 0;              // the libdecor_window_state of the last configure
   Canvas canvas;
   bool hasPicture = false;  // the surface has a buffer: without one it does not show
+  TSize presented{};        // a child's size when it last showed its picture, or chose to keep it
+  // A top-level window holds its picture back until its children show at their sizes: at
+  // first, and after the system resized it.
+  bool gathering = true;
   bool painting = false;
   bool presentedWhilePainting = false;
   // OpenGL: the surface is made on the first wglMakeCurrent.
@@ -205,9 +210,18 @@ class WaylandBackend final : public core::BookkeepingBackend {
   // Presenting: the erase fill, OpenGL frames and the frame callback that paces them.
   [[nodiscard]] bool CanPresent(const WaylandWindow& window) const;
   void PresentCanvas(WaylandWindow& window);
+  void CommitCanvas(WaylandWindow& window);
   void ShowFirstPicture(WaylandWindow& window);
+  // A top-level window that gathers its tree's pictures, whose commits would show them early.
+  [[nodiscard]] static bool HoldsBack(const WaylandWindow& window);
+  // A top-level window's picture with its children's, at once: see WaylandFormPicture.cpp.
+  void GatherTree(WaylandWindow& top);
+  [[nodiscard]] bool TreeInPlace(const WaylandWindow& top) const;
+  void ShowTreeWhenInPlace(WaylandWindow& window);
+  void SynchronizeTree(const WaylandWindow& top, bool synchronized);
   bool PresentFrame(WaylandWindow& window);
   bool EnsureEglSurface(WaylandWindow& window);
+  void ResizeEglWindow(WaylandWindow& window);
   bool BindForPresent(WaylandWindow& window);
   void RebindCurrent();
 

@@ -95,6 +95,24 @@ bool WaylandBackend::EnsureEglSurface(WaylandWindow& window) {
   return window.eglSurface != EGL_NO_SURFACE;
 }
 
+// The driver keeps the size of a back buffer it has taken (when a context was made current
+// on the window, or a frame begun) until that buffer is swapped, so the frame drawn next
+// would still come at the old size and show the view too large or too small in its place:
+// such a surface is made anew, and the window asks for a frame at its new size.
+void WaylandBackend::ResizeEglWindow(WaylandWindow& window) {
+  if (window.eglWindow == nullptr) return;
+  const TSize size{std::max(window.width, 1), std::max(window.height, 1)};
+  wl_egl_window_resize(window.eglWindow, size.cx, size.cy, 0, 0);
+  if (window.eglSurface == EGL_NO_SURFACE || egl_->SurfaceSize(window.eglSurface) == size) return;
+  const bool bound = egl_->BoundSurface() == window.eglSurface;
+  const EGLContext context = egl_->BoundContext();
+  egl_->DestroySurface(window.eglSurface);
+  window.eglSurface = egl_->CreateWindowSurface(reinterpret_cast<EGLNativeWindowType>(window.eglWindow));
+  window.frameHeld = false;
+  if (bound && window.eglSurface != EGL_NO_SURFACE) egl_->MakeCurrent(window.eglSurface, context);
+  InvalidateRect(window.handle, nullptr, false);
+}
+
 bool WaylandBackend::wglMakeCurrent(HDC dc, HGLRC context) {
   current_ = 0;
   currentDC_ = 0;

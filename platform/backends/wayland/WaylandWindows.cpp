@@ -1,5 +1,5 @@
 // Native windows of the Wayland backend: a wl_surface each, a child placed in its parent as a
-// desynchronised subsurface, creation, destruction, showing, moving, titles and the erase fill.
+// subsurface, creation, destruction, showing, moving, titles and the erase fill.
 #include <libdecor.h>
 
 #include <algorithm>
@@ -32,8 +32,12 @@ std::unique_ptr<core::WindowRecord> WaylandBackend::MakeWindow(const WindowParam
     return record;
   }
   record->subsurface = wl_subcompositor_get_subsurface(subcompositor_, record->surface, parent->surface);
-  // A view presents its frames on its own, without waiting for the form to commit.
-  wl_subsurface_set_desync(record->subsurface);
+  // A view presents its frames on its own, without waiting for the form to commit, unless
+  // the form gathers its first picture (WaylandFormPicture.cpp).
+  if (!TopLevelOf(*parent).gathering) {
+    wl_subsurface_set_desync(record->subsurface);
+    record->synchronized = false;
+  }
   // A child appears with its parent, as on the other window systems.
   record->shown = (params.style & WS_VISIBLE) != 0;
   ApplyScale(*record);
@@ -46,7 +50,7 @@ void WaylandBackend::PlaceChild(WaylandWindow& window) {
   if (parent == nullptr || window.subsurface == nullptr) return;
   wl_subsurface_set_position(window.subsurface, Logical(window, window.x), Logical(window, window.y));
   // The place is the parent's state: it takes effect with the parent's next commit.
-  wl_surface_commit(parent->surface);
+  if (!HoldsBack(*parent)) wl_surface_commit(parent->surface);
 }
 
 // The tree goes from the screen at once; each window's objects go in ReleaseWindow.
@@ -111,14 +115,16 @@ void WaylandBackend::ShowWindow(core::WindowRecord& record, bool visible) {
 
 void WaylandBackend::MoveWindow(core::WindowRecord& record) {
   auto& window = static_cast<WaylandWindow&>(record);
-  if (window.eglWindow != nullptr)
-    wl_egl_window_resize(window.eglWindow, std::max(window.width, 1), std::max(window.height, 1), 0, 0);
+  ResizeEglWindow(window);
   ApplyScale(window);
   if (window.parent != 0) {
     PlaceChild(window);
-  } else {
-    CommitContentSize(window);
+    return;
   }
+  // The program resized a form that shows: its views come at their new sizes with it.
+  if (window.hasPicture && window.canvas.Size() != TSize{std::max(window.width, 1), std::max(window.height, 1)})
+    GatherTree(window);
+  CommitContentSize(window);
 }
 
 void WaylandBackend::SetNativeWindowText(HWND handle, std::string_view text) {

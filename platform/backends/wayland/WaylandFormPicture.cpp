@@ -1,0 +1,68 @@
+// A top-level window and its children shown as one picture. Each child is a subsurface that
+// the compositor shows as soon as it commits, so a form would otherwise appear, or appear
+// resized, with its views missing, at their old sizes or at their old places for a frame or
+// more. While a top-level window gathers (before its first picture, and after the system
+// resized it) its children are synchronised subsurfaces, whose pictures and places wait for
+// the parent's commit, and its own picture waits until every shown child has shown a picture
+// at its size; then one commit shows them together and the children run free again, so that
+// a view presents its frames on its own.
+#include <algorithm>
+
+#include "WaylandBackend.h"
+
+namespace plat::wayland {
+namespace {
+
+// Shown, and so are its ancestors below the top-level window (which gathers while it is not).
+bool ShownUnder(const core::WindowBook& windows, const WaylandWindow& window) {
+  for (const core::WindowRecord* w = &window; w->parent != 0; w = windows.Find(w->parent)) {
+    if (!w->shown) return false;
+  }
+  return true;
+}
+
+TSize SizeOf(const WaylandWindow& window) { return TSize{window.width, window.height}; }
+
+}  // namespace
+
+void WaylandBackend::GatherTree(WaylandWindow& top) {
+  top.gathering = true;
+  SynchronizeTree(top, true);
+}
+
+bool WaylandBackend::TreeInPlace(const WaylandWindow& top) const {
+  const TSize canvas{std::max(top.width, 1), std::max(top.height, 1)};
+  if (!top.canvas.Drawn() || top.canvas.Size() != canvas) return false;
+  return std::ranges::all_of(Windows().Subtree(top.handle), [&](HWND handle) {
+    const WaylandWindow& w = *FindWindow(handle);
+    return w.parent == 0 || !ShownUnder(Windows(), w) || w.presented == SizeOf(w);
+  });
+}
+
+// Called whenever a window of the tree has shown or kept its picture.
+void WaylandBackend::ShowTreeWhenInPlace(WaylandWindow& window) {
+  if (window.parent != 0) window.presented = SizeOf(window);
+  WaylandWindow& top = TopLevelOf(window);
+  if (!top.gathering || !top.configured || !TreeInPlace(top)) return;
+  top.gathering = false;
+  top.hasPicture = true;
+  top.canvas.Attach(top.surface);
+  wl_surface_commit(top.surface);
+  SynchronizeTree(top, false);
+  Flush();
+}
+
+void WaylandBackend::SynchronizeTree(const WaylandWindow& top, bool synchronized) {
+  for (const HWND handle : Windows().Subtree(top.handle)) {
+    WaylandWindow& w = *FindWindow(handle);
+    if (w.subsurface == nullptr || w.synchronized == synchronized) continue;
+    if (synchronized) {
+      wl_subsurface_set_sync(w.subsurface);
+    } else {
+      wl_subsurface_set_desync(w.subsurface);
+    }
+    w.synchronized = synchronized;
+  }
+}
+
+}  // namespace plat::wayland

@@ -1,0 +1,139 @@
+// A form built in code with two views, alLeft and alClient (tests/demo/TwoViewForm.cpp), under
+// a private headless weston, as the screen shows it: the first picture of the form has each
+// view at its laid-out place and size, with its square in the middle, and equals pixel for
+// pixel the picture after a redraw that changes nothing; after the compositor resizes the
+// form, the screen shows the old picture until it shows the new one laid out whole.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "DemoRun.h"
+#include "WaylandScreen.h"
+
+namespace demotest {
+namespace {
+
+using namespace std::chrono_literals;
+
+const Rgb kLeftBackground{0, 0, 160};
+const Rgb kRightBackground{160, 0, 0};
+const Rgb kSquare{255, 255, 0};
+constexpr int kLeftWidth = 160;
+
+std::string TwoViewFormExecutable() {
+  const char* path = std::getenv("OGL_TEST_TWO_VIEWS");
+  if (path == nullptr || *path == '\0') throw std::runtime_error("OGL_TEST_TWO_VIEWS is not set");
+  return path;
+}
+
+// The first picture of the screen that shows any of the form's views, taken as fast as the
+// compositor gives them; nothing when none shows within five seconds.
+std::optional<Image> FirstPictureWithAView() {
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::optional<Image> screen = TakeScreenshot();
+    if (!screen) return std::nullopt;
+    if (BoxOfColour(*screen, kLeftBackground) || BoxOfColour(*screen, kRightBackground)) return screen;
+  }
+  return std::nullopt;
+}
+
+// A picture once the compositor has shown what the program presented last: its output
+// repaints at 60 Hz.
+std::optional<Image> SettledPicture() {
+  std::this_thread::sleep_for(200ms);
+  return TakeScreenshot();
+}
+
+// The views of a client area of `width` by `height` whose top-left corner is the left view's,
+// each with its square in the middle: true when the picture shows them so.
+bool ViewsLaidOut(const Image& screen, int width, int height) {
+  const auto left = BoxOfColour(screen, kLeftBackground);
+  const auto right = BoxOfColour(screen, kRightBackground);
+  if (!left || !right) return false;
+  const Box leftWanted{left->x, left->y, kLeftWidth, height};
+  const Box rightWanted{left->x + kLeftWidth, left->y, width - kLeftWidth, height};
+  if (!(*left == leftWanted) || !(*right == rightWanted)) return false;
+  for (const Box& view : {leftWanted, rightWanted}) {
+    const auto square = BoxOfColour(Crop(screen, view), kSquare);
+    if (!square) return false;
+    const int slackX = view.width - square->width - 2 * square->x;
+    const int slackY = view.height - square->height - 2 * square->y;
+    if (std::abs(slackX) > 1 || std::abs(slackY) > 1) return false;
+  }
+  return true;
+}
+
+std::string Describe(const Image& screen) {
+  std::ostringstream out;
+  for (const auto& [name, colour] : {std::pair{"left view", kLeftBackground}, {"right view", kRightBackground}}) {
+    const auto box = BoxOfColour(screen, colour);
+    out << name << ": ";
+    if (box) {
+      out << "(" << box->x << ", " << box->y << ") " << box->width << " by " << box->height << "; ";
+    } else {
+      out << "not shown; ";
+    }
+  }
+  return out.str();
+}
+
+class WaylandTwoViewForm : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    CompositorCommand("close Two views");
+    EXPECT_EQ(run_.process().WaitForExit(10s), 0) << run_.Output();
+  }
+
+  DemoRun run_{TwoViewFormExecutable()};
+};
+
+TEST_F(WaylandTwoViewForm, TheFirstPictureHasTheViewsInPlaceAndEqualsARedraw) {
+  ASSERT_TRUE(run_.WaitForSwaps(1, 10s)) << run_.Output();
+  const auto first = FirstPictureWithAView();
+  ASSERT_TRUE(first) << "the form's views never showed";
+  EXPECT_TRUE(ViewsLaidOut(*first, 480, 360)) << Describe(*first);
+  const Box left = *BoxOfColour(*first, kLeftBackground);
+  const Box client{left.x, left.y, 480, 360};
+
+  // The compositor asks for the window's own size: a new frame of everything, nothing changed.
+  const std::size_t presented = run_.Swaps().size();
+  CompositorCommand("configure Two views");
+  ASSERT_TRUE(run_.WaitForSwaps(presented + 2, 10s)) << run_.Output();
+  const auto redrawn = SettledPicture();
+  ASSERT_TRUE(redrawn);
+  EXPECT_TRUE(Crop(*first, client) == Crop(*redrawn, client))
+      << "the first picture differs from a redraw; first: " << Describe(*first) << "redrawn: " << Describe(*redrawn);
+}
+
+TEST_F(WaylandTwoViewForm, AfterAResizeTheScreenShowsTheOldPictureUntilTheNewOneIsLaidOut) {
+  ASSERT_TRUE(run_.WaitForSwaps(1, 10s)) << run_.Output();
+  ASSERT_TRUE(FirstPictureWithAView());
+  const auto before = SettledPicture();
+  ASSERT_TRUE(before && ViewsLaidOut(*before, 480, 360)) << Describe(*before);
+  const Box left = *BoxOfColour(*before, kLeftBackground);
+  // What the form covers at its new size, around what it covered before.
+  const Box grown{left.x, left.y, 600, 400};
+
+  CompositorCommand("resize 600 400 Two views");
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  std::optional<Image> screen;
+  for (int pictures = 0; std::chrono::steady_clock::now() < deadline; ++pictures) {
+    screen = TakeScreenshot();
+    ASSERT_TRUE(screen);
+    if (ViewsLaidOut(*screen, 600, 400)) break;
+    ASSERT_TRUE(Crop(*screen, grown) == Crop(*before, grown))
+        << "picture " << pictures
+        << " after the resize is neither the old one nor the new one laid out: " << Describe(*screen);
+  }
+  ASSERT_TRUE(screen && ViewsLaidOut(*screen, 600, 400)) << "the views never showed at the new size";
+}
+
+}  // namespace
+}  // namespace demotest
