@@ -70,8 +70,9 @@ struct WaylandWindow : core::WindowRecord {
   bool configured = false;              // the compositor has configured the frame
   int configuredState = 0;              // the libdecor_window_state of the last configure
   Canvas canvas;
-  bool hasPicture = false;  // the surface has a buffer: without one it does not show
-  TSize presented{};        // a child's size when it last showed its picture, or chose to keep it
+  bool hasPicture = false;      // the surface has a buffer: without one it does not show
+  TSize presented{};            // the size of the picture a child last showed, or chose to keep
+  bool redrawnForSize = false;  // a frame came at a size the window no longer has; another was asked for
   // A top-level window holds its picture back until its children show at their sizes: at
   // first, and after the system resized it.
   bool gathering = true;
@@ -218,6 +219,7 @@ class WaylandBackend final : public core::BookkeepingBackend {
   void GatherTree(WaylandWindow& top);
   [[nodiscard]] bool TreeInPlace(const WaylandWindow& top) const;
   void ShowTreeWhenInPlace(WaylandWindow& window);
+  void FramePresented(WaylandWindow& window, TSize drawn);
   void SynchronizeTree(const WaylandWindow& top, bool synchronized);
   bool PresentFrame(WaylandWindow& window);
   bool EnsureEglSurface(WaylandWindow& window);

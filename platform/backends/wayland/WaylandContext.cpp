@@ -96,14 +96,16 @@ bool WaylandBackend::EnsureEglSurface(WaylandWindow& window) {
 }
 
 // The driver keeps the size of a back buffer it has taken (when a context was made current
-// on the window, or a frame begun) until that buffer is swapped, so the frame drawn next
-// would still come at the old size and show the view too large or too small in its place:
-// such a surface is made anew, and the window asks for a frame at its new size.
+// on the window, or after a swap) until that buffer is swapped, so the frame drawn next would
+// still come at the old size. Before the window's first picture, as when a form lays out its
+// views after their contexts were made, the surface is made anew at the new size; later that
+// would take the picture on the screen with it, and the frame waits for its tree instead
+// (FramePresented).
 void WaylandBackend::ResizeEglWindow(WaylandWindow& window) {
   if (window.eglWindow == nullptr) return;
   const TSize size{std::max(window.width, 1), std::max(window.height, 1)};
   wl_egl_window_resize(window.eglWindow, size.cx, size.cy, 0, 0);
-  if (window.eglSurface == EGL_NO_SURFACE || egl_->SurfaceSize(window.eglSurface) == size) return;
+  if (window.hasPicture || window.eglSurface == EGL_NO_SURFACE || egl_->SurfaceSize(window.eglSurface) == size) return;
   const bool bound = egl_->BoundSurface() == window.eglSurface;
   const EGLContext context = egl_->BoundContext();
   egl_->DestroySurface(window.eglSurface);

@@ -32,7 +32,7 @@ void WaylandBackend::GatherTree(WaylandWindow& top) {
 
 bool WaylandBackend::TreeInPlace(const WaylandWindow& top) const {
   const TSize canvas{std::max(top.width, 1), std::max(top.height, 1)};
-  if (!top.canvas.Drawn() || top.canvas.Size() != canvas) return false;
+  if (top.canvas.Size() != canvas || (!top.canvas.Drawn() && !top.hasPicture)) return false;
   return std::ranges::all_of(Windows().Subtree(top.handle), [&](HWND handle) {
     const WaylandWindow& w = *FindWindow(handle);
     return w.parent == 0 || !ShownUnder(Windows(), w) || w.presented == SizeOf(w);
@@ -41,15 +41,26 @@ bool WaylandBackend::TreeInPlace(const WaylandWindow& top) const {
 
 // Called whenever a window of the tree has shown or kept its picture.
 void WaylandBackend::ShowTreeWhenInPlace(WaylandWindow& window) {
-  if (window.parent != 0) window.presented = SizeOf(window);
   WaylandWindow& top = TopLevelOf(window);
   if (!top.gathering || !top.configured || !TreeInPlace(top)) return;
   top.gathering = false;
   top.hasPicture = true;
-  top.canvas.Attach(top.surface);
+  if (top.canvas.Drawn()) top.canvas.Attach(top.surface);
   wl_surface_commit(top.surface);
   SynchronizeTree(top, false);
   Flush();
+}
+
+// The driver keeps a back buffer that it took before the window was resized until it is
+// swapped, so that the frame drawn next may still have the old size: while the tree gathers,
+// such a frame waits unseen for the parent's commit, and one more frame at the new size is
+// asked for to replace it (only one, for a driver that tells the surface's size otherwise).
+void WaylandBackend::FramePresented(WaylandWindow& window, TSize drawn) {
+  const bool stale = drawn != SizeOf(window) && !window.redrawnForSize;
+  window.redrawnForSize = stale;
+  if (stale) InvalidateRect(window.handle, nullptr, false);
+  window.presented = stale ? drawn : SizeOf(window);
+  ShowTreeWhenInPlace(window);
 }
 
 void WaylandBackend::SynchronizeTree(const WaylandWindow& top, bool synchronized) {

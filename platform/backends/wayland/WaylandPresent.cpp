@@ -42,6 +42,7 @@ bool WaylandBackend::CanPresent(const WaylandWindow& window) const {
 void WaylandBackend::PresentCanvas(WaylandWindow& window) {
   if (!CanPresent(window)) return;
   if (window.canvas.Drawn() || !window.hasPicture) CommitCanvas(window);
+  window.presented = TSize{window.width, window.height};
   ShowTreeWhenInPlace(window);
 }
 
@@ -81,9 +82,10 @@ bool WaylandBackend::PresentFrame(WaylandWindow& window) {
   if (window.painting) window.presentedWhilePainting = true;
   const bool first = !window.hasPicture;
   window.hasPicture = true;
+  const TSize drawn = egl_->SurfaceSize(window.eglSurface);
   const bool swapped = egl_->SwapBuffers(window.eglSurface);
   if (first) ShowFirstPicture(window);
-  ShowTreeWhenInPlace(window);
+  FramePresented(window, drawn);
   if (current_ != 0 && window.dc != currentDC_) RebindCurrent();
   return swapped;
 }

@@ -118,6 +118,8 @@ void WaylandBackend::MoveWindow(core::WindowRecord& record) {
   ResizeEglWindow(window);
   ApplyScale(window);
   if (window.parent != 0) {
+    // A view resized once it shows comes at its new size with the rest of its form.
+    if (window.hasPicture && window.presented != TSize{window.width, window.height}) GatherTree(TopLevelOf(window));
     PlaceChild(window);
     return;
   }
