@@ -66,6 +66,7 @@ struct WaylandWindow : core::WindowRecord {
   wl_surface* surface = nullptr;
   wl_subsurface* subsurface = nullptr;  // a child's place in its parent
   bool synchronized = true;             // a child's pictures wait for its parent's commit
+  bool placeHeld = false;               // a child's place waits for its tree's commit
   libdecor_frame* frame = nullptr;      // a top-level window's role, while it is shown
   bool configured = false;              // the compositor has configured the frame
   int configuredState = 0;              // the libdecor_window_state of the last configure
@@ -154,6 +155,11 @@ class WaylandBackend final : public core::BookkeepingBackend {
   static void GlobalRemove(void* data, wl_registry* registry, std::uint32_t name);
   void Configured(WaylandWindow& window, libdecor_frame* frame, libdecor_configuration* configuration);
   void CloseRequestedBy(WaylandWindow& window) { QueueClose(window.handle); }
+  // libdecor drew the decorations, in synchronised subsurfaces that show with the window's
+  // next commit: now, unless the window gathers its tree.
+  void DecorationsDrawn(WaylandWindow& window) {
+    if (!HoldsBack(window)) wl_surface_commit(window.surface);
+  }
   void FrameDone(WaylandWindow& window);
   void SetOutputScale(wl_output* output, int factor);
   void SetOutputMode(wl_output* output, std::uint32_t flags, int width, int height);
@@ -221,6 +227,7 @@ class WaylandBackend final : public core::BookkeepingBackend {
   void ShowTreeWhenInPlace(WaylandWindow& window);
   void FramePresented(WaylandWindow& window, TSize drawn);
   void SynchronizeTree(const WaylandWindow& top, bool synchronized);
+  void SendHeldPlaces(const WaylandWindow& top);
   bool PresentFrame(WaylandWindow& window);
   bool EnsureEglSurface(WaylandWindow& window);
   void ResizeEglWindow(WaylandWindow& window);

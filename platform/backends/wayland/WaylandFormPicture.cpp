@@ -45,6 +45,7 @@ void WaylandBackend::ShowTreeWhenInPlace(WaylandWindow& window) {
   if (!top.gathering || !top.configured || !TreeInPlace(top)) return;
   top.gathering = false;
   top.hasPicture = true;
+  SendHeldPlaces(top);
   if (top.canvas.Drawn()) top.canvas.Attach(top.surface);
   wl_surface_commit(top.surface);
   SynchronizeTree(top, false);
@@ -61,6 +62,18 @@ void WaylandBackend::FramePresented(WaylandWindow& window, TSize drawn) {
   if (stale) InvalidateRect(window.handle, nullptr, false);
   window.presented = stale ? drawn : SizeOf(window);
   ShowTreeWhenInPlace(window);
+}
+
+// Parents come before their children in the subtree: a place within a child goes into that
+// child's cached state with its commit, before the top-level window's commit applies them all.
+void WaylandBackend::SendHeldPlaces(const WaylandWindow& top) {
+  for (const HWND handle : Windows().Subtree(top.handle)) {
+    WaylandWindow& w = *FindWindow(handle);
+    if (!w.placeHeld) continue;
+    w.placeHeld = false;
+    wl_subsurface_set_position(w.subsurface, Logical(w, w.x), Logical(w, w.y));
+    if (w.parent != top.handle) wl_surface_commit(FindWindow(w.parent)->surface);
+  }
 }
 
 void WaylandBackend::SynchronizeTree(const WaylandWindow& top, bool synchronized) {

@@ -18,8 +18,7 @@ libdecor_frame_interface FrameListener() {
     Of(data).backend->Configured(Of(data), frame, configuration);
   };
   listener.close = [](libdecor_frame* /*frame*/, void* data) { Of(data).backend->CloseRequestedBy(Of(data)); };
-  // Decorations drawn in synchronised subsurfaces show with the window's next commit.
-  listener.commit = [](libdecor_frame* /*frame*/, void* data) { wl_surface_commit(Of(data).surface); };
+  listener.commit = [](libdecor_frame* /*frame*/, void* data) { Of(data).backend->DecorationsDrawn(Of(data)); };
   listener.dismiss_popup = [](libdecor_frame* /*frame*/, const char* /*seat*/, void* /*data*/) {};
   return listener;
 }

@@ -48,9 +48,15 @@ std::unique_ptr<core::WindowRecord> WaylandBackend::MakeWindow(const WindowParam
 void WaylandBackend::PlaceChild(WaylandWindow& window) {
   WaylandWindow* parent = FindWindow(window.parent);
   if (parent == nullptr || window.subsurface == nullptr) return;
+  // Weston shows a place it was sent before the parent's commit that should carry it, so
+  // while the tree gathers the place waits for that commit.
+  if (TopLevelOf(*parent).gathering) {
+    window.placeHeld = true;
+    return;
+  }
   wl_subsurface_set_position(window.subsurface, Logical(window, window.x), Logical(window, window.y));
   // The place is the parent's state: it takes effect with the parent's next commit.
-  if (!HoldsBack(*parent)) wl_surface_commit(parent->surface);
+  wl_surface_commit(parent->surface);
 }
 
 // The tree goes from the screen at once; each window's objects go in ReleaseWindow.
