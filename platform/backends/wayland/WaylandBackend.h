@@ -33,6 +33,7 @@
 #include <wayland-client.h>
 #include <wayland-egl.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,6 +63,9 @@ class WaylandBackend;
 // What the backend keeps for one native window besides the core's record.
 struct WaylandWindow : core::WindowRecord {
   WaylandBackend* backend = nullptr;
+  [[nodiscard]] TSize Size() const { return TSize{width, height}; }
+  // The size of its buffers, which have at least a pixel.
+  [[nodiscard]] TSize BufferSize() const { return TSize{std::max(width, 1), std::max(height, 1)}; }
   std::string caption;  // a top-level window's title, kept for the frame made when it is shown
   wl_surface* surface = nullptr;
   wl_subsurface* subsurface = nullptr;  // a child's place in its parent

@@ -88,7 +88,7 @@ bool WaylandBackend::wglDeleteContext(HGLRC context) {
 bool WaylandBackend::EnsureEglSurface(WaylandWindow& window) {
   if (window.eglSurface != EGL_NO_SURFACE) return true;
   if (window.eglWindow == nullptr) {
-    window.eglWindow = wl_egl_window_create(window.surface, std::max(window.width, 1), std::max(window.height, 1));
+    window.eglWindow = wl_egl_window_create(window.surface, window.BufferSize().cx, window.BufferSize().cy);
     if (window.eglWindow == nullptr) return false;
   }
   window.eglSurface = egl_->CreateWindowSurface(reinterpret_cast<EGLNativeWindowType>(window.eglWindow));
@@ -103,7 +103,7 @@ bool WaylandBackend::EnsureEglSurface(WaylandWindow& window) {
 // (FramePresented).
 void WaylandBackend::ResizeEglWindow(WaylandWindow& window) {
   if (window.eglWindow == nullptr) return;
-  const TSize size{std::max(window.width, 1), std::max(window.height, 1)};
+  const TSize size = window.BufferSize();
   wl_egl_window_resize(window.eglWindow, size.cx, size.cy, 0, 0);
   if (window.hasPicture || window.eglSurface == EGL_NO_SURFACE || egl_->SurfaceSize(window.eglSurface) == size) return;
   const bool bound = egl_->BoundSurface() == window.eglSurface;

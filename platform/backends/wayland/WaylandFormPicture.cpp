@@ -21,8 +21,6 @@ bool ShownUnder(const core::WindowBook& windows, const WaylandWindow& window) {
   return true;
 }
 
-TSize SizeOf(const WaylandWindow& window) { return TSize{window.width, window.height}; }
-
 }  // namespace
 
 void WaylandBackend::GatherTree(WaylandWindow& top) {
@@ -31,11 +29,10 @@ void WaylandBackend::GatherTree(WaylandWindow& top) {
 }
 
 bool WaylandBackend::TreeInPlace(const WaylandWindow& top) const {
-  const TSize canvas{std::max(top.width, 1), std::max(top.height, 1)};
-  if (top.canvas.Size() != canvas || (!top.canvas.Drawn() && !top.hasPicture)) return false;
+  if (top.canvas.Size() != top.BufferSize() || (!top.canvas.Drawn() && !top.hasPicture)) return false;
   return std::ranges::all_of(Windows().Subtree(top.handle), [&](HWND handle) {
     const WaylandWindow& w = *FindWindow(handle);
-    return w.parent == 0 || !ShownUnder(Windows(), w) || w.presented == SizeOf(w);
+    return w.parent == 0 || !ShownUnder(Windows(), w) || w.presented == w.Size();
   });
 }
 
@@ -57,10 +54,10 @@ void WaylandBackend::ShowTreeWhenInPlace(WaylandWindow& window) {
 // such a frame waits unseen for the parent's commit, and one more frame at the new size is
 // asked for to replace it (only one, for a driver that tells the surface's size otherwise).
 void WaylandBackend::FramePresented(WaylandWindow& window, TSize drawn) {
-  const bool stale = drawn != SizeOf(window) && !window.redrawnForSize;
+  const bool stale = drawn != window.BufferSize() && !window.redrawnForSize;
   window.redrawnForSize = stale;
   if (stale) InvalidateRect(window.handle, nullptr, false);
-  window.presented = stale ? drawn : SizeOf(window);
+  window.presented = stale ? drawn : window.Size();
   ShowTreeWhenInPlace(window);
 }
 

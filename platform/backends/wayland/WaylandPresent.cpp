@@ -42,7 +42,7 @@ bool WaylandBackend::CanPresent(const WaylandWindow& window) const {
 void WaylandBackend::PresentCanvas(WaylandWindow& window) {
   if (!CanPresent(window)) return;
   if (window.canvas.Drawn() || !window.hasPicture) CommitCanvas(window);
-  window.presented = TSize{window.width, window.height};
+  window.presented = window.Size();
   ShowTreeWhenInPlace(window);
 }
 

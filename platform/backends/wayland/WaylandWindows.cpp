@@ -125,13 +125,12 @@ void WaylandBackend::MoveWindow(core::WindowRecord& record) {
   ApplyScale(window);
   if (window.parent != 0) {
     // A view resized once it shows comes at its new size with the rest of its form.
-    if (window.hasPicture && window.presented != TSize{window.width, window.height}) GatherTree(TopLevelOf(window));
+    if (window.hasPicture && window.presented != window.Size()) GatherTree(TopLevelOf(window));
     PlaceChild(window);
     return;
   }
   // The program resized a form that shows: its views come at their new sizes with it.
-  if (window.hasPicture && window.canvas.Size() != TSize{std::max(window.width, 1), std::max(window.height, 1)})
-    GatherTree(window);
+  if (window.hasPicture && window.canvas.Size() != window.BufferSize()) GatherTree(window);
   CommitContentSize(window);
 }
 
