@@ -21,6 +21,10 @@ bool ShownUnder(const core::WindowBook& windows, const WaylandWindow& window) {
   return true;
 }
 
+// The loop will still paint it, or a frame of it waits for the compositor. What will not
+// come is not waited for: a form is never held back for ever.
+bool Awaited(const WaylandWindow& window) { return window.update.Pending() || window.frameHeld; }
+
 }  // namespace
 
 void WaylandBackend::GatherTree(WaylandWindow& top) {
@@ -29,10 +33,11 @@ void WaylandBackend::GatherTree(WaylandWindow& top) {
 }
 
 bool WaylandBackend::TreeInPlace(const WaylandWindow& top) const {
-  if (top.canvas.Size() != top.BufferSize() || (!top.canvas.Drawn() && !top.hasPicture)) return false;
+  if (!top.canvas.Drawn() && !top.hasPicture) return false;
+  if (top.canvas.Size() != top.BufferSize() && Awaited(top)) return false;
   return std::ranges::all_of(Windows().Subtree(top.handle), [&](HWND handle) {
     const WaylandWindow& w = *FindWindow(handle);
-    return w.parent == 0 || !ShownUnder(Windows(), w) || w.presented == w.Size();
+    return w.parent == 0 || !ShownUnder(Windows(), w) || w.presented == w.Size() || !Awaited(w);
   });
 }
 
