@@ -2,7 +2,9 @@
 // a private headless weston, as the screen shows it: the first picture of the form has each
 // view at its laid-out place and size, with its square in the middle, and equals pixel for
 // pixel the picture after a redraw that changes nothing; after the compositor resizes the
-// form, the screen shows the old picture until it shows the new one laid out whole.
+// form, the screen shows the old picture until it shows the new one laid out whole; at output
+// scale 2, where the form lays itself out again for the output's resolution, every picture
+// shows the views side by side.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -133,6 +135,27 @@ TEST_F(WaylandTwoViewForm, AfterAResizeTheScreenShowsTheOldPictureUntilTheNewOne
         << " after the resize is neither the old one nor the new one laid out: " << Describe(*screen);
   }
   ASSERT_TRUE(screen && ViewsLaidOut(*screen, 600, 400)) << "the views never showed at the new size";
+}
+
+// Once the form knows the output it is on, it takes the output's resolution and lays itself
+// out again: every picture on the way shows the views side by side, at one height, whatever
+// the screen's edge cuts off of them.
+TEST_F(WaylandTwoViewForm, AtOutputScale2EveryPictureShowsTheViewsSideBySide) {
+  ASSERT_TRUE(run_.WaitForSwaps(1, 10s)) << run_.Output();
+  const auto deadline = std::chrono::steady_clock::now() + 2s;
+  int shown = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const auto screen = TakeScreenshot();
+    ASSERT_TRUE(screen);
+    const auto left = BoxOfColour(*screen, kLeftBackground);
+    const auto right = BoxOfColour(*screen, kRightBackground);
+    if (!left && !right) continue;
+    ++shown;
+    ASSERT_TRUE(left && right && right->x == left->x + left->width && right->y == left->y &&
+                right->height == left->height)
+        << "picture " << shown << ": " << Describe(*screen);
+  }
+  EXPECT_GT(shown, 0) << "the form never showed";
 }
 
 }  // namespace
