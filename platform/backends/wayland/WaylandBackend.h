@@ -70,14 +70,14 @@ struct WaylandWindow : core::WindowRecord {
   std::string caption;  // a top-level window's title, kept for the frame made when it is shown
   wl_surface* surface = nullptr;
   wl_subsurface* subsurface = nullptr;  // a child's place in its parent
-  bool synchronized = true;             // a child's pictures wait for its parent's commit
+  bool synchronized = false;            // a child's pictures wait for its parent's commit
   bool placeHeld = false;               // a child's place waits for its tree's commit
   libdecor_frame* frame = nullptr;      // a top-level window's role, while it is shown
   bool configured = false;              // the compositor has configured the frame
   int configuredState = 0;              // the libdecor_window_state of the last configure
   Canvas canvas;
   bool hasPicture = false;      // the surface has a buffer: without one it does not show
-  TSize presented{};            // the size of the picture a child last showed, or chose to keep
+  TSize presented{};            // the size of the picture last shown or ready, or kept by a paint
   bool redrawnForSize = false;  // a frame came at a size the window no longer has; another was asked for
   // A top-level window holds its picture back until its children show at their sizes: at
   // first, and after the system resized it.

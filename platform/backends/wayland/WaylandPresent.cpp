@@ -52,7 +52,7 @@ void WaylandBackend::CommitCanvas(WaylandWindow& window) {
   if (!window.canvas.Drawn()) {
     window.canvas.Fill(shm_, window.width, window.height, TRect{0, 0, window.width, window.height}, TColor{0});
   }
-  if (window.parent == 0 && window.gathering) return;
+  if (HoldsBack(window)) return;
   const bool first = !window.hasPicture;
   window.hasPicture = true;
   window.canvas.Attach(window.surface);

@@ -34,10 +34,8 @@ std::unique_ptr<core::WindowRecord> WaylandBackend::MakeWindow(const WindowParam
   record->subsurface = wl_subcompositor_get_subsurface(subcompositor_, record->surface, parent->surface);
   // A view presents its frames on its own, without waiting for the form to commit, unless
   // the form gathers its first picture (WaylandFormPicture.cpp).
-  if (!TopLevelOf(*parent).gathering) {
-    wl_subsurface_set_desync(record->subsurface);
-    record->synchronized = false;
-  }
+  record->synchronized = TopLevelOf(*parent).gathering;
+  if (!record->synchronized) wl_subsurface_set_desync(record->subsurface);
   // A child appears with its parent, as on the other window systems.
   record->shown = (params.style & WS_VISIBLE) != 0;
   ApplyScale(*record);
@@ -123,15 +121,13 @@ void WaylandBackend::MoveWindow(core::WindowRecord& record) {
   auto& window = static_cast<WaylandWindow&>(record);
   ResizeEglWindow(window);
   ApplyScale(window);
+  // A window resized once it shows comes at its new size with the rest of its tree.
+  if (window.hasPicture && window.presented != window.Size()) GatherTree(TopLevelOf(window));
   if (window.parent != 0) {
-    // A view resized once it shows comes at its new size with the rest of its form.
-    if (window.hasPicture && window.presented != window.Size()) GatherTree(TopLevelOf(window));
     PlaceChild(window);
-    return;
+  } else {
+    CommitContentSize(window);
   }
-  // The program resized a form that shows: its views come at their new sizes with it.
-  if (window.hasPicture && window.canvas.Size() != window.BufferSize()) GatherTree(window);
-  CommitContentSize(window);
 }
 
 void WaylandBackend::SetNativeWindowText(HWND handle, std::string_view text) {
