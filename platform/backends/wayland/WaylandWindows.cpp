@@ -114,6 +114,7 @@ void WaylandBackend::ShowWindow(core::WindowRecord& record, bool visible) {
     wl_surface_attach(window.surface, nullptr, 0, 0);
     wl_surface_commit(window.surface);
     window.hasPicture = false;
+    window.presented = TSize{};
   }
 }
 
