@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -101,8 +102,9 @@ TEST_F(WaylandTwoViewForm, TheFirstPictureHasTheViewsInPlaceAndEqualsARedraw) {
   const auto first = FirstPictureWithAView();
   ASSERT_TRUE(first) << "the form's views never showed";
   EXPECT_TRUE(ViewsLaidOut(*first, 480, 360)) << Describe(*first);
-  const Box left = *BoxOfColour(*first, kLeftBackground);
-  const Box client{left.x, left.y, 480, 360};
+  const auto left = BoxOfColour(*first, kLeftBackground);
+  ASSERT_TRUE(left) << Describe(*first);
+  const Box client{left->x, left->y, 480, 360};
 
   // The compositor asks for the window's own size: a new frame of everything, nothing changed.
   const std::size_t presented = run_.Swaps().size();
@@ -118,23 +120,25 @@ TEST_F(WaylandTwoViewForm, AfterAResizeTheScreenShowsTheOldPictureUntilTheNewOne
   ASSERT_TRUE(run_.WaitForSwaps(1, 10s)) << run_.Output();
   ASSERT_TRUE(FirstPictureWithAView());
   const auto before = SettledPicture();
-  ASSERT_TRUE(before && ViewsLaidOut(*before, 480, 360)) << Describe(*before);
+  ASSERT_TRUE(before);
+  ASSERT_TRUE(ViewsLaidOut(*before, 480, 360)) << Describe(*before);
   const Box left = *BoxOfColour(*before, kLeftBackground);
-  // What the form covers at its new size, around what it covered before.
-  const Box grown{left.x, left.y, 600, 400};
+  // The form shrinks, so that it stays on the screen wherever the shell put it; the area it
+  // covered is what a picture in between would show wrong.
+  const Box covered{left.x, left.y, 480, 360};
 
-  CompositorCommand("resize 600 400 Two views");
+  CompositorCommand("resize 400 300 Two views");
   const auto deadline = std::chrono::steady_clock::now() + 5s;
   std::optional<Image> screen;
   for (int pictures = 0; std::chrono::steady_clock::now() < deadline; ++pictures) {
     screen = TakeScreenshot();
     ASSERT_TRUE(screen);
-    if (ViewsLaidOut(*screen, 600, 400)) break;
-    ASSERT_TRUE(Crop(*screen, grown) == Crop(*before, grown))
+    if (ViewsLaidOut(*screen, 400, 300)) break;
+    ASSERT_TRUE(Crop(*screen, covered) == Crop(*before, covered))
         << "picture " << pictures
         << " after the resize is neither the old one nor the new one laid out: " << Describe(*screen);
   }
-  ASSERT_TRUE(screen && ViewsLaidOut(*screen, 600, 400)) << "the views never showed at the new size";
+  ASSERT_TRUE(screen && ViewsLaidOut(*screen, 400, 300)) << "the views never showed at the new size";
 }
 
 // Once the form knows the output it is on, it takes the output's resolution and lays itself
