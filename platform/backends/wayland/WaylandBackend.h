@@ -1,6 +1,7 @@
 // The Wayland backend of the window-system seam: xdg-shell top-level windows through libdecor
-// (which draws decorations where the compositor draws none), child windows as desynchronised
-// subsurfaces at their client positions, EGL window surfaces for OpenGL, and a loop that reads
+// (which draws decorations where the compositor draws none), child windows as subsurfaces at
+// their client positions (shown with their top-level window in one commit at first and after
+// a resize, free-running otherwise), EGL window surfaces for OpenGL, and a loop that reads
 // the connection with wl_display_prepare_read/read_events/dispatch_pending in the same ppoll()
 // wait that keeps the core's timer grid.
 //
@@ -33,6 +34,7 @@
 #include <wayland-client.h>
 #include <wayland-egl.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,14 +64,24 @@ class WaylandBackend;
 // What the backend keeps for one native window besides the core's record.
 struct WaylandWindow : core::WindowRecord {
   WaylandBackend* backend = nullptr;
+  [[nodiscard]] TSize Size() const { return TSize{width, height}; }
+  // The size of its buffers, which have at least a pixel.
+  [[nodiscard]] TSize BufferSize() const { return TSize{std::max(width, 1), std::max(height, 1)}; }
   std::string caption;  // a top-level window's title, kept for the frame made when it is shown
   wl_surface* surface = nullptr;
   wl_subsurface* subsurface = nullptr;  // a child's place in its parent
+  bool synchronized = false;            // a child's pictures wait for its parent's commit
+  bool placeHeld = false;               // a child's place waits for its tree's commit
   libdecor_frame* frame = nullptr;      // a top-level window's role, while it is shown
   bool configured = false;              // the compositor has configured the frame
   int configuredState = 0;              // the libdecor_window_state of the last configure
   Canvas canvas;
-  bool hasPicture = false;  // the surface has a buffer: without one it does not show
+  bool hasPicture = false;      // the surface has a buffer: without one it does not show
+  TSize presented{};            // the size of the picture last shown or ready, or kept by a paint
+  bool redrawnForSize = false;  // a frame came at a size the window no longer has; another was asked for
+  // A top-level window holds its picture back until its children show at their sizes: at
+  // first, and after the system resized it.
+  bool gathering = true;
   bool painting = false;
   bool presentedWhilePainting = false;
   // OpenGL: the surface is made on the first wglMakeCurrent.
@@ -148,6 +160,11 @@ class WaylandBackend final : public core::BookkeepingBackend {
   static void GlobalRemove(void* data, wl_registry* registry, std::uint32_t name);
   void Configured(WaylandWindow& window, libdecor_frame* frame, libdecor_configuration* configuration);
   void CloseRequestedBy(WaylandWindow& window) { QueueClose(window.handle); }
+  // libdecor drew the decorations, in synchronised subsurfaces that show with the window's
+  // next commit: now, unless the window gathers its tree.
+  void DecorationsDrawn(WaylandWindow& window) {
+    if (!HoldsBack(window)) wl_surface_commit(window.surface);
+  }
   void FrameDone(WaylandWindow& window);
   void SetOutputScale(wl_output* output, int factor);
   void SetOutputMode(wl_output* output, std::uint32_t flags, int width, int height);
@@ -205,9 +222,20 @@ class WaylandBackend final : public core::BookkeepingBackend {
   // Presenting: the erase fill, OpenGL frames and the frame callback that paces them.
   [[nodiscard]] bool CanPresent(const WaylandWindow& window) const;
   void PresentCanvas(WaylandWindow& window);
+  void CommitCanvas(WaylandWindow& window);
   void ShowFirstPicture(WaylandWindow& window);
+  // A top-level window that gathers its tree's pictures, whose commits would show them early.
+  [[nodiscard]] static bool HoldsBack(const WaylandWindow& window);
+  // A top-level window's picture with its children's, at once: see WaylandFormPicture.cpp.
+  void GatherTree(WaylandWindow& top);
+  [[nodiscard]] bool TreeInPlace(const WaylandWindow& top) const;
+  void ShowTreeWhenInPlace(WaylandWindow& window);
+  void FramePresented(WaylandWindow& window, TSize drawn);
+  void SynchronizeTree(const WaylandWindow& top, bool synchronized);
+  void SendHeldPlaces(const WaylandWindow& top);
   bool PresentFrame(WaylandWindow& window);
   bool EnsureEglSurface(WaylandWindow& window);
+  void ResizeEglWindow(WaylandWindow& window);
   bool BindForPresent(WaylandWindow& window);
   void RebindCurrent();
 

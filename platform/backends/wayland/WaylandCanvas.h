@@ -28,6 +28,8 @@ class Canvas {
   std::uint32_t* Draw(wl_shm* shm, int width, int height);
   // Whether something was drawn since the last Attach.
   [[nodiscard]] bool Drawn() const { return drawn_; }
+  // The size of the picture drawn last; 0 by 0 before any.
+  [[nodiscard]] TSize Size() const { return current_ == nullptr ? TSize{} : TSize{current_->width, current_->height}; }
   // Destroys the buffers, before the connection goes; the canvas starts empty again.
   void Release();
   // Attaches the picture to `surface` with the whole of it damaged; the caller commits.

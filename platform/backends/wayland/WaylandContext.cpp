@@ -88,11 +88,31 @@ bool WaylandBackend::wglDeleteContext(HGLRC context) {
 bool WaylandBackend::EnsureEglSurface(WaylandWindow& window) {
   if (window.eglSurface != EGL_NO_SURFACE) return true;
   if (window.eglWindow == nullptr) {
-    window.eglWindow = wl_egl_window_create(window.surface, std::max(window.width, 1), std::max(window.height, 1));
+    window.eglWindow = wl_egl_window_create(window.surface, window.BufferSize().cx, window.BufferSize().cy);
     if (window.eglWindow == nullptr) return false;
   }
   window.eglSurface = egl_->CreateWindowSurface(reinterpret_cast<EGLNativeWindowType>(window.eglWindow));
   return window.eglSurface != EGL_NO_SURFACE;
+}
+
+// The driver keeps the size of a back buffer it has taken (when a context was made current
+// on the window, or after a swap) until that buffer is swapped, so the frame drawn next would
+// still come at the old size. Before the window's first picture, as when a form lays out its
+// views after their contexts were made, the surface is made anew at the new size; later that
+// would take the picture on the screen with it, and the frame waits for its tree instead
+// (FramePresented).
+void WaylandBackend::ResizeEglWindow(WaylandWindow& window) {
+  if (window.eglWindow == nullptr) return;
+  const TSize size = window.BufferSize();
+  wl_egl_window_resize(window.eglWindow, size.cx, size.cy, 0, 0);
+  if (window.hasPicture || window.eglSurface == EGL_NO_SURFACE || egl_->SurfaceSize(window.eglSurface) == size) return;
+  const bool bound = egl_->BoundSurface() == window.eglSurface;
+  const EGLContext context = egl_->BoundContext();
+  egl_->DestroySurface(window.eglSurface);
+  window.eglSurface = egl_->CreateWindowSurface(reinterpret_cast<EGLNativeWindowType>(window.eglWindow));
+  window.frameHeld = false;
+  if (bound && window.eglSurface != EGL_NO_SURFACE) egl_->MakeCurrent(window.eglSurface, context);
+  InvalidateRect(window.handle, nullptr, false);
 }
 
 bool WaylandBackend::wglMakeCurrent(HDC dc, HGLRC context) {

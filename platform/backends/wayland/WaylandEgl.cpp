@@ -125,6 +125,14 @@ void Egl::DestroySurface(EGLSurface surface) {
   eglDestroySurface(display_, surface);
 }
 
+TSize Egl::SurfaceSize(EGLSurface surface) const {
+  EGLint width = 0;
+  EGLint height = 0;
+  eglQuerySurface(display_, surface, EGL_WIDTH, &width);
+  eglQuerySurface(display_, surface, EGL_HEIGHT, &height);
+  return TSize{width, height};
+}
+
 bool Egl::MakeCurrent(EGLSurface surface, EGLContext context) {
   if (surface == boundSurface_ && context == boundContext_) return true;
   if (eglMakeCurrent(display_, surface, surface, context) == EGL_FALSE) {

@@ -38,6 +38,9 @@ class Egl {
   [[nodiscard]] EGLSurface CreateWindowSurface(EGLNativeWindowType window);
   // Destroys the surface, unbinding it first when it is bound.
   void DestroySurface(EGLSurface surface);
+  // The size of the surface's buffers as EGL has them: the window's size, or the size of a
+  // back buffer that the driver took before the window was resized.
+  [[nodiscard]] TSize SurfaceSize(EGLSurface surface) const;
   // Binds the context and the surface to the thread; nothing is asked of EGL when they are
   // bound already. EGL_NO_SURFACE and EGL_NO_CONTEXT unbind. False when EGL refuses.
   bool MakeCurrent(EGLSurface surface, EGLContext context);

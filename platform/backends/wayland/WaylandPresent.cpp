@@ -39,14 +39,20 @@ bool WaylandBackend::CanPresent(const WaylandWindow& window) const {
   return window.parent == 0 ? window.configured : window.shown;
 }
 
-// A window that has nothing to show yet shows black, as an X window without a background does:
-// a surface without a buffer would not appear at all.
 void WaylandBackend::PresentCanvas(WaylandWindow& window) {
   if (!CanPresent(window)) return;
+  if (window.canvas.Drawn() || !window.hasPicture) CommitCanvas(window);
+  window.presented = window.Size();
+  ShowTreeWhenInPlace(window);
+}
+
+// A window that has nothing to show yet shows black, as an X window without a background does:
+// a surface without a buffer would not appear at all.
+void WaylandBackend::CommitCanvas(WaylandWindow& window) {
   if (!window.canvas.Drawn()) {
-    if (window.hasPicture) return;
     window.canvas.Fill(shm_, window.width, window.height, TRect{0, 0, window.width, window.height}, TColor{0});
   }
+  if (HoldsBack(window)) return;
   const bool first = !window.hasPicture;
   window.hasPicture = true;
   window.canvas.Attach(window.surface);
@@ -56,22 +62,30 @@ void WaylandBackend::PresentCanvas(WaylandWindow& window) {
 }
 
 // Weston puts a subsurface whose first picture came after its parent's last commit on the
-// screen only with the parent's next commit.
+// screen only with the parent's next commit, which a gathering top-level window makes itself.
 void WaylandBackend::ShowFirstPicture(WaylandWindow& window) {
-  if (WaylandWindow* parent = FindWindow(window.parent)) wl_surface_commit(parent->surface);
+  if (WaylandWindow* parent = FindWindow(window.parent); parent != nullptr && !HoldsBack(*parent))
+    wl_surface_commit(parent->surface);
 }
+
+bool WaylandBackend::HoldsBack(const WaylandWindow& window) { return window.parent == 0 && window.gathering; }
 
 bool WaylandBackend::PresentFrame(WaylandWindow& window) {
   window.frameHeld = false;
   if (!BindForPresent(window)) return false;
+  // A synchronised child presents again before the compositor has shown its last frame, which
+  // waits for the parent: the newer frame replaces it, and so does its callback.
+  if (window.frameCallback != nullptr) wl_callback_destroy(window.frameCallback);
   // Asked for before the swap, so that it is part of the commit that the swap makes.
   window.frameCallback = wl_surface_frame(window.surface);
   wl_callback_add_listener(window.frameCallback, &kFrameListener, &window);
   if (window.painting) window.presentedWhilePainting = true;
   const bool first = !window.hasPicture;
   window.hasPicture = true;
+  const TSize drawn = egl_->SurfaceSize(window.eglSurface);
   const bool swapped = egl_->SwapBuffers(window.eglSurface);
   if (first) ShowFirstPicture(window);
+  FramePresented(window, drawn);
   if (current_ != 0 && window.dc != currentDC_) RebindCurrent();
   return swapped;
 }
@@ -88,7 +102,7 @@ bool WaylandBackend::SwapBuffers(HDC dc) {
   WaylandWindow* window = FindWindowByDC(dc);
   if (window == nullptr || window->eglSurface == EGL_NO_SURFACE || window->lastContext == 0) return false;
   if (!CanPresent(*window)) return true;
-  if (window->frameCallback == nullptr) return PresentFrame(*window);
+  if (window->frameCallback == nullptr || window->synchronized) return PresentFrame(*window);
   // The compositor has not shown the last frame yet: this one waits for it, in place of any
   // that waited before.
   window->frameHeld = true;

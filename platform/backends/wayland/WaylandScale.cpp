@@ -145,8 +145,10 @@ void WaylandBackend::ApplyScale(WaylandWindow& window) {
 }
 
 // The tree of a top-level window takes the scale; the form hears of it as a change of
-// resolution, which its HiDPI rule scales it by.
+// resolution, which its HiDPI rule scales it by. What shows takes the scale in one commit,
+// once the form has laid its tree out again and the views have their frames at their sizes.
 void WaylandBackend::WindowScaleChanged(WaylandWindow& window) {
+  if (window.hasPicture) GatherTree(window);
   for (const HWND each : Windows().Subtree(window.handle)) {
     WaylandWindow* member = FindWindow(each);
     ApplyScale(*member);
@@ -156,13 +158,14 @@ void WaylandBackend::WindowScaleChanged(WaylandWindow& window) {
       PlaceChild(*member);
     } else if (member->frame != nullptr && member->configured) {
       CommitContentSize(*member);
-      wl_surface_commit(member->surface);
+      if (!HoldsBack(*member)) wl_surface_commit(member->surface);
     }
   }
   Flush();
   if (window.parent != 0) return;
   const int dpi = static_cast<int>(std::lround(96 * ScaleOf(window)));
   window.sink->ResolutionChanged(dpi, TRect{window.x, window.y, window.x + window.width, window.y + window.height});
+  ShowTreeWhenInPlace(window);
 }
 
 int WaylandBackend::ScreenResolution() { return static_cast<int>(std::lround(96 * ScreenScale())); }

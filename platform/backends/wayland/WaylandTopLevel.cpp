@@ -18,8 +18,7 @@ libdecor_frame_interface FrameListener() {
     Of(data).backend->Configured(Of(data), frame, configuration);
   };
   listener.close = [](libdecor_frame* /*frame*/, void* data) { Of(data).backend->CloseRequestedBy(Of(data)); };
-  // Decorations drawn in synchronised subsurfaces show with the window's next commit.
-  listener.commit = [](libdecor_frame* /*frame*/, void* data) { wl_surface_commit(Of(data).surface); };
+  listener.commit = [](libdecor_frame* /*frame*/, void* data) { Of(data).backend->DecorationsDrawn(Of(data)); };
   listener.dismiss_popup = [](libdecor_frame* /*frame*/, const char* /*seat*/, void* /*data*/) {};
   return listener;
 }
@@ -88,6 +87,7 @@ void WaylandBackend::UnmapTopLevel(WaylandWindow& window) {
   window.configured = false;
   window.shown = false;
   window.hasPicture = false;
+  GatherTree(window);
   // The surface loses its role and its picture; showing it again starts afresh.
   wl_surface_attach(window.surface, nullptr, 0, 0);
   wl_surface_commit(window.surface);
@@ -132,6 +132,11 @@ void WaylandBackend::Configured(WaylandWindow& window, libdecor_frame* frame, li
   libdecor_window_state windowState = LIBDECOR_WINDOW_STATE_NONE;
   libdecor_configuration_get_window_state(configuration, &windowState);
   const bool full = (windowState & LIBDECOR_WINDOW_STATE_FULLSCREEN) != 0;
+  // A new size shows only once the views have their frames at it.
+  const double scale = ScaleOf(window);
+  const int pixelWidth = static_cast<int>(width * scale + 0.5);
+  const int pixelHeight = static_cast<int>(height * scale + 0.5);
+  if (asked && (pixelWidth != window.width || pixelHeight != window.height)) GatherTree(window);
   libdecor_state* state = libdecor_state_new(width, height);
   libdecor_frame_commit(frame, state, configuration);
   libdecor_state_free(state);
@@ -140,16 +145,18 @@ void WaylandBackend::Configured(WaylandWindow& window, libdecor_frame* frame, li
   window.configured = true;
   window.configuredState = windowState;
   window.shown = true;
-  if (asked) {
-    const double scale = ScaleOf(window);
-    MovedBySystem(window, full ? 0 : window.x, full ? 0 : window.y, static_cast<int>(width * scale + 0.5),
-                  static_cast<int>(height * scale + 0.5));
-  }
+  if (asked) MovedBySystem(window, full ? 0 : window.x, full ? 0 : window.y, pixelWidth, pixelHeight);
   // A configure asks for a new frame of the window: the first one shows it, as an expose. The
   // seat's keyboard coming or going changes only the decorations, which libdecor draws itself,
   // as activation repaints only the frame on Win32; a size that changed with it has been
-  // invalidated by the move.
-  if (!activationOnly) InvalidateTree(window.handle);
+  // invalidated by the move. Those decorations, and the configure's acknowledgement, show
+  // with the window's next commit, which no paint makes then.
+  if (!activationOnly) {
+    InvalidateTree(window.handle);
+  } else if (!HoldsBack(window)) {
+    wl_surface_commit(window.surface);
+    Flush();
+  }
 }
 
 // The program resized the window: the frame and its limits take the new size.

@@ -1,5 +1,5 @@
 // Native windows of the Wayland backend: a wl_surface each, a child placed in its parent as a
-// desynchronised subsurface, creation, destruction, showing, moving, titles and the erase fill.
+// subsurface, creation, destruction, showing, moving, titles and the erase fill.
 #include <libdecor.h>
 
 #include <algorithm>
@@ -32,8 +32,10 @@ std::unique_ptr<core::WindowRecord> WaylandBackend::MakeWindow(const WindowParam
     return record;
   }
   record->subsurface = wl_subcompositor_get_subsurface(subcompositor_, record->surface, parent->surface);
-  // A view presents its frames on its own, without waiting for the form to commit.
-  wl_subsurface_set_desync(record->subsurface);
+  // A view presents its frames on its own, without waiting for the form to commit, unless
+  // the form gathers its first picture (WaylandFormPicture.cpp).
+  record->synchronized = TopLevelOf(*parent).gathering;
+  if (!record->synchronized) wl_subsurface_set_desync(record->subsurface);
   // A child appears with its parent, as on the other window systems.
   record->shown = (params.style & WS_VISIBLE) != 0;
   ApplyScale(*record);
@@ -44,6 +46,12 @@ std::unique_ptr<core::WindowRecord> WaylandBackend::MakeWindow(const WindowParam
 void WaylandBackend::PlaceChild(WaylandWindow& window) {
   WaylandWindow* parent = FindWindow(window.parent);
   if (parent == nullptr || window.subsurface == nullptr) return;
+  // Weston shows a place it was sent before the parent's commit that should carry it, so
+  // while the tree gathers the place waits for that commit.
+  if (TopLevelOf(*parent).gathering) {
+    window.placeHeld = true;
+    return;
+  }
   wl_subsurface_set_position(window.subsurface, Logical(window, window.x), Logical(window, window.y));
   // The place is the parent's state: it takes effect with the parent's next commit.
   wl_surface_commit(parent->surface);
@@ -106,14 +114,16 @@ void WaylandBackend::ShowWindow(core::WindowRecord& record, bool visible) {
     wl_surface_attach(window.surface, nullptr, 0, 0);
     wl_surface_commit(window.surface);
     window.hasPicture = false;
+    window.presented = TSize{};
   }
 }
 
 void WaylandBackend::MoveWindow(core::WindowRecord& record) {
   auto& window = static_cast<WaylandWindow&>(record);
-  if (window.eglWindow != nullptr)
-    wl_egl_window_resize(window.eglWindow, std::max(window.width, 1), std::max(window.height, 1), 0, 0);
+  ResizeEglWindow(window);
   ApplyScale(window);
+  // A window resized once it shows comes at its new size with the rest of its tree.
+  if (window.hasPicture && window.presented != window.Size()) GatherTree(TopLevelOf(window));
   if (window.parent != 0) {
     PlaceChild(window);
   } else {
