@@ -132,6 +132,9 @@ class UserProgram : public ::testing::TestWithParam<ProgramCase> {
 
   // Every view drawn again through the R key, and the picture then.
   std::optional<Image> Redrawn() {
+    // Once the window has settled: a form that shows only when all its views have drawn takes
+    // the keyboard only then, and the frames counted must be the key's.
+    Settled();
     const std::size_t before = run_->Frames();
     desktop_->PressRedrawKey();
     EXPECT_TRUE(run_->WaitForFrames(before + ViewCount(GetParam().layout), seconds(5)))
