@@ -1,5 +1,5 @@
-// The headless backend's start: its options from the environment, and tearing down, with
-// the last frame saved when asked and before EGL goes.
+// The headless backend's start: whether it is asked for, its options from the environment, and
+// tearing down, with the last frames saved when asked and before EGL goes.
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -51,6 +51,16 @@ bool Switch(const char* name) {
 }  // namespace
 
 std::unique_ptr<Backend> Open() { return std::make_unique<HeadlessBackend>(Options::FromEnvironment()); }
+
+// Unforced, a program without a display runs invisibly only when it says how its run ends
+// or what it leaves behind.
+std::string Unasked() {
+  for (const char* name : {"OGL_HEADLESS_FRAMES", "OGL_HEADLESS_SECONDS", "OGL_HEADLESS_CAPTURE"}) {
+    if (Variable(name) != nullptr) return {};
+  }
+  return "not asked for; to run without a display, set OGL_PLATFORM=headless or one of OGL_HEADLESS_FRAMES, "
+         "OGL_HEADLESS_SECONDS, OGL_HEADLESS_CAPTURE";
+}
 
 Options Options::FromEnvironment() {
   Options options;
