@@ -73,12 +73,21 @@ Options Options::FromEnvironment() {
 
 HeadlessBackend::HeadlessBackend(Options options) : options_(std::move(options)), gl_(std::make_unique<HeadlessGL>()) {
   if (options_.timeLimit) closeAt_ = TimeNow() + *options_.timeLimit;
+  // Without OpenGL no frame can come: a run that waits for frames would never end, and one
+  // that is to save a frame could only fail at its end.
+  const char* wanted = options_.frames                 ? "OGL_HEADLESS_FRAMES"
+                       : !options_.capturePath.empty() ? "OGL_HEADLESS_CAPTURE"
+                                                       : nullptr;
+  if (wanted != nullptr && !gl_->Ready())
+    throw Exception(std::string(wanted) + " asks for frames, and none can come: " + gl_->failure);
 }
 
 HeadlessBackend::~HeadlessBackend() {
-  for (core::WindowRecord* window : Windows().InCreationOrder()) SaveLastFrame(static_cast<HeadlessWindow&>(*window));
-  if (!options_.capturePath.empty() && !lastFrameSaved_) {
-    WriteDiagnostic("OGL_HEADLESS_CAPTURE: no frame was presented, " + options_.capturePath + " is not written");
+  // What a run that did not end through the loop leaves, said as it goes.
+  try {
+    if (!loopEnded_) SaveLastFrames();
+  } catch (const Exception& error) {
+    WriteDiagnostic(error.what());
   }
   if (gl_->display == nullptr) return;
   // EGL wants its contexts and surfaces gone before the display is terminated.
