@@ -16,6 +16,12 @@
 namespace demotest {
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kUnderSanitizers = true;
+#else
+constexpr bool kUnderSanitizers = false;
+#endif
+
 struct Display {
   const char* name;
   std::vector<std::string> options;
@@ -53,6 +59,7 @@ TEST_P(DemoWithoutGLVisual, ShowsFormOneWithItsErasedViewAndRunsUntilClosed) {
 // With every file descriptor in use the display has OpenGL but the process cannot load its
 // GLX driver: that is not a display without OpenGL, and it is said.
 TEST(DemoWithoutDescriptors, SaysThatItsOpenGLCannotBeLoaded) {
+  if (kUnderSanitizers) GTEST_SKIP() << "the sanitizers' own checks open files, which four descriptors do not allow";
   ScratchFolder folder;
   PrivateXServer server(folder.File("xvfb.log"));
   // Only standard input, output and error are left open, and the X connection takes the last.
