@@ -19,9 +19,14 @@ fi
 bash "$root/scripts/build.sh" build -- --target ogldemo ogl_xtool
 png=${OGL_SCREENSHOT:-$root/build/ogldemo.png}
 mkdir -p "$(dirname "$png")"
+# A whole PNG file: its signature first and its end chunk (IEND) last.
+whole_png() {
+  [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] &&
+    [ "$(tail -c 12 "$1" | od -An -tx1 | tr -d ' \n')" = 0000000049454e44ae426082 ]
+}
 if [ "${OGL_SCREENSHOT_XVFB:-0}" != 1 ]; then
   rm -f "$png"
-  if OGL_PLATFORM=headless OGL_HEADLESS_SECONDS=3 OGL_HEADLESS_CAPTURE="$png" "$demo" && [ -s "$png" ]; then
+  if OGL_PLATFORM=headless OGL_HEADLESS_SECONDS=3 OGL_HEADLESS_CAPTURE="$png" "$demo" && whole_png "$png"; then
     echo "$png"
     exit 0
   fi

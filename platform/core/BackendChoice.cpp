@@ -35,6 +35,11 @@ std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> compiledIn,
   bool failed = false;  // a window system was named and could not start
   for (const BackendEntry& entry : compiledIn) {
     try {
+      // A program that means to show a window and has no display ends, unless it asked to
+      // run without one.
+      if (entry.unasked != nullptr) {
+        if (std::string why = entry.unasked(); !why.empty()) throw EWindowSystemAbsent(why);
+      }
       std::unique_ptr<Backend> backend = entry.open();
       // A program that falls back (to the headless backend, past a display it could not
       // open) tells why, once.

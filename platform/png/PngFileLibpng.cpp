@@ -2,11 +2,13 @@
 // level and one row filter already pack them well, and keep a capture and its file within a
 // few milliseconds.
 #include <png.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/Exceptions.h"
@@ -61,19 +63,34 @@ std::vector<png_bytep> RowPointers(const TRgbaImage& image) {
   return rows;
 }
 
-}  // namespace
-
-void SavePngFile(const TRgbaImage& image, const std::string& path) {
-  const std::string what = "cannot write PNG file \"" + path + "\": ";
-  if (image.Empty()) throw Exception(what + "the picture is empty");
+// Writes the whole file at `path`; the reason when it cannot, else empty. A full disk may
+// show only when the last buffer is flushed, so the close counts too.
+std::string WriteFile(const TRgbaImage& image, const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) throw Exception(what + std::strerror(errno));
+  if (file == nullptr) return std::strerror(errno);
   ErrorState state;
   std::vector<png_bytep> rows = RowPointers(image);
   const bool written = WriteRows(file, image, rows.data(), state);
+  // libpng says only "Write Error" where the system says why.
+  const int writeError = std::ferror(file) != 0 ? errno : 0;
   const bool closed = std::fclose(file) == 0;
-  if (!written) throw Exception(what + state.text);
-  if (!closed) throw Exception(what + std::strerror(errno));
+  if (!written) return writeError != 0 ? std::strerror(writeError) : state.text;
+  return closed ? std::string() : std::strerror(errno);
+}
+
+}  // namespace
+
+// Written beside the file and renamed over it only when whole: a failed write leaves no
+// truncated picture that could pass for one, and the file that was there stays.
+void SavePngFile(const TRgbaImage& image, const std::string& path) {
+  const std::string what = "cannot write PNG file \"" + path + "\": ";
+  if (image.Empty()) throw Exception(what + "the picture is empty");
+  const std::string partial = path + ".partial-" + std::to_string(getpid());
+  std::string failure = WriteFile(image, partial);
+  if (failure.empty() && std::rename(partial.c_str(), path.c_str()) != 0) failure = std::strerror(errno);
+  if (failure.empty()) return;
+  std::remove(partial.c_str());
+  throw Exception(what + failure);
 }
 
 TRgbaImage LoadPngFile(const std::string& path) {

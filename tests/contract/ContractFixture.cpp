@@ -56,7 +56,10 @@ void RecordingWindow::Destroying() {
   if (dcWhileDestroying != 0) backend_.ReleaseDC(handle, dcWhileDestroying);
 }
 
-void RecordingWindow::Destroyed() { Write("Destroyed"); }
+void RecordingWindow::Destroyed() {
+  Write("Destroyed");
+  if (onDestroyed) onDestroyed();
+}
 
 void RecordingWindow::PaintRequested() {
   ++paints;

@@ -68,6 +68,8 @@ class RecordingWindow : public plat::WindowSink {
   bool takesKeys = false;
   // Runs when a key goes down, once.
   std::function<void()> onKeyDown;
+  // Runs when the window has been destroyed.
+  std::function<void()> onDestroyed;
 
  private:
   void Write(const std::string& what) { journal_.push_back(name_ + "." + what); }

@@ -1,6 +1,7 @@
 // The message loop through the seam: a posted quit goes first and ends the loop once, a
-// close request reaches the window and destroys nothing, paints go before due ticks, and
-// the loop sleeps, without spinning, until something comes.
+// close request reaches the window and destroys nothing, paints go before due ticks, the
+// loop sleeps, without spinning, until something comes, and never past a quit posted while
+// it read the window system.
 #include <gmock/gmock.h>
 
 #include "ContractFixture.h"
@@ -63,6 +64,31 @@ TEST_F(ContractTest, TheLoopSleepsUntilACloseRequestComes) {
   if (processorBefore) {
     EXPECT_LT(*driver().ProcessorTime() - *processorBefore, Milliseconds(100)) << "the loop spun while it waited";
   }
+}
+
+// A main window destroyed by another program ends the program: the quit is posted while the
+// loop reads the window system's news, and with no timer nothing else would wake the loop.
+TEST_F(ContractTest, AQuitPostedWhileReadingTheWindowSystemEndsTheLoopWithNoTimerRunning) {
+  if (!driver().SystemDestroysWindows()) GTEST_SKIP() << driver().Name() << ": no other program destroys windows";
+  RecordingWindow& form = TopLevel("form");
+  RecordingWindow& guard = TopLevel("guard");
+  // Not shown: a shown window would lose the focus on its way out, and that input would wake
+  // the loop.
+  RunFor(Milliseconds(100));
+  form.onDestroyed = [this] { backend().PostQuitMessage(0); };
+  // Wakes a loop that waits past the quit, so that the case fails instead of hanging.
+  const Milliseconds wake(1500);
+  driver().RequestCloseAfter(backend(), guard.handle, wake);
+  const Milliseconds start = driver().Now(backend());
+  driver().DestroyBySystem(backend(), form.handle);
+  bool quit = false;
+  while (!quit && guard.closes == 0) quit = !backend().ProcessNextMessage();
+  const Milliseconds took = driver().Now(backend()) - start;
+  form.handle = 0;
+  EXPECT_TRUE(quit) << "the loop waited past the quit until something else came";
+  EXPECT_LT(took, wake);
+  // The close request is still to come; it must not outlive the backend.
+  EXPECT_TRUE(RunUntil([&] { return guard.closes > 0; }));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The demo on the headless backend, without any display server: the same first frames as on
 // Xvfb (read from the PNG that OGL_HEADLESS_CAPTURE saves of the last frame), one degree
 // per tick, an exit with status 0 after the frames asked for, the ticks on the 10 ms grid
-// unless the run is untimed, and no crash when EGL cannot be had.
+// unless the run is untimed, and no crash when EGL cannot be had (status 1 at once when
+// frames were asked for).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -25,9 +26,10 @@ struct HeadlessRun {
   std::optional<Image> lastFrame;
 };
 
-HeadlessRun RunHeadless(const std::vector<std::string>& settings) {
+HeadlessRun RunHeadless(const std::vector<std::string>& settings, bool capture = true) {
   ScratchFolder folder;
-  std::vector<std::string> environment{"OGL_PLATFORM=headless", "OGL_HEADLESS_CAPTURE=" + folder.File("last.png")};
+  std::vector<std::string> environment{"OGL_PLATFORM=headless"};
+  if (capture) environment.push_back("OGL_HEADLESS_CAPTURE=" + folder.File("last.png"));
   environment.insert(environment.end(), settings.begin(), settings.end());
   HeadlessRun run;
   const auto started = Clock::now();
@@ -87,18 +89,26 @@ TEST(HeadlessDemo, ATimeLimitOnTheLoopsClockEndsItWithStatusZero) {
   ASSERT_TRUE(run.lastFrame) << run.output;
 }
 
-// Without an EGL vendor library, or without Mesa's drivers, the view has no context: the
-// program runs on, says once why, and saves no frame.
-TEST(HeadlessDemo, WithoutEGLTheViewHasNoContextAndTheProgramRunsOn) {
+// Without an EGL vendor library, or without Mesa's drivers, the view has no context: given
+// a time limit the program runs on and says once why; asked for frames or a capture, which
+// can never come, it ends at once with status 1 and the reason.
+TEST(HeadlessDemo, WithoutEGLTheViewHasNoContextAndARunThatWantsFramesEndsAtOnce) {
   for (const char* broken :
        {"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/vendor.json", "LIBGL_DRIVERS_PATH=/nonexistent"}) {
     SCOPED_TRACE(broken);
-    const HeadlessRun run = RunHeadless({"OGL_HEADLESS_SECONDS=0.2", broken});
-    ASSERT_TRUE(run.status);
-    EXPECT_EQ(*run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("ogl: headless: no OpenGL: no EGL display: "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("ogl: OGL_HEADLESS_CAPTURE: no frame was presented"), std::string::npos) << run.output;
-    EXPECT_FALSE(run.lastFrame);
+    const HeadlessRun timed = RunHeadless({"OGL_HEADLESS_SECONDS=0.2", broken}, false);
+    ASSERT_TRUE(timed.status);
+    EXPECT_EQ(*timed.status, 0) << timed.output;
+    EXPECT_NE(timed.output.find("ogl: headless: no OpenGL: no EGL display: "), std::string::npos) << timed.output;
+    const HeadlessRun counted = RunHeadless({"OGL_HEADLESS_FRAMES=100", broken});
+    ASSERT_TRUE(counted.status) << "still running 30 s later";
+    EXPECT_EQ(*counted.status, 1) << counted.output;
+    // Mesa's loader may say its own lines first.
+    EXPECT_NE(counted.output.find("ogl: OGL_PLATFORM=headless: OGL_HEADLESS_FRAMES asks for frames, and none can come: "
+                                  "no EGL display: "),
+              std::string::npos)
+        << counted.output;
+    EXPECT_FALSE(counted.lastFrame);
   }
 }
 

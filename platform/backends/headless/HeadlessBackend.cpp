@@ -1,5 +1,5 @@
-// The headless backend's start: its options from the environment, and tearing down, with
-// the last frame saved when asked and before EGL goes.
+// The headless backend's start: whether it is asked for, its options from the environment, and
+// tearing down, with the last frames saved when asked and before EGL goes.
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -52,6 +52,16 @@ bool Switch(const char* name) {
 
 std::unique_ptr<Backend> Open() { return std::make_unique<HeadlessBackend>(Options::FromEnvironment()); }
 
+// Unforced, a program without a display runs invisibly only when it says how its run ends
+// or what it leaves behind.
+std::string Unasked() {
+  for (const char* name : {"OGL_HEADLESS_FRAMES", "OGL_HEADLESS_SECONDS", "OGL_HEADLESS_CAPTURE"}) {
+    if (Variable(name) != nullptr) return {};
+  }
+  return "not asked for; to run without a display, set OGL_PLATFORM=headless or one of OGL_HEADLESS_FRAMES, "
+         "OGL_HEADLESS_SECONDS, OGL_HEADLESS_CAPTURE";
+}
+
 Options Options::FromEnvironment() {
   Options options;
   options.frames = WholeNumber("OGL_HEADLESS_FRAMES");
@@ -63,12 +73,21 @@ Options Options::FromEnvironment() {
 
 HeadlessBackend::HeadlessBackend(Options options) : options_(std::move(options)), gl_(std::make_unique<HeadlessGL>()) {
   if (options_.timeLimit) closeAt_ = TimeNow() + *options_.timeLimit;
+  // Without OpenGL no frame can come: a run that waits for frames would never end, and one
+  // that is to save a frame could only fail at its end.
+  const char* wanted = options_.frames                 ? "OGL_HEADLESS_FRAMES"
+                       : !options_.capturePath.empty() ? "OGL_HEADLESS_CAPTURE"
+                                                       : nullptr;
+  if (wanted != nullptr && !gl_->Ready())
+    throw Exception(std::string(wanted) + " asks for frames, and none can come: " + gl_->failure);
 }
 
 HeadlessBackend::~HeadlessBackend() {
-  for (core::WindowRecord* window : Windows().InCreationOrder()) SaveLastFrame(static_cast<HeadlessWindow&>(*window));
-  if (!options_.capturePath.empty() && !lastFrameSaved_) {
-    WriteDiagnostic("OGL_HEADLESS_CAPTURE: no frame was presented, " + options_.capturePath + " is not written");
+  // What a run that did not end through the loop leaves, said as it goes.
+  try {
+    if (!loopEnded_) SaveLastFrames();
+  } catch (const Exception& error) {
+    WriteDiagnostic(error.what());
   }
   if (gl_->display == nullptr) return;
   // EGL wants its contexts and surfaces gone before the display is terminated.

@@ -142,11 +142,11 @@ HGLRC HeadlessBackend::wglGetCurrentContext() {
 
 // A pbuffer has no back buffer: presenting is finishing what was drawn into it.
 bool HeadlessBackend::SwapBuffers(HDC dc) {
-  const HeadlessWindow* window = FindWindowByDC(dc);
+  HeadlessWindow* window = FindWindowByDC(dc);
   if (window == nullptr) return false;
   if (window->surface != EGL_NO_SURFACE && !gl_->released && gl_->bound.draw == window->surface) {
     glFlush();
-    CountFrame(window->handle);
+    CountFrame(*window);
   }
   return true;
 }

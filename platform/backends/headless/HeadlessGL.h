@@ -24,6 +24,11 @@ struct HeadlessWindow : core::WindowRecord {
   int surfaceHeight = 0;
   int pixelFormat = 0;
   HPALETTE selectedPalette = 0;
+  // Its place among the windows in the order of their first frames (1 for the first), which
+  // names its capture; 0 before its first frame.
+  int presentedAs = 0;
+  // The buffer holds a presented frame that is not saved yet.
+  bool frameUnsaved = false;
 };
 
 struct HeadlessGL {

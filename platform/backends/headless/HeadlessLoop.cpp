@@ -1,11 +1,21 @@
 // The headless backend's share of the message loop: events injected from any thread into
-// the core's books, the limits that end a run, and a wait on the real clock (or, untimed,
-// a clock that jumps to the next tick) that wakes up when an event is injected.
+// the core's books, the limits that end a run (a frame count also when nothing could change
+// the scene again), the captures when it ends, and a wait on the real clock (or, untimed, a
+// clock that jumps to the next tick) that wakes up when an event is injected.
 #include <algorithm>
+#include <utility>
 
 #include "HeadlessGL.h"
 
 namespace plat::headless {
+
+bool HeadlessBackend::ProcessNextMessage() {
+  if (BookkeepingBackend::ProcessNextMessage()) return true;
+  // The windows still hold their last frames; a capture that fails is the run's error.
+  loopEnded_ = true;
+  SaveLastFrames();
+  return false;
+}
 
 void HeadlessBackend::RequestClose(HWND window) { Inject({Injected::Kind::Close, window, {}}); }
 
@@ -64,16 +74,26 @@ void HeadlessBackend::CloseTopLevels() {
   }
 }
 
-void HeadlessBackend::CountFrame(HWND window) {
-  lastPresented_ = window;
-  lastFrameSaved_ = false;
-  if (++framesPresented_ == options_.frames.value_or(0)) CloseTopLevels();
+void HeadlessBackend::EndFrameCount() {
+  if (!std::exchange(frameCountEnded_, true)) CloseTopLevels();
+}
+
+void HeadlessBackend::CountFrame(HeadlessWindow& window) {
+  if (window.presentedAs == 0) window.presentedAs = ++windowsPresented_;
+  window.frameUnsaved = true;
+  if (++framesPresented_ == options_.frames.value_or(0)) EndFrameCount();
 }
 
 void HeadlessBackend::Wait(std::optional<Time> until) {
   std::unique_lock lock(injectedMutex_);
   if (!injected_.empty()) return;
   if (closeAt_) until = std::min(until.value_or(*closeAt_), *closeAt_);
+  // Nothing is pending and no timer runs: with no one outside to inject anything, no frame
+  // will come again, so a frame count ends the run here.
+  if (!until && options_.frames && !frameCountEnded_) {
+    EndFrameCount();
+    return;
+  }
   if (!until) {
     injectedArrived_.wait(lock, [this] { return !injected_.empty(); });
     return;

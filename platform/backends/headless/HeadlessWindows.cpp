@@ -2,6 +2,8 @@
 // each window with its own device context, made again at every change of size, and the
 // first paint when a window comes into view.
 #include "HeadlessGL.h"
+#include "platform/Diagnostics.h"
+#include "platform/Exceptions.h"
 
 namespace plat::headless {
 
@@ -31,8 +33,12 @@ void HeadlessBackend::DestroyWindowTree(core::WindowRecord& /*root*/) {}
 
 void HeadlessBackend::ReleaseWindow(core::WindowRecord& window) {
   auto& w = static_cast<HeadlessWindow&>(window);
-  SaveLastFrame(w);
-  if (w.handle == lastPresented_) lastPresented_ = 0;
+  // A window that goes before the loop ends can only say that its frame is not saved.
+  try {
+    SaveLastFrame(w);
+  } catch (const Exception& error) {
+    WriteDiagnostic(error.what());
+  }
   if (w.surface != EGL_NO_SURFACE) gl_->DestroyBuffer(w.surface);
   w.surface = EGL_NO_SURFACE;
 }
@@ -57,7 +63,7 @@ void HeadlessBackend::MoveWindow(core::WindowRecord& window) {
   if (current && w.surface != EGL_NO_SURFACE) gl_->Bind(w.surface, w.surface, context);
   gl_->DestroyBuffer(replaced);
   // Its frame went with the old buffer.
-  if (w.handle == lastPresented_) lastPresented_ = 0;
+  w.frameUnsaved = false;
 }
 
 void HeadlessBackend::SetNativeWindowText(HWND /*window*/, std::string_view /*text*/) {}

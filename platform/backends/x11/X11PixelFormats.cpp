@@ -1,13 +1,20 @@
 // Pixel formats of the X11 backend: the screen's GLX FB configs, asked for once; describing,
 // choosing (by descriptor and by attribute list) and reading them; setting one on a window,
 // which gives the window its GL child window of the format's visual.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <string>
 #include <vector>
 
 #include "X11Backend.h"
 #include "X11ErrorTrap.h"
 #include "X11ServerLoss.h"
+#include "platform/Diagnostics.h"
 
 namespace plat::x11 {
 namespace {
@@ -82,6 +89,22 @@ bool HasWord(std::string_view names, std::string_view name) {
   return false;
 }
 
+// Why a server with GLX gave no config, when it is the process and not the display: with
+// every file descriptor in use the GLX client cannot load its driver, and the display merely
+// looks as if it had no OpenGL. Empty otherwise.
+std::string DescriptorsUsedUp() {
+  const int probe = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  if (probe >= 0) {
+    close(probe);
+    return {};
+  }
+  if (errno != EMFILE) return {};
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  return "every file descriptor is in use (the limit is " + std::to_string(limit.rlim_cur) +
+         "), so the GLX client cannot load its driver";
+}
+
 }  // namespace
 
 const X11Backend::GLXScreen& X11Backend::GLX() {
@@ -118,7 +141,14 @@ void X11Backend::LoadGLX() {
     }
   }
   if (all != nullptr) XFree(all);
-  if (glx_.configs.empty()) glx_.missing = "no OpenGL visual on display " + display;
+  if (glx_.configs.empty()) {
+    glx_.missing = "no OpenGL visual on display " + display;
+    // A display without OpenGL is no error; a process that cannot use the one there is.
+    if (const std::string why = DescriptorsUsedUp(); !why.empty()) {
+      glx_.missing = "no OpenGL on display " + display + ": " + why;
+      WriteDiagnostic("x11: " + glx_.missing);
+    }
+  }
   if (const char* names = glXQueryExtensionsString(display_, screen_)) glx_.extensions = names;
   // Mesa names the swap controls of direct rendering among the client's extensions only,
   // until a context has been current.

@@ -18,6 +18,9 @@ bool BookkeepingBackend::ProcessNextMessage() {
     // While the pointer moves, the window system is read once per wait (see WaitForNews).
     if (waited_ || !PointerMoving()) ReadEvents();
     waited_ = false;
+    // What the window system reported may have posted the quit (a destroyed main window):
+    // waiting now could be for ever.
+    if (quitPosted_) continue;
     if (DeliverClose() || DeliverBounds() || DeliverInput() || DeliverPaint() || DeliverTick()) return true;
     WaitForNews();
     waited_ = true;

@@ -374,15 +374,19 @@ struct BackendEntry {
   std::unique_ptr<Backend> (*open)();
   // Chosen only when no other backend can start.
   bool lastResort = false;
+  // For a last resort that runs only when the environment asks for it: empty when it asks,
+  // else why the backend is not started, saying how to ask. nullptr: no asking needed.
+  std::string (*unasked)() = nullptr;
 };
 
 // Starts the backend that `forced` names (compared without regard to case), or, when it is
-// null or empty, the first of `compiledIn` that can run here. When that is not the first, one
-// diagnostic line gives the reasons of those before it and the name of the one used, if one of
-// them was named and failed or the one used is the last resort; passing over a window system
-// that is merely absent says nothing. Raises Exception naming the backends built in when
-// `forced` is none of them, the reason when the forced one cannot start, and every reason
-// when none can.
+// null or empty, the first of `compiledIn` that can run here and, if it needs asking, is
+// asked for. When that is not the first, one diagnostic line gives the reasons of those
+// before it and the name of the one used, if one of them was named and failed or the one used
+// is the last resort; passing over a window system that is merely absent says nothing. Raises
+// Exception naming the backends built in when `forced` is none of them, the reason when the
+// forced one cannot start, and every reason when none can (for a last resort not asked for,
+// how to ask).
 std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> compiledIn, const char* forced);
 
 // The window system's own backend: ChooseBackend over the backends that the build compiled

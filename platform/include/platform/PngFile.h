@@ -8,8 +8,10 @@
 
 namespace plat {
 
-// Writes `image` to `path` as an 8-bit RGBA PNG, replacing the file. Raises Exception naming
-// the file and the reason when it cannot, or when the picture is empty.
+// Writes `image` to `path` as an 8-bit RGBA PNG, replacing the file: on Linux it is written
+// beside it and renamed onto it when whole. Raises Exception naming the file and the reason
+// when it cannot, or when the picture is empty; a file that was there then stays, and nothing
+// is left beside it.
 void SavePngFile(const TRgbaImage& image, const std::string& path);
 // Reads a PNG file as 8-bit RGBA, top row first; raises Exception naming the file and the
 // reason when it cannot.

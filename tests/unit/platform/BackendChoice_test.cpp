@@ -1,5 +1,6 @@
 // Choosing the window system at start-up from the backends compiled in: the first that can
-// start, the one OGL_PLATFORM forces, and errors that name the choices.
+// start, the last resort only when asked, the one OGL_PLATFORM forces, and errors that name
+// the choices.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +29,9 @@ std::unique_ptr<plat::Backend> OpenX11() { return Open<Outcome::kStarts>("x11");
 std::unique_ptr<plat::Backend> OpenHeadless() { return Open<Outcome::kStarts>("headless"); }
 std::unique_ptr<plat::Backend> AbsentWayland() { return Open<Outcome::kAbsent>("wayland"); }
 std::unique_ptr<plat::Backend> AbsentX11() { return Open<Outcome::kAbsent>("x11"); }
+
+std::string NotAsked() { return "not asked for; set ASK_ME"; }
+std::string Asked() { return {}; }
 
 constexpr plat::BackendEntry kTable[] = {
     {"wayland", &OpenWayland}, {"x11", &OpenX11}, {"headless", &OpenHeadless, true}};
@@ -75,6 +79,26 @@ TEST_F(BackendChoiceTest, FallingBackTellsWhyWhenSomethingFailedOrOnlyTheLastRes
     EXPECT_NE(plat::ChooseBackend(c.table, nullptr), nullptr);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.diagnostic);
   }
+}
+
+// A program without a display runs on a last resort that needs asking only when asked, or
+// forced; otherwise it ends with every reason, the last saying how to ask.
+TEST_F(BackendChoiceTest, ALastResortThatNeedsAskingIsStartedOnlyWhenAsked) {
+  constexpr plat::BackendEntry kUnasked[] = {
+      {"wayland", &AbsentWayland}, {"x11", &AbsentX11}, {"headless", &OpenHeadless, true, &NotAsked}};
+  EXPECT_EQ(ErrorOf(kUnasked, nullptr),
+            "wayland: wayland not named; x11: x11 not named; headless: not asked for; set ASK_ME");
+  EXPECT_EQ(tried, (std::vector<std::string>{"wayland", "x11"}));
+  tried.clear();
+  EXPECT_NE(plat::ChooseBackend(kUnasked, "headless"), nullptr) << "forcing it is asking for it";
+  EXPECT_EQ(tried, (std::vector<std::string>{"headless"}));
+
+  constexpr plat::BackendEntry kAsked[] = {
+      {"wayland", &AbsentWayland}, {"x11", &AbsentX11}, {"headless", &OpenHeadless, true, &Asked}};
+  ::testing::internal::CaptureStderr();
+  EXPECT_NE(plat::ChooseBackend(kAsked, nullptr), nullptr);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "ogl: wayland: wayland not named; x11: x11 not named; using headless\n");
 }
 
 TEST_F(BackendChoiceTest, TheFirstBackendStartsWithoutAWord) {

@@ -1,5 +1,5 @@
 // The captured picture: OpenGL's bottom-up rows turned top row first, and PNG files that
-// read back as written, or a readable error.
+// read back as written, or a readable error with nothing left behind.
 #include "platform/Image.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +54,19 @@ TEST(PngFile, WhatCannotBeWrittenRaisesNamingTheFileAndWhy) {
   }
   EXPECT_THROW(static_cast<void>(plat::LoadPngFile("/nonexistent/frame.png")), plat::Exception);
   EXPECT_FALSE(std::filesystem::exists("empty.png"));
+}
+
+// The file is written beside its place and put there only when whole: when that fails,
+// what was at the place stays and nothing is left beside it.
+TEST(PngFile, AFailedSaveLeavesNothingBehindAndKeepsWhatWasThere) {
+  const auto folder = std::filesystem::temp_directory_path() / "ogl-png-failure-test";
+  std::filesystem::remove_all(folder);
+  const auto target = folder / "frame.png";
+  std::filesystem::create_directories(target / "kept");
+  EXPECT_THROW(plat::SavePngFile(plat::TRgbaImage{1, 1, {1, 2, 3, 4}}, target.string()), plat::Exception);
+  EXPECT_TRUE(std::filesystem::exists(target / "kept"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "something was left beside it";
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ namespace plat::headless {
 
 // What a run without a screen is told from outside.
 struct Options {
-  // After this many presented frames, a close request to every top-level window.
+  // After this many presented frames, a close request to every top-level window; the same
+  // when the loop would wait with no timer running (nothing could change the scene again).
   std::optional<std::uint64_t> frames;
   // After this long on the loop's clock, the same.
   std::optional<std::chrono::nanoseconds> timeLimit;
@@ -47,7 +48,9 @@ struct Options {
   // clock on instead of sleeping, so the ticks keep their grid and a time limit gives the
   // same frames as a timed run, only sooner. For measurements.
   bool untimed = false;
-  // Where the last presented frame is saved as PNG when its window goes; empty for nowhere.
+  // Where the last presented frame of each window is saved as PNG when the loop ends or the
+  // window goes, whichever is first: the first window to present a frame to this path, the
+  // n-th with "-n" before the extension; empty for nowhere.
   std::string capturePath;
 
   // OGL_HEADLESS_FRAMES (a whole number above 0), OGL_HEADLESS_SECONDS (a number above 0,
@@ -61,6 +64,8 @@ struct HeadlessWindow;
 
 class HeadlessBackend final : public core::BookkeepingBackend {
  public:
+  // Raises Exception when the options ask for frames (a frame count, a capture) and OpenGL
+  // cannot be had: none could ever come.
   explicit HeadlessBackend(Options options = {});
   ~HeadlessBackend() override;
 
@@ -78,6 +83,9 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   // Frames presented so far (SwapBuffers of a window with an OpenGL buffer).
   [[nodiscard]] std::uint64_t FramesPresented() const { return framesPresented_; }
 
+  // When the loop ends, the windows' last frames are saved as the options ask; raises
+  // Exception naming the file and the reason when one cannot be, or when none was presented.
+  bool ProcessNextMessage() override;
   HWND CreateNativeWindow(const WindowParams& params, WindowSink& sink) override;
   void SetNativeWindowText(HWND window, std::string_view text) override;
   void FillRect(HDC dc, const TRect& rect, TColor rgb) override;
@@ -139,22 +147,30 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   void Apply(const Injected& event);
   // Asks every top-level window to close, as the end of a session does.
   void CloseTopLevels();
-  void CountFrame(HWND window);
+  // The frame count has been reached, or can no longer change: the run ends, once.
+  void EndFrameCount();
+  void CountFrame(HeadlessWindow& window);
   // Keeps why the call failed for LastErrorText and gives `result`.
   template <class T>
   T Fail(std::string reason, T result) {
     lastError_ = std::move(reason);
     return result;
   }
+  // Saves the window's last frame when it has one not saved yet; raises Exception saying why
+  // it cannot.
   void SaveLastFrame(HeadlessWindow& window);
+  // The same for every window, and a frame that none presented counts as a failure.
+  void SaveLastFrames();
+  [[nodiscard]] std::string CapturePathOf(const HeadlessWindow& window) const;
 
   Options options_;
   std::unique_ptr<HeadlessGL> gl_;
   std::optional<Time> closeAt_;  // the time limit, until it has sent its close requests
   Time skipped_{};               // what untimed waits moved the clock on by
   std::uint64_t framesPresented_ = 0;
-  HWND lastPresented_ = 0;  // the window whose buffer holds the last frame
-  bool lastFrameSaved_ = false;
+  bool frameCountEnded_ = false;
+  bool loopEnded_ = false;    // the loop has taken a quit and saved the frames
+  int windowsPresented_ = 0;  // windows that have presented a frame, for their capture's name
   HWND nextWindow_ = 1;
   HDC nextDC_ = 1;
   HGLRC nextContext_ = 1;
