@@ -168,7 +168,10 @@ bool TOGLView::AsksForDefaultContext() const {
 void TOGLView::SetupRequestedPixelFormat(plat::HDC dc) {
   const std::string extensions = plat::wglGetExtensionsStringARB(dc);
   if (!HasExtension(extensions, "WGL_ARB_pixel_format")) {
-    throw plat::Exception("the system cannot choose a pixel format by its attributes (no WGL_ARB_pixel_format)");
+    // No extensions at all: the system has no OpenGL here and may say why.
+    const std::string reason = extensions.empty() ? plat::LastErrorText() : std::string();
+    throw plat::Exception("the system cannot choose a pixel format by its attributes (no WGL_ARB_pixel_format)" +
+                          (reason.empty() ? "" : ": " + reason));
   }
   const PixelRequest request{colorBits_, alphaBits_, depthBits_, stencilBits_, samples_, srgb_, doubleBuffered_};
   int format = ChooseFormat(dc, request, extensions);
