@@ -3,6 +3,7 @@
 // that the frame leaves bound is resolved, and so is the view's own when it asks for
 // samples. Headless, a refused request is named in the errors that follow and reported when
 // the environment asks.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,16 +21,24 @@
 namespace capturetest {
 namespace {
 
+// Where a save that must be refused would write (a name no other test uses).
+constexpr const char* kNeverWritten = "refused-view-never-written.png";
+
 using ::testing::Values;
 
-// A white triangle over the lower left half, on the view's green background.
-void Triangle() {
+// No lighting, depth test or transformation: the scene is drawn in clip coordinates.
+void Unlit2D() {
   glDisable(GL_LIGHTING);
   glDisable(GL_DEPTH_TEST);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
+}
+
+// A white triangle over the lower left half, on the view's green background.
+void Triangle() {
+  Unlit2D();
   glColor3f(1, 1, 1);
   glBegin(GL_TRIANGLES);
   glVertex2f(-1, -1);
@@ -100,12 +109,7 @@ TEST_P(CaptureTest, AMultisampledFramebufferIsResolvedBeforeItIsRead) {
 
 // A square turned 30 degrees, white on the green background: its edges cross pixels partly.
 void TurnedSquare() {
-  glDisable(GL_LIGHTING);
-  glDisable(GL_DEPTH_TEST);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  Unlit2D();
   glRotatef(30, 0, 0, 1);
   glColor3f(1, 1, 1);
   glBegin(GL_QUADS);
@@ -152,16 +156,6 @@ INSTANTIATE_TEST_SUITE_P(X11, CaptureTest, Values("x11"));
 // only with OGL_REPORT_REFUSALS=1.
 using HeadlessCaptureTest = CaptureTest;
 
-// What SaveFrameToFile raises, or "no error".
-std::string SaveError(ogl::TOGLView& view) {
-  try {
-    view.SaveFrameToFile("never-written.png");
-  } catch (const plat::Exception& error) {
-    return error.what();
-  }
-  return "no error";
-}
-
 TEST_P(HeadlessCaptureTest, ARefusedRequestIsNamedInTheErrorsThatFollowAndWrittenOnlyWhenAsked) {
   struct Case {
     void (*ask)(ogl::TOGLView&);
@@ -187,7 +181,8 @@ TEST_P(HeadlessCaptureTest, ARefusedRequestIsNamedInTheErrorsThatFollowAndWritte
     EXPECT_FALSE(view->HasRenderContext());
     EXPECT_EQ(view->RenderContextError(), c.reason);
     EXPECT_EQ(written, c.report != nullptr ? std::string("ogl: GL1: ") + c.reason + "\n" : "");
-    EXPECT_EQ(SaveError(*view), std::string("cannot save the frame of GL1: ") + c.reason);
+    EXPECT_THAT([&] { view->SaveFrameToFile(kNeverWritten); },
+                ::testing::ThrowsMessage<plat::Exception>(std::string("cannot save the frame of GL1: ") + c.reason));
   }
 }
 

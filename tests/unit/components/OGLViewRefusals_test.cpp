@@ -1,6 +1,7 @@
 // A refused context request on the testing backend: the reason it leaves, the errors that
 // follow from it naming the view, and the line that OGL_REPORT_REFUSALS writes for each
 // refusal (and nothing without it).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,9 @@
 
 namespace ogl::testing {
 namespace {
+
+// Where a save that must be refused would write (a name no other test uses).
+constexpr const char* kNeverWritten = "refused-view-never-written.png";
 
 using plat::testing::GLLimits;
 using plat::testing::TestingBackend;
@@ -42,16 +46,6 @@ class ScopedVariable {
   const char* name_;
   std::optional<std::string> saved_;
 };
-
-// What SaveFrameToFile raises, or "no error".
-std::string SaveError(TOGLView& view) {
-  try {
-    view.SaveFrameToFile("never-written.png");
-  } catch (const plat::Exception& error) {
-    return error.what();
-  }
-  return "no error";
-}
 
 struct Refusal {
   const char* name;
@@ -120,7 +114,9 @@ TEST_F(OGLViewRefusalsTest, ARefusalLeavesItsReasonAndTheErrorsThatFollowNameThe
       EXPECT_FALSE(subject->HasRenderContext()) << r.name;
       EXPECT_EQ(subject->RenderContextError(), r.reason) << r.name;
       const std::string shownAs = *name != '\0' ? name : "TOGLView";
-      EXPECT_EQ(SaveError(*subject), "cannot save the frame of " + shownAs + ": " + r.reason) << r.name;
+      EXPECT_THAT([&] { subject->SaveFrameToFile(kNeverWritten); },
+                  ::testing::ThrowsMessage<plat::Exception>("cannot save the frame of " + shownAs + ": " + r.reason))
+          << r.name;
     }
   }
 }
