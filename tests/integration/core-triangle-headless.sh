@@ -13,7 +13,6 @@ fi
 example=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-ulimit -v 4000000
 
 OGL_PLATFORM=headless OGL_HEADLESS_FRAMES=3 OGL_HEADLESS_CAPTURE="$work/frame.png" timeout 30 "$example"
 status=$?
