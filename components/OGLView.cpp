@@ -53,7 +53,7 @@ const plat::ClassInfo& TOGLView::StaticClass() {
       plat::EnumProperty<&TOGLView::ContextProfile, &TOGLView::SetContextProfile>("ContextProfile", kContextProfileType,
                                                                                   cpCompatibility),
       plat::BooleanProperty<&TOGLView::DebugContext, &TOGLView::SetDebugContext>("DebugContext", false),
-      plat::IntegerProperty<&TOGLView::SwapInterval, &TOGLView::SetSwapInterval>("SwapInterval", 1),
+      plat::IntegerProperty<&TOGLView::SwapInterval, &TOGLView::SetSwapInterval>("SwapInterval", kSwapIntervalNotAsked),
       plat::ReferenceProperty<&TOGLView::ShareWith, &TOGLView::SetShareWith>("ShareWith"),
       plat::BooleanProperty<&TOGLView::FormatFallback, &TOGLView::SetFormatFallback>("FormatFallback", false),
       plat::EventProperty<&TOGLView::OnContextCreated, &TOGLView::SetOnContextCreated>("OnContextCreated"),
@@ -165,7 +165,7 @@ void TOGLView::SetContextProfile(TContextProfile value) { UpdateFormat(contextPr
 void TOGLView::SetDebugContext(bool value) { UpdateFormat(debugContext_, value); }
 
 void TOGLView::SetSwapInterval(int value) {
-  if (value >= -1) UpdateFormat(swapInterval_, value);
+  if (value >= -1 || value == kSwapIntervalNotAsked) UpdateFormat(swapInterval_, value);
 }
 
 void TOGLView::SetShareWith(TOGLView* value) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,11 @@ enum TContextProfile : unsigned char { cpCompatibility, cpCore };
 inline constexpr std::string_view kContextProfileIdentifiers[] = {"cpCompatibility", "cpCore"};
 inline constexpr plat::EnumType kContextProfileType{"TContextProfile", kContextProfileIdentifiers};
 // @}
+
+// The swap interval that asks for nothing: the system's own setting stays. Out of the range
+// of intervals (the extensions take -N as adaptive with N), so that every interval can be
+// asked for.
+inline constexpr int kSwapIntervalNotAsked = std::numeric_limits<int>::min();
 
 // A rendering context's format as the system gave it (TOGLView::ActualFormat), field for
 // field what the view's properties of the same names ask for.
@@ -204,8 +210,10 @@ class TOGLView : public plat::TCustomControl {
   [[nodiscard]] bool DebugContext() const { return debugContext_; }
   void SetDebugContext(bool value);
   // @}
-  // 0 presents at once, 1 (the default: the system's own setting, not asked for) waits for
-  // the vertical blank, -1 waits unless the frame is late; another value waits that many.
+  // kSwapIntervalNotAsked (the default) leaves the system's own setting; 0 presents at once,
+  // 1 waits for the vertical blank, -1 waits unless the frame is late; another value waits
+  // that many. A value the system refuses fails the context (RenderContextError says so)
+  // unless FormatFallback keeps the system's own.
   // @{
   [[nodiscard]] int SwapInterval() const { return swapInterval_; }
   void SetSwapInterval(int value);
@@ -274,7 +282,11 @@ class TOGLView : public plat::TCustomControl {
   void SetupPixelFormat(plat::HDC dc);
   // Builds a palette when the display's pixel format 1 needs one; false when it does not.
   bool SetupPalette();
-  // The message of the last failed CreateRenderContext, empty after a success.
+  // What was refused when the view last lost or failed to make its context ("no pixel format
+  // with 4 samples"), empty after a success. The errors that follow from it (SaveFrameToFile)
+  // name the view and give this reason; with OGL_REPORT_REFUSALS=1 in the environment each
+  // refusal, and each part of a request that FormatFallback gave up, is written as one
+  // diagnostic line, "ogl: GL1: no pixel format with 4 samples". By default nothing is shown.
   [[nodiscard]] const std::string& RenderContextError() const { return renderContextError_; }
 
   // Draws one frame; a derived class may draw its own.
@@ -346,6 +358,12 @@ class TOGLView : public plat::TCustomControl {
   template <class T>
   void UpdateFormat(T& field, T value);
 
+  // What the view goes by in messages: its Name, else its class's (OGLViewRefusals.cpp).
+  [[nodiscard]] std::string DisplayName() const;
+  // Keeps why the context was refused or given up, and reports it (see RenderContextError).
+  void Refused(std::string reason);
+  // Writes one line for a refusal when the environment asks for it.
+  void ReportRefusal(const std::string& reason) const;
   // The steps of CreateRenderContext beyond today's request (OGLViewFormat.cpp).
   [[nodiscard]] bool AsksForDefaultPixelFormat() const;
   [[nodiscard]] bool AsksForDefaultContext() const;
@@ -354,6 +372,7 @@ class TOGLView : public plat::TCustomControl {
   plat::HGLRC MakeRequestedContext(plat::HGLRC share);
   [[nodiscard]] plat::HGLRC SharedContext();
   void SetUpContext();
+  void ApplySwapInterval();
   // With the context current (OGLViewEvents.cpp).
   void InstallDebugOutput();
   void AnnounceContextCreated();
@@ -396,7 +415,7 @@ class TOGLView : public plat::TCustomControl {
   int contextMinor_ = 0;
   TContextProfile contextProfile_ = cpCompatibility;
   bool debugContext_ = false;
-  int swapInterval_ = 1;
+  int swapInterval_ = kSwapIntervalNotAsked;
   TOGLView* shareWith_ = nullptr;
   bool formatFallback_ = false;
   // A format setting changed while a description was read: the window is re-created once,

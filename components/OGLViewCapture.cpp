@@ -25,7 +25,9 @@ plat::TRgbaImage TOGLView::CaptureFrame() {
 void TOGLView::SaveFrameToFile(const std::string& path) {
   const plat::TRgbaImage picture = CaptureFrame();
   if (picture.Empty()) {
-    throw plat::Exception("cannot save the frame of " + Name() + ": the view has no rendering context");
+    const std::string& refused = RenderContextError();
+    throw plat::Exception("cannot save the frame of " + DisplayName() + ": " +
+                          (refused.empty() ? "the view has no rendering context" : refused));
   }
   plat::SavePngFile(picture, path);
 }

@@ -91,8 +91,9 @@ bool TOGLView::CreateRenderContext() {
     SetUpContext();
     renderContextError_.clear();
   } catch (const std::exception& error) {
-    // Nothing is shown: the view stays without a context and shows its erased background.
-    renderContextError_ = error.what();
+    // Nothing is shown unless asked: the view stays without a context and shows its erased
+    // background.
+    Refused(error.what());
     DestroyRenderContext();
     return false;
   }

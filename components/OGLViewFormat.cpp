@@ -1,7 +1,8 @@
 // TOGLView's context format beyond the request it has always made: the pixel format chosen
 // by attributes (samples, sRGB, alpha and stencil bits), the context by version, profile and
-// flags, sharing, the swap interval; what was refused, named; and the fallback that
-// FormatFallback allows. A view whose settings are the defaults takes none of these steps.
+// flags, sharing, the swap interval when asked for; what was refused, named; and the
+// fallback that FormatFallback allows, reported as a refusal. A view whose settings are the
+// defaults takes none of these steps.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -100,10 +101,14 @@ std::string Refusal(plat::HDC dc, const PixelRequest& request, const std::string
   return "no pixel format with " + std::to_string(request.colorBits) + " colour bits";
 }
 
-// Gives the request up part by part, each as far as it goes, until a format meets it.
-int ChooseFallback(plat::HDC dc, PixelRequest request, const std::string& extensions) {
+// Gives the request up part by part, each as far as it goes, until a format meets it;
+// `givenUp` names the parts given up, as a refusal of each alone would.
+int ChooseFallback(plat::HDC dc, const PixelRequest& asked, const std::string& extensions, std::string& givenUp) {
+  PixelRequest request = asked;
   for (const Part& part : kParts) {
+    bool relaxed = false;
     while (part.relax(request)) {
+      if (!std::exchange(relaxed, true)) givenUp += (givenUp.empty() ? "" : "; ") + part.name(asked);
       if (const int format = ChooseFormat(dc, request, extensions)) return format;
     }
   }
@@ -163,11 +168,18 @@ bool TOGLView::AsksForDefaultContext() const {
 void TOGLView::SetupRequestedPixelFormat(plat::HDC dc) {
   const std::string extensions = plat::wglGetExtensionsStringARB(dc);
   if (!HasExtension(extensions, "WGL_ARB_pixel_format")) {
-    throw plat::Exception("the system cannot choose a pixel format by its attributes (no WGL_ARB_pixel_format)");
+    // No extensions at all: the system has no OpenGL here and may say why.
+    const std::string reason = extensions.empty() ? plat::LastErrorText() : std::string();
+    throw plat::Exception("the system cannot choose a pixel format by its attributes (no WGL_ARB_pixel_format)" +
+                          (reason.empty() ? "" : ": " + reason));
   }
   const PixelRequest request{colorBits_, alphaBits_, depthBits_, stencilBits_, samples_, srgb_, doubleBuffered_};
   int format = ChooseFormat(dc, request, extensions);
-  if (format == 0 && formatFallback_) format = ChooseFallback(dc, request, extensions);
+  if (format == 0 && formatFallback_) {
+    std::string givenUp;
+    format = ChooseFallback(dc, request, extensions, givenUp);
+    if (format != 0) ReportRefusal(givenUp + " (FormatFallback took the nearest)");
+  }
   if (format == 0) throw plat::Exception(Refusal(dc, request, extensions));
   plat::PixelFormatDescriptor descriptor{};
   plat::DescribePixelFormat(dc, format, sizeof descriptor, &descriptor);
@@ -217,23 +229,33 @@ plat::HGLRC TOGLView::MakeRequestedContext(plat::HGLRC share) {
     const std::vector<int> lower = ContextAttributes(major, minor, contextProfile_, debugContext_);
     const plat::HGLRC context = plat::wglCreateContextAttribsARB(deviceContext_, share, lower.data());
     if (context == 0) continue;
-    if (formatFallback_) return context;
+    const std::string refusal = wanted + " not available: " + std::to_string(major) + "." + std::to_string(minor);
+    if (formatFallback_) {
+      ReportRefusal(refusal + " (FormatFallback took it)");
+      return context;
+    }
     plat::wglDeleteContext(context);
-    throw plat::Exception(wanted + " not available: " + std::to_string(major) + "." + std::to_string(minor));
+    throw plat::Exception(refusal);
   }
   throw plat::Exception(wanted + " not available" + (reason.empty() ? "" : ": " + reason));
 }
 
 // Only what differs from the system's own setting is asked for.
 void TOGLView::SetUpContext() {
-  if (swapInterval_ == 1 && !debugContext_) return;
+  if (swapInterval_ == kSwapIntervalNotAsked && !debugContext_) return;
   plat::wglMakeCurrent(deviceContext_, renderContext_);
-  if (swapInterval_ != 1 && !plat::wglSwapIntervalEXT(swapInterval_) && !formatFallback_) {
-    throw plat::Exception("swap interval " + std::to_string(swapInterval_) +
-                          " not available: " + plat::LastErrorText());
-  }
+  if (swapInterval_ != kSwapIntervalNotAsked) ApplySwapInterval();
   if (debugContext_) InstallDebugOutput();
   plat::wglMakeCurrent(0, 0);
+}
+
+// With FormatFallback a refused interval leaves the system's own, which ActualFormat reads.
+void TOGLView::ApplySwapInterval() {
+  if (plat::wglSwapIntervalEXT(swapInterval_)) return;
+  const std::string refusal =
+      "swap interval " + std::to_string(swapInterval_) + " not available: " + plat::LastErrorText();
+  if (!formatFallback_) throw plat::Exception(refusal);
+  ReportRefusal(refusal + " (FormatFallback kept the system's own)");
 }
 
 }  // namespace ogl

@@ -32,7 +32,7 @@ void TOGLView::SizeChanged() {
   if (HasRenderContext()) {
     if (ClientWidth() <= maxDrawable_.cx && ClientHeight() <= maxDrawable_.cy) return;
     tooLarge_ = true;
-    renderContextError_ = TooLargeMessage();
+    Refused(TooLargeMessage());
     DestroyRenderContext();
   } else if (tooLarge_ && ClientWidth() <= maxDrawable_.cx && ClientHeight() <= maxDrawable_.cy) {
     CreateRenderContext();

@@ -1,8 +1,8 @@
-// Choosing configs and making desktop OpenGL contexts.
+// Listing configs and making desktop OpenGL contexts.
 #include "EglConfig.h"
 
+#include <algorithm>
 #include <tuple>
-#include <vector>
 
 namespace plat::egl {
 namespace {
@@ -12,12 +12,12 @@ int Attribute(EGLDisplay display, EGLConfig config, EGLint attribute) {
   return eglGetConfigAttrib(display, config, attribute, &value) == EGL_TRUE ? value : 0;
 }
 
-// Smaller is better: least alpha, deepest depth, least stencil.
-auto Rank(const ConfigBits& bits) { return std::make_tuple(bits.alpha, -bits.depth, bits.stencil); }
+// Smaller is better: fewest samples, least alpha, deepest depth, least stencil.
+auto Rank(const ConfigBits& bits) { return std::make_tuple(bits.samples, bits.alpha, -bits.depth, bits.stencil); }
 
 }  // namespace
 
-EGLConfig ChooseConfig(EGLDisplay display, EGLint surfaceType, int samples) {
+std::vector<EGLConfig> ListConfigs(EGLDisplay display, EGLint surfaceType) {
   const EGLint wanted[] = {EGL_SURFACE_TYPE,
                            surfaceType,
                            EGL_RENDERABLE_TYPE,
@@ -30,21 +30,19 @@ EGLConfig ChooseConfig(EGLDisplay display, EGLint surfaceType, int samples) {
                            8,
                            EGL_NONE};
   EGLint count = 0;
-  if (eglChooseConfig(display, wanted, nullptr, 0, &count) == EGL_FALSE || count == 0) return nullptr;
+  if (eglChooseConfig(display, wanted, nullptr, 0, &count) == EGL_FALSE || count == 0) return {};
   std::vector<EGLConfig> configs(static_cast<std::size_t>(count));
   eglChooseConfig(display, wanted, configs.data(), count, &count);
-  EGLConfig best = nullptr;
-  ConfigBits bestBits;
-  for (EGLint i = 0; i < count; ++i) {
-    const EGLConfig config = configs[static_cast<std::size_t>(i)];
+  configs.resize(static_cast<std::size_t>(count));
+  // EGL counts sizes of at least 8; the formats are exactly 8.
+  std::erase_if(configs, [display](EGLConfig config) {
     const ConfigBits bits = DescribeConfig(display, config);
-    if (bits.red != 8 || bits.green != 8 || bits.blue != 8 || bits.samples != samples) continue;
-    if (best == nullptr || Rank(bits) < Rank(bestBits)) {
-      best = config;
-      bestBits = bits;
-    }
-  }
-  return best;
+    return bits.red != 8 || bits.green != 8 || bits.blue != 8;
+  });
+  std::stable_sort(configs.begin(), configs.end(), [display](EGLConfig a, EGLConfig b) {
+    return Rank(DescribeConfig(display, a)) < Rank(DescribeConfig(display, b));
+  });
+  return configs;
 }
 
 ConfigBits DescribeConfig(EGLDisplay display, EGLConfig config) {

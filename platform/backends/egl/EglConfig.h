@@ -1,9 +1,10 @@
-// The EGL side of a window's pixel format: the config chosen for the view's request (8 bits
-// a colour channel, the deepest depth buffer), what it holds, and a desktop OpenGL context
-// for it.
+// The EGL side of a window's pixel format: the configs a view may choose from (8 bits a
+// colour channel), what each holds, and a desktop OpenGL context for one.
 #pragma once
 
 #include <EGL/egl.h>
+
+#include <vector>
 
 namespace plat::egl {
 
@@ -17,10 +18,11 @@ struct ConfigBits {
   int samples = 0;
 };
 
-// Of the configs for desktop OpenGL on `surfaceType` (EGL_PBUFFER_BIT, EGL_WINDOW_BIT) with
-// `samples` samples, the one with 8-bit red, green and blue, the least alpha and stencil and
-// the deepest depth buffer, as the GLX visual of the X11 backend; nullptr when there is none.
-[[nodiscard]] EGLConfig ChooseConfig(EGLDisplay display, EGLint surfaceType, int samples = 0);
+// The configs for desktop OpenGL on `surfaceType` (EGL_PBUFFER_BIT, EGL_WINDOW_BIT) with
+// 8-bit red, green and blue, best first: the fewest samples, then the least alpha, the deepest
+// depth buffer and the least stencil, as the GLX visual of the X11 backend. The first is the
+// view's old request; empty when there is none.
+[[nodiscard]] std::vector<EGLConfig> ListConfigs(EGLDisplay display, EGLint surfaceType);
 [[nodiscard]] ConfigBits DescribeConfig(EGLDisplay display, EGLConfig config);
 // A desktop OpenGL context of the compatibility profile (eglBindAPI(EGL_OPENGL_API)) for
 // `config`; EGL_NO_CONTEXT, with the reason in eglGetError, when EGL refuses it.

@@ -17,7 +17,7 @@ namespace {
 // The buffer's pixels, bottom row first; empty when no context can read it.
 std::vector<std::uint8_t> ReadBuffer(HeadlessGL& gl, const HeadlessWindow& window) {
   const EGLDisplay display = gl.display->Handle();
-  const EGLContext reader = egl::CreateDesktopContext(display, gl.config);
+  const EGLContext reader = egl::CreateDesktopContext(display, window.config);
   if (reader == EGL_NO_CONTEXT) return {};
   const HeadlessGL::Binding previous = gl.bound;
   std::vector<std::uint8_t> rows;

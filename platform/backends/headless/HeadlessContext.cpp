@@ -1,9 +1,10 @@
 // Device contexts, the pixel format, palettes and OpenGL contexts of the headless backend,
 // the Win32-named calls mapped onto EGL. A window's device context stands for the window;
-// its one pixel format is the EGL config of its pbuffer.
+// its pixel formats are the EGL configs for pbuffers, number 1 the one its pbuffer starts with.
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "EglConfig.h"
@@ -27,8 +28,10 @@ int HeadlessBackend::ReleaseDC(HWND window, HDC dc) {
 int HeadlessBackend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
   const HeadlessWindow* window = FindWindowByDC(dc);
   if (window == nullptr) return 0;
-  if (descriptor == nullptr) return 1;
-  if (format != 1 || size < sizeof(PixelFormatDescriptor)) return 0;
+  // Without EGL there is format 1 alone, which has no OpenGL.
+  const int count = window->surface != EGL_NO_SURFACE ? static_cast<int>(gl_->formats.size()) : 1;
+  if (descriptor == nullptr) return count;
+  if (format < 1 || format > count || size < sizeof(PixelFormatDescriptor)) return 0;
   PixelFormatDescriptor d;
   d.nSize = sizeof(PixelFormatDescriptor);
   d.nVersion = 1;
@@ -40,7 +43,7 @@ int HeadlessBackend::DescribePixelFormat(HDC dc, int format, unsigned size, Pixe
   d.cGreenShift = 8;
   d.iLayerType = PFD_MAIN_PLANE;
   if (window->surface != EGL_NO_SURFACE) {
-    const egl::ConfigBits bits = egl::DescribeConfig(gl_->display->Handle(), gl_->config);
+    const egl::ConfigBits bits = egl::DescribeConfig(gl_->display->Handle(), gl_->Config(format));
     // What the view asks for; the pbuffer's one buffer stands in for both (see the header).
     d.dwFlags |= PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
     d.cAlphaBits = static_cast<std::uint8_t>(bits.alpha);
@@ -48,19 +51,31 @@ int HeadlessBackend::DescribePixelFormat(HDC dc, int format, unsigned size, Pixe
     d.cStencilBits = static_cast<std::uint8_t>(bits.stencil);
   }
   *descriptor = d;
-  return 1;
+  return count;
 }
 
-// The config was chosen when the window was made; there is nothing left to choose.
+// The descriptor's request is met by format 1 as nearly as the headless backend can.
 int HeadlessBackend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* /*descriptor*/) {
   return FindWindowByDC(dc) != nullptr ? 1 : 0;
 }
 
+// A pbuffer's config is fixed, so a window that takes another format gets a new one; no
+// context can be drawing into the old one yet, as the format is set before any is made.
 bool HeadlessBackend::SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* /*descriptor*/) {
   HeadlessWindow* window = FindWindowByDC(dc);
-  if (window == nullptr || format != 1) return false;
+  if (window == nullptr) return false;
   // Like Win32, a window takes its pixel format once; the same one again changes nothing.
   if (window->pixelFormat != 0) return window->pixelFormat == format;
+  if (window->surface == EGL_NO_SURFACE) {
+    if (format != 1) return Fail("the window has no OpenGL buffer: " + gl_->failure, false);
+  } else if (const EGLConfig config = gl_->Config(format); config == nullptr) {
+    return Fail("no pixel format " + std::to_string(format), false);
+  } else if (config != window->config) {
+    const EGLSurface buffer = gl_->MakeBuffer(config, window->surfaceWidth, window->surfaceHeight);
+    if (buffer == EGL_NO_SURFACE) return Fail(egl::Failure("eglCreatePbufferSurface"), false);
+    gl_->DestroyBuffer(std::exchange(window->surface, buffer));
+    window->config = config;
+  }
   window->pixelFormat = format;
   return true;
 }
@@ -92,7 +107,7 @@ HGLRC HeadlessBackend::wglCreateContext(HDC dc) {
     }
     return 0;
   }
-  const EGLContext context = egl::CreateDesktopContext(gl_->display->Handle(), gl_->config);
+  const EGLContext context = egl::CreateDesktopContext(gl_->display->Handle(), window->config);
   if (context == EGL_NO_CONTEXT) {
     WriteDiagnostic("headless: no OpenGL context: " + egl::Failure("eglCreateContext"));
     return 0;
@@ -170,8 +185,8 @@ TSize HeadlessBackend::GetMaxDrawableSize(HDC dc, HGLRC context) {
   const EGLDisplay display = gl_->display->Handle();
   EGLint bufferWidth = 0;
   EGLint bufferHeight = 0;
-  eglGetConfigAttrib(display, gl_->config, EGL_MAX_PBUFFER_WIDTH, &bufferWidth);
-  eglGetConfigAttrib(display, gl_->config, EGL_MAX_PBUFFER_HEIGHT, &bufferHeight);
+  eglGetConfigAttrib(display, window->config, EGL_MAX_PBUFFER_WIDTH, &bufferWidth);
+  eglGetConfigAttrib(display, window->config, EGL_MAX_PBUFFER_HEIGHT, &bufferHeight);
   const HeadlessGL::Binding previous = gl_->bound;
   GLint viewport[2] = {0, 0};
   if (gl_->Bind(window->surface, window->surface, it->second)) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);

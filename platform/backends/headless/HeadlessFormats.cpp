@@ -1,6 +1,7 @@
-// The attribute-list operations of the headless backend: its one pixel format (the EGL config
-// of its pbuffers) described and matched under the WGL names, and contexts of a version,
-// profile and flags through the EGL backends' shared translation of the context attributes.
+// The attribute-list operations of the headless backend: its pixel formats (the EGL configs
+// for pbuffers, multisampled ones among them where EGL has them) described and matched under
+// the WGL names, and contexts of a version, profile and flags through the EGL backends'
+// shared translation of the context attributes.
 #include <EGL/egl.h>
 
 #include <string>
@@ -13,11 +14,12 @@
 namespace plat::headless {
 namespace {
 
-// The value of a WGL pixel-format attribute for the one format; nothing for a name it has
-// not. A pbuffer holds one buffer, which stands in for both (see the header).
-std::optional<int> FormatValue(int name, const egl::ConfigBits& bits) {
+// The value of a WGL pixel-format attribute for a format of `count`; nothing for a name it
+// has not. A pbuffer holds one buffer, which stands in for both (see the header).
+std::optional<int> FormatValue(int name, const egl::ConfigBits& bits, int count) {
   switch (name) {
     case WGL_NUMBER_PIXEL_FORMATS_ARB:
+      return count;
     case WGL_DRAW_TO_WINDOW_ARB:
     case WGL_SUPPORT_OPENGL_ARB:
     case WGL_DOUBLE_BUFFER_ARB:
@@ -41,6 +43,7 @@ std::optional<int> FormatValue(int name, const egl::ConfigBits& bits) {
     case WGL_STENCIL_BITS_ARB:
       return bits.stencil;
     case WGL_SAMPLE_BUFFERS_ARB:
+      return bits.samples > 0 ? 1 : 0;
     case WGL_SAMPLES_ARB:
       return bits.samples;
     case WGL_FRAMEBUFFER_SRGB_CAPABLE_ARB:
@@ -53,22 +56,29 @@ std::optional<int> FormatValue(int name, const egl::ConfigBits& bits) {
 }  // namespace
 
 std::string HeadlessBackend::wglGetExtensionsStringARB(HDC dc) {
-  if (FindWindowByDC(dc) == nullptr || !gl_->Ready()) return {};
-  return "WGL_ARB_pixel_format WGL_ARB_create_context WGL_ARB_create_context_profile WGL_EXT_swap_control";
+  if (FindWindowByDC(dc) == nullptr) return {};
+  if (!gl_->Ready()) return Fail(gl_->failure, std::string());
+  return std::string(
+             "WGL_ARB_pixel_format WGL_ARB_create_context WGL_ARB_create_context_profile WGL_EXT_swap_control") +
+         (gl_->Multisampled() ? " WGL_ARB_multisample" : "");
 }
 
+// Every format that meets the request, best first (the order of the formats).
 bool HeadlessBackend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) {
   count = 0;
   if (FindWindowByDC(dc) == nullptr) return false;
   if (!gl_->Ready()) return Fail(gl_->failure, false);
-  const egl::ConfigBits bits = egl::DescribeConfig(gl_->display->Handle(), gl_->config);
-  bool met = true;
-  for (const int* a = attributes; a != nullptr && a[0] != 0; a += 2) {
-    const std::optional<int> has = FormatValue(a[0], bits);
-    if (!has) return Fail("an attribute that the headless backend has no name for", false);
-    met = met && egl::WglValueMeets(a[0], a[1], *has);
+  const int total = static_cast<int>(gl_->formats.size());
+  for (int format = 1; format <= total && count < formats.size(); ++format) {
+    const egl::ConfigBits bits = egl::DescribeConfig(gl_->display->Handle(), gl_->Config(format));
+    bool met = true;
+    for (const int* a = attributes; a != nullptr && a[0] != 0; a += 2) {
+      const std::optional<int> has = FormatValue(a[0], bits, total);
+      if (!has) return Fail("an attribute that the headless backend has no name for", false);
+      met = met && egl::WglValueMeets(a[0], a[1], *has);
+    }
+    if (met) formats[count++] = format;
   }
-  if (met && !formats.empty()) formats[count++] = 1;
   return true;
 }
 
@@ -76,10 +86,16 @@ bool HeadlessBackend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span
                                                    std::span<int> values) {
   if (FindWindowByDC(dc) == nullptr || values.size() < attributes.size()) return false;
   if (!gl_->Ready()) return Fail(gl_->failure, false);
-  const egl::ConfigBits bits = egl::DescribeConfig(gl_->display->Handle(), gl_->config);
+  const EGLConfig config = gl_->Config(format);
+  const int total = static_cast<int>(gl_->formats.size());
   for (std::size_t i = 0; i < attributes.size(); ++i) {
-    if (format != 1 && attributes[i] != WGL_NUMBER_PIXEL_FORMATS_ARB) return false;
-    const std::optional<int> has = FormatValue(attributes[i], bits);
+    if (attributes[i] == WGL_NUMBER_PIXEL_FORMATS_ARB) {
+      values[i] = total;
+      continue;
+    }
+    if (config == nullptr) return false;
+    const std::optional<int> has =
+        FormatValue(attributes[i], egl::DescribeConfig(gl_->display->Handle(), config), total);
     if (!has) return false;
     values[i] = *has;
   }
@@ -101,7 +117,7 @@ HGLRC HeadlessBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int
   if (!wanted) return Fail("an attribute that the headless backend has no name for", HGLRC{0});
   eglBindAPI(EGL_OPENGL_API);
   const EGLContext context =
-      eglCreateContext(gl_->display->Handle(), gl_->config,
+      eglCreateContext(gl_->display->Handle(), window->config,
                        shared != gl_->contexts.end() ? shared->second : EGL_NO_CONTEXT, wanted->data());
   if (context == EGL_NO_CONTEXT) return Fail(egl::Failure("eglCreateContext"), HGLRC{0});
   const HGLRC handle = nextContext_++;

@@ -19,8 +19,8 @@ bool HeadlessGL::Ready() {
     failure = std::string("no EGL display: ") + error.what();
     return false;
   }
-  config = egl::ChooseConfig(display->Handle(), EGL_PBUFFER_BIT);
-  if (config == nullptr) {
+  formats = egl::ListConfigs(display->Handle(), EGL_PBUFFER_BIT);
+  if (formats.empty()) {
     failure = "no EGL config with 8-bit red, green and blue for OpenGL pbuffers on " + display->Description();
     display.reset();
     return false;
@@ -28,7 +28,18 @@ bool HeadlessGL::Ready() {
   return true;
 }
 
-EGLSurface HeadlessGL::MakeBuffer(int width, int height) const {
+EGLConfig HeadlessGL::Config(int format) const {
+  return format >= 1 && static_cast<std::size_t>(format) <= formats.size()
+             ? formats[static_cast<std::size_t>(format - 1)]
+             : nullptr;
+}
+
+// The formats are ordered by samples: the last has the most.
+bool HeadlessGL::Multisampled() const {
+  return !formats.empty() && egl::DescribeConfig(display->Handle(), formats.back()).samples > 0;
+}
+
+EGLSurface HeadlessGL::MakeBuffer(EGLConfig config, int width, int height) const {
   const EGLint size[] = {EGL_WIDTH, std::max(width, 1), EGL_HEIGHT, std::max(height, 1), EGL_NONE};
   return eglCreatePbufferSurface(display->Handle(), config, size);
 }

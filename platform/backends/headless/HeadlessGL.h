@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "EglDisplay.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -18,8 +19,10 @@ namespace plat::headless {
 inline constexpr HPALETTE kDefaultPalette = 1;
 
 struct HeadlessWindow : core::WindowRecord {
-  // The window's OpenGL buffer (CS_OWNDC windows, once EGL works), of the size given.
+  // The window's OpenGL buffer (CS_OWNDC windows, once EGL works), of the size given, and
+  // the config it was made with: pixel format 1's until another is set.
   EGLSurface surface = EGL_NO_SURFACE;
+  EGLConfig config = nullptr;
   int surfaceWidth = 0;
   int surfaceHeight = 0;
   int pixelFormat = 0;
@@ -32,11 +35,15 @@ struct HeadlessWindow : core::WindowRecord {
 };
 
 struct HeadlessGL {
-  // Opens the display and chooses the config on the first call; false, with `failure`
+  // Opens the display and lists the configs on the first call; false, with `failure`
   // saying why, when EGL cannot be had. Tried once.
   bool Ready();
-  // A pbuffer of `width` by `height` (at least 1 by 1); EGL_NO_SURFACE when refused.
-  [[nodiscard]] EGLSurface MakeBuffer(int width, int height) const;
+  // The config of pixel format `format` (from 1); nullptr for a number there is not.
+  [[nodiscard]] EGLConfig Config(int format) const;
+  // Whether a pixel format has multisampling.
+  [[nodiscard]] bool Multisampled() const;
+  // A pbuffer of `config` and `width` by `height` (at least 1 by 1); EGL_NO_SURFACE when refused.
+  [[nodiscard]] EGLSurface MakeBuffer(EGLConfig config, int width, int height) const;
   // Destroys a buffer, first leaving it when it is current.
   void DestroyBuffer(EGLSurface surface);
   // Makes the pair current through EGL and keeps what is bound. Every binding of the backend
@@ -51,7 +58,8 @@ struct HeadlessGL {
   };
 
   std::unique_ptr<egl::Display> display;
-  EGLConfig config = nullptr;
+  // The pixel formats, number 1 first: see egl::ListConfigs.
+  std::vector<EGLConfig> formats;
   std::string failure;  // why there is no OpenGL, once known
   bool tried = false;
   bool failureReported = false;

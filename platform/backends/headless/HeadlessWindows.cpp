@@ -22,7 +22,8 @@ std::unique_ptr<core::WindowRecord> HeadlessBackend::MakeWindow(const WindowPara
   record->selectedPalette = kDefaultPalette;
   // Without EGL the window still exists; its context fails later, saying why.
   if ((params.classStyle & CS_OWNDC) != 0 && gl_->Ready()) {
-    record->surface = gl_->MakeBuffer(params.width, params.height);
+    record->config = gl_->Config(1);
+    record->surface = gl_->MakeBuffer(record->config, params.width, params.height);
     record->surfaceWidth = params.width;
     record->surfaceHeight = params.height;
   }
@@ -57,7 +58,7 @@ void HeadlessBackend::MoveWindow(core::WindowRecord& window) {
   const EGLSurface replaced = w.surface;
   const bool current = gl_->bound.draw == replaced;
   const EGLContext context = gl_->bound.context;
-  w.surface = gl_->MakeBuffer(w.width, w.height);
+  w.surface = gl_->MakeBuffer(w.config, w.width, w.height);
   w.surfaceWidth = w.width;
   w.surfaceHeight = w.height;
   if (current && w.surface != EGL_NO_SURFACE) gl_->Bind(w.surface, w.surface, context);

@@ -1,12 +1,18 @@
 // The view's frame capture on the real backends with Mesa: on X11 the picture is what the
-// screen shows of the view, on both the demo's scene is there, and a multisampled
-// framebuffer that the frame leaves bound is resolved. The view's own framebuffer is not
-// multisampled in this build, so the resolve path is tested with a framebuffer object of the
-// test's own.
+// screen shows of the view, on both the demo's scene is there, a multisampled framebuffer
+// that the frame leaves bound is resolved, and so is the view's own when it asks for
+// samples. Headless, a refused request is named in the errors that follow and reported when
+// the environment asks.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "CaptureFixture.h"
 #include "XProbe.h"
+#include "platform/Exceptions.h"
 #include "platform/OpenGL.h"
 #include "platform/WindowSystem.h"
 // After gl.h.
@@ -15,16 +21,24 @@
 namespace capturetest {
 namespace {
 
+// Where a save that must be refused would write (a name no other test uses).
+constexpr const char* kNeverWritten = "refused-view-never-written.png";
+
 using ::testing::Values;
 
-// A white triangle over the lower left half, on the view's green background.
-void Triangle() {
+// No lighting, depth test or transformation: the scene is drawn in clip coordinates.
+void Unlit2D() {
   glDisable(GL_LIGHTING);
   glDisable(GL_DEPTH_TEST);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
+}
+
+// A white triangle over the lower left half, on the view's green background.
+void Triangle() {
+  Unlit2D();
   glColor3f(1, 1, 1);
   glBegin(GL_TRIANGLES);
   glVertex2f(-1, -1);
@@ -93,8 +107,86 @@ TEST_P(CaptureTest, AMultisampledFramebufferIsResolvedBeforeItIsRead) {
   EXPECT_GT(blended, 100);
 }
 
+// A square turned 30 degrees, white on the green background: its edges cross pixels partly.
+void TurnedSquare() {
+  Unlit2D();
+  glRotatef(30, 0, 0, 1);
+  glColor3f(1, 1, 1);
+  glBegin(GL_QUADS);
+  glVertex2f(-0.6F, -0.6F);
+  glVertex2f(0.6F, -0.6F);
+  glVertex2f(0.6F, 0.6F);
+  glVertex2f(-0.6F, 0.6F);
+  glEnd();
+}
+
+// Pixels that are neither the background's red (0) nor the square's (255).
+int PartlyCovered(const plat::TRgbaImage& picture) {
+  int count = 0;
+  for (int y = 0; y < picture.Height; ++y) {
+    for (int x = 0; x < picture.Width; ++x) count += picture.At(x, y).Red % 255 != 0 ? 1 : 0;
+  }
+  return count;
+}
+
+TEST_P(CaptureTest, AViewThatAsksForSamplesGetsThemAndItsCaptureShowsTheBlendedEdges) {
+  scene = TurnedSquare;
+  for (const int samples : {0, 4}) {
+    view->SetSamples(samples);
+    paints = 0;
+    ASSERT_TRUE(ShowAndPaint()) << samples << " samples: " << view->RenderContextError();
+    EXPECT_EQ(view->ActualFormat().Samples, samples);
+    const plat::TRgbaImage picture = view->CaptureFrame();
+    ASSERT_EQ(picture.Width, 297);
+    const int partly = PartlyCovered(picture);
+    std::printf("%d samples: %d pixels partly covered\n", samples, partly);
+    if (samples == 0) {
+      EXPECT_EQ(partly, 0);
+    } else {
+      // The four edges cross about 650 pixels; most of them are partly covered.
+      EXPECT_GT(partly, 300);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Headless, CaptureTest, Values("headless"));
 INSTANTIATE_TEST_SUITE_P(X11, CaptureTest, Values("x11"));
+
+// Headless, what EGL cannot give is refused; the view's errors say so, and its line comes
+// only with OGL_REPORT_REFUSALS=1.
+using HeadlessCaptureTest = CaptureTest;
+
+TEST_P(HeadlessCaptureTest, ARefusedRequestIsNamedInTheErrorsThatFollowAndWrittenOnlyWhenAsked) {
+  struct Case {
+    void (*ask)(ogl::TOGLView&);
+    const char* report;  // OGL_REPORT_REFUSALS, or nullptr for none
+    const char* reason;
+  };
+  const Case cases[] = {
+      {[](ogl::TOGLView& v) { v.SetSamples(64); }, nullptr, "no pixel format with 64 samples"},
+      {[](ogl::TOGLView& v) { v.SetSamples(64); }, "1", "no pixel format with 64 samples"},
+      {[](ogl::TOGLView& v) { v.SetSwapInterval(1); }, "1",
+       "swap interval 1 not available: a pbuffer has no vertical blank to wait for"},
+  };
+  view->SetName("GL1");
+  for (const Case& c : cases) {
+    view->SetSamples(0);
+    view->SetSwapInterval(ogl::kSwapIntervalNotAsked);
+    ASSERT_TRUE(view->HasRenderContext()) << view->RenderContextError();
+    if (c.report != nullptr) setenv("OGL_REPORT_REFUSALS", c.report, 1);
+    ::testing::internal::CaptureStderr();
+    c.ask(*view);
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    unsetenv("OGL_REPORT_REFUSALS");
+    EXPECT_FALSE(view->HasRenderContext());
+    EXPECT_EQ(view->RenderContextError(), c.reason);
+    EXPECT_EQ(written, c.report != nullptr ? std::string("ogl: GL1: ") + c.reason + "\n" : "");
+    EXPECT_THAT([&] { view->SaveFrameToFile(kNeverWritten); },
+                ::testing::ThrowsMessage<plat::Exception>(std::string("cannot save the frame of GL1: ") + c.reason));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Headless, HeadlessCaptureTest, Values("headless"));
 
 // On X11 the capture is read from the back buffer and then presented: the screen then shows
 // exactly the picture.

@@ -148,7 +148,7 @@ TEST_F(ContextTest, ACoreProfileReportsItsVersionAndProfileAndANewerOneIsRefused
 // applied (it is what they have) and another interval is refused, saying so.
 TEST_F(ContextTest, TheSwapIntervalIsAppliedAndQueriedBackOrRefusedSayingWhy) {
   int x = 0;
-  for (const int interval : {0, 2, -1}) {
+  for (const int interval : {0, 1, 2, -1}) {
     ogl::TOGLView* view = NewView(x, 50, 50, [interval](ogl::TOGLView& v) { v.SetSwapInterval(interval); });
     x += 60;
     if (!view->HasRenderContext()) {

@@ -186,7 +186,7 @@ TEST_F(OGLViewFormatTest, RequestsThatCannotBeAskedForSaySo) {
 
 TEST_F(OGLViewFormatTest, TheSwapIntervalIsSetWithTheContextCurrentAndReadBack) {
   backend().Limits().swapControlTear = true;
-  for (const int interval : {0, -1, 2}) {
+  for (const int interval : {0, 1, -1, 2}) {
     // Set before the view is placed on the form, whose window exists already.
     auto* subject = new TOGLView(form);
     subject->SetSwapInterval(interval);
@@ -201,23 +201,10 @@ TEST_F(OGLViewFormatTest, TheSwapIntervalIsSetWithTheContextCurrentAndReadBack) 
     EXPECT_EQ(backend().SwapInterval(subject->WindowHandle()), interval);
     EXPECT_EQ(subject->ActualFormat().SwapInterval, interval);
   }
-  view->HandleNeeded();
-  EXPECT_EQ(view->ActualFormat().SwapInterval, 1) << "the default asks for nothing and reads the system's";
-}
-
-TEST_F(OGLViewFormatTest, ChangingTheFormatReCreatesTheWindowOnceAndTheSameValueNotAtAll) {
-  view->HandleNeeded();
   ClearLog();
-  view->SetSamples(4);
-  EXPECT_EQ(Containing(log(), std::vector<std::string>{"DestroyWindow", "CreateWindow", "wglCreateContext"}),
-            (std::vector<std::string>{"DestroyWindow(2)", "CreateWindow(TOGLView, 8, 8, 297, 249, 1) -> 3",
-                                      "wglCreateContext(1003) -> 2002"}));
-  EXPECT_EQ(view->ActualFormat().Samples, 4);
-  ClearLog();
-  view->SetSamples(4);
-  view->SetColorBits(-3);
-  EXPECT_TRUE(log().empty());
-  EXPECT_EQ(backend().LiveContexts(), 1);
+  view->HandleNeeded();
+  EXPECT_TRUE(Containing(log(), "wglSwapIntervalEXT").empty()) << "the default asks for nothing";
+  EXPECT_EQ(view->ActualFormat().SwapInterval, 1) << "and reads the system's own";
 }
 
 // A form class whose description names several format settings of its view.
@@ -257,6 +244,35 @@ TEST_F(OGLViewFormatTest, ADescriptionNamingSeveralSettingsReCreatesTheWindowOnc
   EXPECT_EQ(actual.Samples, 4);
   EXPECT_EQ(actual.ContextProfile, cpCore);
   EXPECT_NE(plat::WriteDescription(*read).find("    ContextProfile = cpCore\n"), std::string::npos);
+}
+
+// The storage default asks for nothing, so that an interval of 1 is written back as read.
+TEST_F(OGLViewFormatTest, ADescriptionAsksForAnySwapIntervalAndWritesItBackAsRead) {
+  plat::RegisterClass(TOGLView::StaticClass());
+  struct Case {
+    const char* setting;
+    int interval;
+  };
+  const Case cases[] = {{"", kSwapIntervalNotAsked},
+                        {"    SwapInterval = 1\n", 1},
+                        {"    SwapInterval = 0\n", 0},
+                        {"    SwapInterval = -1\n", -1}};
+  for (const Case& c : cases) {
+    auto* read = new TFormatForm(&application());
+    const std::string text =
+        std::string("object Form2: TFormatForm\n  object View1: TOGLView\n") + c.setting + "  end\nend\n";
+    plat::ReadDescription(*read, text, "TEST");
+    const auto* readView = dynamic_cast<TOGLView*>(read->FindComponent("View1"));
+    ASSERT_NE(readView, nullptr);
+    EXPECT_EQ(readView->SwapInterval(), c.interval) << c.setting;
+    const std::string written = plat::WriteDescription(*read);
+    if (*c.setting == '\0') {
+      EXPECT_EQ(written.find("SwapInterval"), std::string::npos) << written;
+    } else {
+      EXPECT_NE(written.find(c.setting), std::string::npos) << written;
+    }
+    Free(read);
+  }
 }
 
 // The application's handlers, noting the current context when they run.

@@ -100,7 +100,7 @@ TEST(OGLViewPropertyTableTest, ListsTheViewsThirteenThenTheBasesThenTheContextFo
       {"ContextMinor", PropertyKind::Integer, 0, ""},
       {"ContextProfile", PropertyKind::Enumeration, cpCompatibility, "TContextProfile"},
       {"DebugContext", PropertyKind::Boolean, 0, "Boolean"},
-      {"SwapInterval", PropertyKind::Integer, 1, ""},
+      {"SwapInterval", PropertyKind::Integer, kSwapIntervalNotAsked, ""},
       {"ShareWith", PropertyKind::Reference, {}, ""},
       {"FormatFallback", PropertyKind::Boolean, 0, "Boolean"},
       {"OnContextCreated", PropertyKind::Event, {}, ""},

@@ -7,9 +7,10 @@
 //
 // Emulated, as there is no screen: windows are shown, moved and closed only in the books,
 // and a window that comes into view asks for its paint at once; FillRect paints nothing (a
-// window has pixels only in its OpenGL buffer); a window's one pixel format (number 1) is
-// 8-bit red, green and blue with the deepest depth buffer EGL offers, and says
-// double-buffered as the view asks, but a pbuffer has one buffer only: the frame is drawn
+// window has pixels only in its OpenGL buffer); a window's pixel formats are EGL's configs
+// for pbuffers with 8-bit red, green and blue (number 1 with the deepest depth buffer and no
+// samples, multisampled ones where EGL has them), and say double-buffered as the view asks,
+// but a pbuffer has one buffer only: the frame is drawn
 // straight into it, SwapBuffers presents it by flushing, and a program that names GL_BACK
 // itself gets an OpenGL error; palettes are only kept in the books;
 // the message box is dismissed at once (its text is on standard error already); captions
