@@ -29,8 +29,6 @@ void SetupHeadlight(const float (&forward)[3]) {
   for (GLenum light = GL_LIGHT1; light <= GL_LIGHT7; ++light) glDisable(light);
   glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
   glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
-  glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-  glEnable(GL_COLOR_MATERIAL);
   // Node transforms with a scale leave normals that are not of unit length.
   glEnable(GL_NORMALIZE);
 }
@@ -46,7 +44,10 @@ void DrawModel(const Model& model) {
       glDisableClientState(GL_NORMAL_ARRAY);
       glNormal3f(0.0F, 0.0F, 1.0F);
     }
-    glColor4fv(mesh.color);
+    // The material itself, not colour tracking: a tracked material follows the current colour
+    // only when that colour changes, and the view's reset leaves it white, so a white mesh drew
+    // with the view's grey default material.
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, mesh.color);
     glDrawElements(ModeOf(mesh.primitive), static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT,
                    mesh.indices.data());
   }
