@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Model.h"
+#include "ModelImport.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ double ImportOnly(const char* path) {
 
 double ViewerLoad(const char* path) {
   const Clock::time_point begin = Clock::now();
-  const viewer::Model model(path);
+  const viewer::Model model = viewer::ImportModel(path);
   return Seconds(begin);
 }
 

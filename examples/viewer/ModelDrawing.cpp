@@ -36,10 +36,10 @@ void SetupHeadlight(const float (&forward)[3]) {
 void DrawModel(const Model& model) {
   glEnableClientState(GL_VERTEX_ARRAY);
   for (const MeshArrays& mesh : model.Meshes()) {
-    glVertexPointer(3, GL_FLOAT, 0, mesh.positions);
-    if (mesh.normals != nullptr) {
+    glVertexPointer(3, GL_FLOAT, 0, mesh.positions.data());
+    if (!mesh.normals.empty()) {
       glEnableClientState(GL_NORMAL_ARRAY);
-      glNormalPointer(GL_FLOAT, 0, mesh.normals);
+      glNormalPointer(GL_FLOAT, 0, mesh.normals.data());
     } else {
       glDisableClientState(GL_NORMAL_ARRAY);
       glNormal3f(0.0F, 0.0F, 1.0F);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Model.h"
+#include "ModelImport.h"
 
 namespace viewertest {
 
@@ -32,7 +32,7 @@ std::vector<std::string> Sample(const std::vector<std::string>& files, std::size
 
 Expectation Expect(const std::string& path) {
   try {
-    const viewer::Model model(path);
+    const viewer::Model model = viewer::ImportModel(path);
     const std::string name = std::filesystem::path(path).filename().string();
     return {path, true, name + " - " + std::to_string(model.Triangles()) + " triangles", ""};
   } catch (const viewer::LoadError& error) {
