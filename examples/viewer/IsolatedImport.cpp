@@ -125,7 +125,7 @@ class ImportWatch {
 std::string EndOf(int status) {
   if (WIFSIGNALED(status)) {
     const int signal = WTERMSIG(status);
-    return std::string("the import crashed (") + sigabbrev_np(signal) + ": " + strsignal(signal) + ")";
+    return std::string("the import crashed (SIG") + sigabbrev_np(signal) + ": " + strsignal(signal) + ")";
   }
   return "the import ended with status " + std::to_string(WEXITSTATUS(status)) + " without an answer";
 }

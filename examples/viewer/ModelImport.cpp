@@ -114,11 +114,12 @@ Model ImportModel(const std::string& path) {
     if (scene == nullptr) throw LoadError(importer.GetErrorString());
     meshes = CopyMeshes(*scene);
   }
+  // Fitted first: the faces' normals of a model near 1e30 overflow.
+  FitIntoRange(meshes);
   for (MeshArrays& mesh : meshes) {
     JoinIdenticalVertices(mesh);
     MendNormals(mesh);
   }
-  FitIntoRange(meshes);
   return Model(std::move(meshes));
 }
 
