@@ -1,5 +1,5 @@
-// The catalogue reads each sampled model with the viewer's own model code, in the test's
-// process, so that the expectation and the program agree on what assimp makes of the file.
+// The catalogue reads each sampled model with the viewer's own model code and limits, so
+// that the expectation and the program agree on what assimp makes of the file.
 #include "ModelCatalogue.h"
 
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "ModelImport.h"
+#include "IsolatedImport.h"
 
 namespace viewertest {
 
@@ -32,7 +32,7 @@ std::vector<std::string> Sample(const std::vector<std::string>& files, std::size
 
 Expectation Expect(const std::string& path) {
   try {
-    const viewer::Model model = viewer::ImportModel(path);
+    const viewer::Model model = viewer::ReadModelIsolated(path, viewer::ImportLimitsFromEnvironment());
     const std::string name = std::filesystem::path(path).filename().string();
     return {path, true, name + " - " + std::to_string(model.Triangles()) + " triangles", ""};
   } catch (const viewer::LoadError& error) {

@@ -41,6 +41,7 @@ void CountRefusal(const std::string& output) {
 class Tally : public ::testing::Environment {
  public:
   void TearDown() override {
+    if (theCounts.shown + theCounts.refused == 0) return;
     std::printf("mutants shown: %d, refused: %d (the import crashed: %d, over its time: %d, over its memory: %d)\n",
                 theCounts.shown, theCounts.refused, theCounts.crashed, theCounts.overTime, theCounts.overMemory);
   }
