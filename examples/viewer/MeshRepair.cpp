@@ -16,8 +16,9 @@ struct VertexKey {
   const float* position;
   const float* normal;
   [[nodiscard]] bool operator==(const VertexKey& other) const {
-    return std::memcmp(position, other.position, 3 * sizeof(float)) == 0 &&
-           (normal == nullptr || std::memcmp(normal, other.normal, 3 * sizeof(float)) == 0);
+    if (std::memcmp(position, other.position, 3 * sizeof(float)) != 0) return false;
+    if (normal == nullptr || other.normal == nullptr) return normal == other.normal;
+    return std::memcmp(normal, other.normal, 3 * sizeof(float)) == 0;
   }
 };
 

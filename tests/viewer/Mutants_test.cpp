@@ -48,16 +48,6 @@ class Tally : public ::testing::Environment {
 };
 const auto* const theTally = ::testing::AddGlobalTestEnvironment(new Tally);
 
-std::vector<Mutant> SampledCorpus() {
-  const std::vector<Mutant> corpus = MutantCorpus(ModelFolder());
-  const char* size = std::getenv("OGL_TEST_MUTANT_SAMPLE");
-  const std::size_t count = size != nullptr && *size != '\0' ? std::strtoul(size, nullptr, 10) : 0;
-  if (count == 0 || count >= corpus.size()) return corpus;
-  std::vector<Mutant> sample;
-  for (std::size_t i = 0; i < count; ++i) sample.push_back(corpus[i * corpus.size() / count]);
-  return sample;
-}
-
 }  // namespace
 
 // A failure names the mutant, not its bytes.
@@ -89,7 +79,9 @@ std::string NameOf(const ::testing::TestParamInfo<Mutant>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, Mutants, ::testing::ValuesIn(SampledCorpus()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Corpus, Mutants,
+                         ::testing::ValuesIn(Sample(MutantCorpus(ModelFolder()), SampleSize("OGL_TEST_MUTANT_SAMPLE"))),
+                         NameOf);
 
 }  // namespace
 }  // namespace viewertest
