@@ -44,9 +44,9 @@ void DrawModel(const Model& model) {
       glDisableClientState(GL_NORMAL_ARRAY);
       glNormal3f(0.0F, 0.0F, 1.0F);
     }
-    // The material itself, not colour tracking: a tracked material follows the current colour
-    // only when that colour changes, and the view's reset leaves it white, so a white mesh drew
-    // with the view's grey default material.
+    // The material itself, not colour tracking: with tracking, under Mesa, a mesh whose colour
+    // equals the current one (white, as the view's reset leaves it) kept the view's grey
+    // default material.
     glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, mesh.color);
     glDrawElements(ModeOf(mesh.primitive), static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT,
                    mesh.indices.data());
