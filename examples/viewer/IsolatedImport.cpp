@@ -64,8 +64,10 @@ void LimitAddressSpace(std::size_t bytes) {
   setrlimit(RLIMIT_AS, &limit);
 }
 
-[[noreturn]] void RunImport(int answer, const std::string& path, const ImportLimits& limits) {
+[[noreturn]] void RunImport(int answer, const std::string& path, const ImportLimits& limits, pid_t viewer) {
+  // Ends with the viewer, even when the viewer went before the request was made.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != viewer) _exit(1);
   theAnswerPipe = answer;
   std::set_new_handler(AnswerOutOfMemory);
   LimitAddressSpace(limits.mebibytes * kMebibyte);
@@ -179,6 +181,7 @@ ImportLimits ImportLimitsFromEnvironment() {
 
 Model ReadModelIsolated(const std::string& path, const ImportLimits& limits) {
   std::snprintf(theMemoryReason, sizeof theMemoryReason, "import used more than %zu MiB", limits.mebibytes);
+  const pid_t viewer = getpid();
   int ends[2];
   if (pipe(ends) != 0) throw LoadError(std::string("no pipe for the import: ") + std::strerror(errno));
   const pid_t child = fork();
@@ -190,7 +193,7 @@ Model ReadModelIsolated(const std::string& path, const ImportLimits& limits) {
   }
   if (child == 0) {
     close(ends[0]);
-    RunImport(ends[1], path, limits);
+    RunImport(ends[1], path, limits, viewer);
   }
   close(ends[1]);
   try {
