@@ -16,8 +16,8 @@
 #include <cstring>
 #include <numbers>
 
-#include "Model.h"
 #include "ModelDrawing.h"
+#include "ModelImport.h"
 #include "platform/OpenGL.h"
 
 namespace {
@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: ogl_viewer_baseline [--release-context] FILE\n");
     return 2;
   }
-  const viewer::Model model(argv[argc - 1]);
+  const viewer::Model model = viewer::ImportModel(argv[argc - 1]);
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return 1;
   XVisualInfo* visual = ChooseVisual(display);

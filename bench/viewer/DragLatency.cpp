@@ -39,7 +39,7 @@
 #include <thread>
 #include <vector>
 
-#include "Model.h"
+#include "ModelImport.h"
 #include "Stats.h"
 #include "ViewerForm.h"
 #include "XProbe.h"
@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
   if (fcntl(pipes.motions[0], F_SETFL, O_NONBLOCK) != 0) return 1;
   std::unique_ptr<viewer::Model> model;
   try {
-    model = std::make_unique<viewer::Model>(path);
+    model = std::make_unique<viewer::Model>(viewer::ImportModel(path));
   } catch (const viewer::LoadError& error) {
     std::fprintf(stderr, "ogl_viewer_drag_latency: cannot read %s: %s\n", path, error.what());
     return 1;

@@ -1,5 +1,9 @@
-// ogl_viewer_loadtime FILE [ROUNDS]: the viewer's reading of a model beside assimp's own
-// import of it with the same steps, in alternating rounds; prints the medians and the ratio.
+// ogl_viewer_loadtime FILE [ROUNDS]: the viewer's reading of a model (in its child process,
+// as oglview reads it) beside assimp's own import of it with the same steps plus assimp's
+// own joining of vertices and smooth normals, the work the viewer does itself, in
+// alternating rounds; prints the medians and the ratio.
+#include <assimp/postprocess.h>
+
 #include <algorithm>
 #include <assimp/Importer.hpp>
 #include <chrono>
@@ -7,7 +11,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Model.h"
+#include "IsolatedImport.h"
+#include "ModelImport.h"
 
 namespace {
 
@@ -24,13 +29,14 @@ double ImportOnly(const char* path) {
   const Clock::time_point begin = Clock::now();
   Assimp::Importer importer;
   viewer::PrepareImporter(importer);
-  if (importer.ReadFile(path, viewer::ImportFlags()) == nullptr) std::exit(1);
+  const unsigned flags = viewer::ImportFlags() | aiProcess_JoinIdenticalVertices | aiProcess_GenSmoothNormals;
+  if (importer.ReadFile(path, flags) == nullptr) std::exit(1);
   return Seconds(begin);
 }
 
 double ViewerLoad(const char* path) {
   const Clock::time_point begin = Clock::now();
-  const viewer::Model model(path);
+  const viewer::Model model = viewer::ReadModelIsolated(path, viewer::ImportLimitsFromEnvironment());
   return Seconds(begin);
 }
 

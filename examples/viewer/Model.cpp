@@ -1,124 +1,35 @@
-// Reading a model through assimp: the scene stays with the importer, and each mesh's faces
-// become one index array that a single glDrawElements call draws.
+// The model's counts and box, taken once from its meshes.
 #include "Model.h"
-
-#include <assimp/config.h>
-#include <assimp/material.h>
-#include <assimp/postprocess.h>
-#include <assimp/scene.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace viewer {
-namespace {
 
-static_assert(sizeof(aiVector3D) == 3 * sizeof(float), "the viewer draws assimp's vectors as float arrays");
-
-Primitive PrimitiveOf(const aiMesh& mesh) {
-  if ((mesh.mPrimitiveTypes & aiPrimitiveType_TRIANGLE) != 0) return Primitive::triangles;
-  if ((mesh.mPrimitiveTypes & aiPrimitiveType_LINE) != 0) return Primitive::lines;
-  return Primitive::points;
-}
-
-unsigned CornersOf(Primitive primitive) {
-  switch (primitive) {
-    case Primitive::triangles:
-      return 3;
-    case Primitive::lines:
-      return 2;
-    case Primitive::points:
-      return 1;
-  }
-  return 0;
-}
-
-// Whether a face covers no pixel however it is turned: a line of no length, a triangle of
-// no area (corners that coincide or lie on one line). Points always show.
-bool Degenerate(const aiVector3D* vertices, const unsigned* corners, unsigned count) {
-  if (count == 1) return false;
-  const aiVector3D edge = vertices[corners[1]] - vertices[corners[0]];
-  if (count == 2) return edge.SquareLength() == 0.0F;
-  return (edge ^ (vertices[corners[2]] - vertices[corners[0]])).SquareLength() == 0.0F;
-}
-
-// The faces with exactly the mesh's number of corners that show: after SortByPType a mesh
-// holds one kind only, and a face of another size is left out, as is a degenerate one.
-std::vector<unsigned> IndicesOf(const aiMesh& mesh, unsigned corners) {
-  std::vector<unsigned> indices;
-  indices.reserve(static_cast<std::size_t>(mesh.mNumFaces) * corners);
-  for (unsigned f = 0; f < mesh.mNumFaces; ++f) {
-    const aiFace& face = mesh.mFaces[f];
-    if (face.mNumIndices != corners || Degenerate(mesh.mVertices, face.mIndices, corners)) continue;
-    indices.insert(indices.end(), face.mIndices, face.mIndices + corners);
-  }
-  return indices;
-}
-
-void TakeColor(const aiScene& scene, const aiMesh& mesh, float (&color)[4]) {
-  if (mesh.mMaterialIndex >= scene.mNumMaterials) return;
-  aiColor4D diffuse;
-  if (scene.mMaterials[mesh.mMaterialIndex]->Get(AI_MATKEY_COLOR_DIFFUSE, diffuse) != aiReturn_SUCCESS) return;
-  color[0] = diffuse.r;
-  color[1] = diffuse.g;
-  color[2] = diffuse.b;
-  color[3] = 1.0F;
-}
-
-// Vertices at infinity or NaN, which some files hold, are left out of the box.
-void Enclose(Bounds& bounds, bool& empty, const aiMesh& mesh) {
-  for (unsigned v = 0; v < mesh.mNumVertices; ++v) {
-    const float p[3] = {mesh.mVertices[v].x, mesh.mVertices[v].y, mesh.mVertices[v].z};
-    if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) continue;
-    for (int axis = 0; axis < 3; ++axis) {
-      bounds.min[axis] = empty ? p[axis] : std::min(bounds.min[axis], p[axis]);
-      bounds.max[axis] = empty ? p[axis] : std::max(bounds.max[axis], p[axis]);
+bool EncloseFinite(const std::vector<MeshArrays>& meshes, Bounds& bounds) {
+  bool empty = true;
+  for (const MeshArrays& mesh : meshes) {
+    for (std::size_t v = 0; v + 2 < mesh.positions.size(); v += 3) {
+      const float* p = &mesh.positions[v];
+      // Vertices at infinity or NaN, which some files hold, are left out of the box.
+      if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) continue;
+      for (int axis = 0; axis < 3; ++axis) {
+        bounds.min[axis] = empty ? p[axis] : std::min(bounds.min[axis], p[axis]);
+        bounds.max[axis] = empty ? p[axis] : std::max(bounds.max[axis], p[axis]);
+      }
+      empty = false;
     }
-    empty = false;
   }
+  return !empty;
 }
 
-}  // namespace
-
-void PrepareImporter(Assimp::Importer& importer) {
-  // Cameras and lights go before the transforms are applied: assimp's step for that fails an
-  // assertion on a camera whose node it cannot find.
-  importer.SetPropertyInteger(AI_CONFIG_PP_RVC_FLAGS,
-                              aiComponent_CAMERAS | aiComponent_LIGHTS | aiComponent_ANIMATIONS);
-}
-
-unsigned ImportFlags() {
-  // Validation first: a scene that a loader left broken is refused with assimp's reason
-  // instead of crashing a later step.
-  return aiProcess_ValidateDataStructure | aiProcess_RemoveComponent | aiProcess_Triangulate | aiProcess_SortByPType |
-         aiProcess_PreTransformVertices | aiProcess_JoinIdenticalVertices | aiProcess_GenSmoothNormals;
-}
-
-Model::Model(const std::string& path) {
-  PrepareImporter(importer_);
-  if (importer_.ReadFile(path, ImportFlags()) == nullptr) throw LoadError(importer_.GetErrorString());
-  if (!TakeMeshes()) throw LoadError("it holds no vertex with finite coordinates");
+Model::Model(std::vector<MeshArrays> meshes) : meshes_(std::move(meshes)) {
   if (meshes_.empty()) throw LoadError("it holds no triangles, lines or points to show");
-}
-
-// Answers whether any vertex lies at a finite place.
-bool Model::TakeMeshes() {
-  const aiScene& scene = *importer_.GetScene();
-  bool boxEmpty = true;
-  for (unsigned m = 0; m < scene.mNumMeshes; ++m) {
-    const aiMesh& mesh = *scene.mMeshes[m];
-    MeshArrays arrays;
-    arrays.primitive = PrimitiveOf(mesh);
-    arrays.indices = IndicesOf(mesh, CornersOf(arrays.primitive));
-    if (arrays.indices.empty()) continue;
-    arrays.positions = &mesh.mVertices[0].x;
-    if (mesh.mNormals != nullptr) arrays.normals = &mesh.mNormals[0].x;
-    TakeColor(scene, mesh, arrays.color);
-    Enclose(bounds_, boxEmpty, mesh);
-    if (arrays.primitive == Primitive::triangles) triangles_ += arrays.indices.size() / 3;
-    meshes_.push_back(std::move(arrays));
+  if (!EncloseFinite(meshes_, bounds_)) throw LoadError("it holds no vertex with finite coordinates");
+  for (const MeshArrays& mesh : meshes_) {
+    if (mesh.primitive == Primitive::triangles) triangles_ += mesh.indices.size() / 3;
   }
-  return !boxEmpty || meshes_.empty();
 }
 
 }  // namespace viewer

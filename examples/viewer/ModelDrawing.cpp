@@ -29,8 +29,6 @@ void SetupHeadlight(const float (&forward)[3]) {
   for (GLenum light = GL_LIGHT1; light <= GL_LIGHT7; ++light) glDisable(light);
   glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
   glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
-  glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-  glEnable(GL_COLOR_MATERIAL);
   // Node transforms with a scale leave normals that are not of unit length.
   glEnable(GL_NORMALIZE);
 }
@@ -38,15 +36,18 @@ void SetupHeadlight(const float (&forward)[3]) {
 void DrawModel(const Model& model) {
   glEnableClientState(GL_VERTEX_ARRAY);
   for (const MeshArrays& mesh : model.Meshes()) {
-    glVertexPointer(3, GL_FLOAT, 0, mesh.positions);
-    if (mesh.normals != nullptr) {
+    glVertexPointer(3, GL_FLOAT, 0, mesh.positions.data());
+    if (!mesh.normals.empty()) {
       glEnableClientState(GL_NORMAL_ARRAY);
-      glNormalPointer(GL_FLOAT, 0, mesh.normals);
+      glNormalPointer(GL_FLOAT, 0, mesh.normals.data());
     } else {
       glDisableClientState(GL_NORMAL_ARRAY);
       glNormal3f(0.0F, 0.0F, 1.0F);
     }
-    glColor4fv(mesh.color);
+    // The material itself, not colour tracking: with tracking, under Mesa, a mesh whose colour
+    // equals the current one (white, as the view's reset leaves it) kept the view's grey
+    // default material.
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, mesh.color);
     glDrawElements(ModeOf(mesh.primitive), static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT,
                    mesh.indices.data());
   }

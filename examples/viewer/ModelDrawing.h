@@ -8,8 +8,8 @@
 namespace viewer {
 
 // Light 0 alone shines along `forward` (the camera's line of sight in eye coordinates, which the
-// view keeps parallel to the scene's), both faces lit, the material following each mesh's
-// colour. Call it inside the frame, with the model-view matrix the view set up.
+// view keeps parallel to the scene's), both faces lit; DrawModel gives each mesh its colour as
+// material. Call it inside the frame, with the model-view matrix the view set up.
 void SetupHeadlight(const float (&forward)[3]);
 
 // Issues the model's arrays; allocates nothing.

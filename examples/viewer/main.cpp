@@ -1,12 +1,14 @@
 // oglview FILE: shows a 3D model that assimp can read, fitted to a window that a camera
 // controller turns, pans and zooms. A file it cannot read ends it with a message naming the
-// file and the reason, and exit status 1, before any window opens.
+// file and the reason, and exit status 1, before any window opens; the file is read in a
+// child process with limits, since assimp's readers can crash, hang or exhaust memory.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
-#include "Model.h"
+#include "IsolatedImport.h"
 #include "ViewerForm.h"
 #include "platform/Application.h"
 
@@ -28,9 +30,16 @@ int main(int argc, char** argv) {
   }
   if (argc != first + 1) return Usage();
   const char* path = argv[first];
+  viewer::ImportLimits limits;
+  try {
+    limits = viewer::ImportLimitsFromEnvironment();
+  } catch (const std::invalid_argument& error) {
+    std::fprintf(stderr, "oglview: %s\n", error.what());
+    return 2;
+  }
   std::unique_ptr<viewer::Model> model;
   try {
-    model = std::make_unique<viewer::Model>(path);
+    model = std::make_unique<viewer::Model>(viewer::ReadModelIsolated(path, limits));
   } catch (const viewer::LoadError& error) {
     std::fprintf(stderr, "oglview: cannot read %s: %s\n", path, error.what());
     return 1;

@@ -1,5 +1,5 @@
-// The catalogue reads each sampled model with the viewer's own model code, in the test's
-// process, so that the expectation and the program agree on what assimp makes of the file.
+// The catalogue reads each sampled model with the viewer's own model code and limits, so
+// that the expectation and the program agree on what assimp makes of the file.
 #include "ModelCatalogue.h"
 
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Model.h"
+#include "IsolatedImport.h"
 
 namespace viewertest {
 
@@ -23,16 +23,9 @@ std::vector<std::string> ModelFiles(const std::string& folder) {
   return files;
 }
 
-std::vector<std::string> Sample(const std::vector<std::string>& files, std::size_t count) {
-  if (count == 0 || count >= files.size()) return files;
-  std::vector<std::string> sample;
-  for (std::size_t i = 0; i < count; ++i) sample.push_back(files[i * files.size() / count]);
-  return sample;
-}
-
 Expectation Expect(const std::string& path) {
   try {
-    const viewer::Model model(path);
+    const viewer::Model model = viewer::ReadModelIsolated(path, viewer::ImportLimitsFromEnvironment());
     const std::string name = std::filesystem::path(path).filename().string();
     return {path, true, name + " - " + std::to_string(model.Triangles()) + " triangles", ""};
   } catch (const viewer::LoadError& error) {
@@ -45,8 +38,8 @@ std::string ModelFolder() {
   return folder != nullptr && *folder != '\0' ? folder : "/usr/share/assimp/models";
 }
 
-std::size_t SampleSize() {
-  const char* size = std::getenv("OGL_TEST_MODEL_SAMPLE");
+std::size_t SampleSize(const char* variable) {
+  const char* size = std::getenv(variable);
   return size != nullptr && *size != '\0' ? std::strtoul(size, nullptr, 10) : 0;
 }
 

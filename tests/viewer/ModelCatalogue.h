@@ -12,8 +12,14 @@ namespace viewertest {
 // The files under `folder` whose extension assimp claims, in path order.
 std::vector<std::string> ModelFiles(const std::string& folder);
 
-// `count` files spread evenly over `files` (all of them for a count of 0 or more than there are).
-std::vector<std::string> Sample(const std::vector<std::string>& files, std::size_t count);
+// `count` items spread evenly over `items` (all of them for a count of 0 or more than there are).
+template <typename Item>
+std::vector<Item> Sample(const std::vector<Item>& items, std::size_t count) {
+  if (count == 0 || count >= items.size()) return items;
+  std::vector<Item> sample;
+  for (std::size_t i = 0; i < count; ++i) sample.push_back(items[i * items.size() / count]);
+  return sample;
+}
 
 struct Expectation {
   std::string path;
@@ -26,8 +32,8 @@ struct Expectation {
 Expectation Expect(const std::string& path);
 
 // The folder of the package's models (OGL_TEST_MODELS) and how many of them a run samples
-// (OGL_TEST_MODEL_SAMPLE, 0 for all).
+// (the number in `variable`, OGL_TEST_MODEL_SAMPLE by default; 0 for all).
 std::string ModelFolder();
-std::size_t SampleSize();
+std::size_t SampleSize(const char* variable = "OGL_TEST_MODEL_SAMPLE");
 
 }  // namespace viewertest

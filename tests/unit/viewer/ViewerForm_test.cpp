@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "ModelImport.h"
 #include "TestingEnvironment.h"
 #include "allocation/AllocationHook.h"
 #include "platform/VirtualKeys.h"
@@ -35,7 +36,7 @@ class ViewerFormTest : public plat::testing::TestingEnvironment {
     folder_ = folder;
     const std::string path = folder + "/box.obj";
     std::ofstream(path) << kBox;
-    model_ = std::make_unique<Model>(path);
+    model_ = std::make_unique<Model>(ImportModel(path));
     TheStartup = {model_.get(), "box.obj", false};
     plat::testing::ResetGLState();
     application().CreateForm(ViewerForm);
