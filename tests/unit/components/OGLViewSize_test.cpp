@@ -71,6 +71,11 @@ TEST_F(OGLViewSizeTest, AViewWithAContextDrawsAFrameAtEveryNewSizeWhateverItsWin
          b.ProcessNextMessage();  // the report, and with it the layout
        },
        "glViewport(0, 0, 500, 400)"},
+      {"a form the system moved to a screen of twice the resolution", plat::alNone,
+       [](plat::testing::TestingBackend& b, plat::TForm& f, TOGLView& /*v*/) {
+         b.ChangeResolutionBySystem(f.WindowHandle(), 192, plat::TRect{0, 0, 640, 480});
+       },
+       "glViewport(0, 0, 594, 498)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -84,7 +89,8 @@ TEST_F(OGLViewSizeTest, AViewWithAContextDrawsAFrameAtEveryNewSizeWhateverItsWin
     c.resize(backend(), *form, *still);
     PaintPending(*still);
     EXPECT_EQ(Containing(log(), "glViewport"), std::vector<std::string>{c.viewport});
-    EXPECT_EQ(Containing(log(), "SwapBuffers").size(), 1U);
+    const std::string swap = "SwapBuffers(" + std::to_string(1000 + still->WindowHandle()) + ")";
+    EXPECT_EQ(Containing(log(), swap).size(), 1U);
     Free(still);
   }
 }
