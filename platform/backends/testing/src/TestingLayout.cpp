@@ -35,24 +35,14 @@ void TestingBackend::MoveBySystem(HWND window, int x, int y, int width, int heig
 }
 
 void TestingBackend::WindowMade(core::WindowRecord& window, const WindowParams& /*params*/) {
-  if (window.parent == 0) TakeFrame(window, frame_);
+  if (window.parent == 0) TakeFrameWithinOuterBounds(window, frame_);
 }
 
 void TestingBackend::ChangeFrameBySystem(HWND window, const TRect& frame) {
   NativeWindow* w = Find(window);
   if (w == nullptr || w->parent != 0 || w->frame == frame) return;
-  TakeFrame(*w, frame);
+  TakeFrameWithinOuterBounds(*w, frame);
   w->boundsToReport = true;
-}
-
-void TestingBackend::TakeFrame(core::WindowRecord& window, const TRect& frame) {
-  const TBounds outer = GetWindowBounds(window.handle);
-  window.frame = frame;
-  const TBounds client = ClientOf(window, outer);
-  window.x = client.Left;
-  window.y = client.Top;
-  window.width = std::max(client.Width, 0);
-  window.height = std::max(client.Height, 0);
 }
 
 void TestingBackend::ChangeStateBySystem(HWND window, TWindowState state) {

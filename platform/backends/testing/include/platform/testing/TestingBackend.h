@@ -253,8 +253,6 @@ class TestingBackend : public core::BookkeepingBackend {
   bool GrantAttribute(GLFormat& granted, int name, int value);
   int FormatNumber(const GLFormat& format);
   bool Refuse(std::string reason);
-  // Puts `frame` round the window's client area within the outer bounds it has.
-  void TakeFrame(core::WindowRecord& window, const TRect& frame);
   [[nodiscard]] TShiftState Held() const;
 
   Display display_;
