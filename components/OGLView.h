@@ -326,7 +326,8 @@ class TOGLView : public plat::TCustomControl {
   // the window (WMCreate, WMDestroy), the frame as its paint (Paint), dropping a camera that
   // is destroyed (Notification), no erase while it has a context (with one the frame covers
   // the whole view and an erase would only show between frames; without one the base fills
-  // the background), and its size against what the context can draw (SizeChanged).
+  // the background), and a new size: a new frame, or no context when it cannot draw that
+  // large (SizeChanged).
   // @{
   void EraseBackground(plat::HDC dc) override;
   void SizeChanged() override;

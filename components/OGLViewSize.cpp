@@ -1,6 +1,7 @@
-// TOGLView and its size: the erase that a view with a context leaves out, and the largest
-// frame that its rendering context can draw, past which the context is given up the
-// readable way instead of drawing into a drawable that the implementation cannot hold.
+// TOGLView and its size: the erase that a view with a context leaves out, a new frame for
+// every new size, and the largest frame that its rendering context can draw, past which the
+// context is given up the readable way instead of drawing into a drawable that the
+// implementation cannot hold.
 #include <string>
 
 #include "OGLView.h"
@@ -30,7 +31,11 @@ void TOGLView::SizeChanged() {
   Inherited::SizeChanged();
   if (IsDesigning() || !HandleAllocated()) return;
   if (HasRenderContext()) {
-    if (ClientWidth() <= maxDrawable_.cx && ClientHeight() <= maxDrawable_.cy) return;
+    // Whatever the window's class asks of the system: a frame of the old size must not stay.
+    if (ClientWidth() <= maxDrawable_.cx && ClientHeight() <= maxDrawable_.cy) {
+      Redraw();
+      return;
+    }
     tooLarge_ = true;
     Refused(TooLargeMessage());
     DestroyRenderContext();

@@ -130,11 +130,18 @@ void TWinControl::PlaceBounds(int left, int top, int width, int height) {
   Inherited::PlaceBounds(held.Left, held.Top, held.Width, held.Height);
 }
 
+// Until the window existed its client area was taken as its whole size; only now does the
+// window system tell it (a frame's borders and caption), so the children are laid out again.
 void TWinControl::AdoptNativeBounds() {
+  const bool clientChanged = ClientWidth() != Width() || ClientHeight() != Height();
   const TBounds held = CurrentBackend().GetWindowBounds(handle_);
   const bool resized = held.Width != Width() || held.Height != Height();
   Inherited::PlaceBounds(held.Left, held.Top, held.Width, held.Height);
-  if (resized) BoundsPlaced(true);
+  if (resized) {
+    BoundsPlaced(true);
+  } else if (clientChanged) {
+    Realign();
+  }
 }
 
 // The window system has moved or resized the window already; a size that OnCanResize or

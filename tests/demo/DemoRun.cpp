@@ -57,6 +57,7 @@ std::string DemoExecutable() { return Required("OGL_TEST_DEMO"); }
 std::string CullBackDemoExecutable() { return Required("OGL_TEST_DEMO_CULL_BACK"); }
 std::string ClientDemoExecutable() { return Required("OGL_TEST_DEMO_CLIENT"); }
 std::string ConstrainedDemoExecutable() { return Required("OGL_TEST_DEMO_CONSTRAINED"); }
+std::string CodeFormExecutable() { return Required("OGL_TEST_CODE_FORM"); }
 std::string SwapCounterLibrary() { return Required("OGL_TEST_SWAPCOUNTER"); }
 
 ScratchFolder::ScratchFolder() {

@@ -21,6 +21,8 @@ std::string CullBackDemoExecutable();
 std::string ClientDemoExecutable();
 // The demo whose main window is at least 400 by 280 (Constraints).
 std::string ConstrainedDemoExecutable();
+// A form built in code with an alClient view and a static scene (CodeForm.cpp).
+std::string CodeFormExecutable();
 std::string SwapCounterLibrary();
 
 struct Swap {

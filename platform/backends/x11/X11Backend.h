@@ -59,6 +59,11 @@ struct X11Window : core::WindowRecord {
   XVisualInfo glVisual{};
   Colormap colormap = None;
   HPALETTE selectedPalette = 0;
+  // Mesa's software drawables (llvmpipe on Xvfb, Mesa 22.3) keep the size of their first
+  // binding until their first swap: a frame drawn after a resize in between would be shown
+  // shifted and cut. Set by such a resize, taken by the next wglMakeCurrent.
+  bool glSwapped = false;
+  bool glResizedBeforeSwap = false;
 
   // --- Layout and the top-level window.
   bool placedBySystem = false;        // made with CW_USEDEFAULT: no position hint
@@ -167,7 +172,10 @@ class X11Backend final : public core::BookkeepingBackend {
   // Gives the window the GL child window of `config`'s visual; false when X refuses it.
   bool MakeGLWindow(X11Window& window, GLXFBConfig config);
   // Keeps the GL child window over the whole client area after a resize.
-  void FitGLWindow(const X11Window& window);
+  void FitGLWindow(X11Window& window);
+  // A window of the GL window's visual that `context` is bound to, so that its next binding
+  // to the GL window asks Mesa's drawable for its size again; the caller destroys it.
+  Window BindElsewhere(const X11Window& window, GLXContext context);
   [[nodiscard]] X11Window* FindWindowByGLWindow(Window glWindow) const;
   HGLRC KeepContext(GLXContext context);
   // Sets the last error's text and gives `result`.

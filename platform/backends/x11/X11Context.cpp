@@ -108,14 +108,34 @@ bool X11Backend::wglDeleteContext(HGLRC context) {
 
 bool X11Backend::wglMakeCurrent(HDC dc, HGLRC context) {
   if (context == 0) return glXMakeCurrent(display_, None, nullptr) == True;
-  const X11Window* window = FindWindowByDC(dc);
+  X11Window* window = FindWindowByDC(dc);
   const auto it = contexts_.find(context);
   if (window == nullptr || it == contexts_.end() || window->glWindow == None) {
     // As on Win32, a failed call leaves the thread without a current context.
     glXMakeCurrent(display_, None, nullptr);
     return false;
   }
-  return glXMakeCurrent(display_, window->glWindow, it->second) == True;
+  const Window elsewhere = window->glResizedBeforeSwap ? BindElsewhere(*window, it->second) : None;
+  window->glResizedBeforeSwap = false;
+  const bool bound = glXMakeCurrent(display_, window->glWindow, it->second) == True;
+  if (elsewhere != None) XDestroyWindow(display_, elsewhere);
+  return bound;
+}
+
+// Mesa asks a drawable for its size again when a context comes to it from another drawable;
+// a swap would do as well, but would show a frame.
+Window X11Backend::BindElsewhere(const X11Window& window, GLXContext context) {
+  XSetWindowAttributes attributes{};
+  attributes.colormap = window.colormap;
+  ErrorTrap trap(display_);
+  const Window other = XCreateWindow(display_, window.glWindow, 0, 0, 1, 1, 0, window.glVisual.depth, InputOutput,
+                                     window.glVisual.visual, CWColormap, &attributes);
+  if (trap.Failed()) {
+    if (other != None) XDestroyWindow(display_, other);
+    return None;
+  }
+  glXMakeCurrent(display_, other, context);
+  return other;
 }
 
 HGLRC X11Backend::wglGetCurrentContext() {
@@ -127,9 +147,10 @@ HGLRC X11Backend::wglGetCurrentContext() {
 }
 
 bool X11Backend::SwapBuffers(HDC dc) {
-  const X11Window* window = FindWindowByDC(dc);
+  X11Window* window = FindWindowByDC(dc);
   if (window == nullptr || window->glWindow == None) return false;
   glXSwapBuffers(display_, window->glWindow);
+  window->glSwapped = true;
   return true;
 }
 

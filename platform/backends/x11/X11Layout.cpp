@@ -100,13 +100,7 @@ void X11Backend::WaitForFrameExtents(X11Window& window) {
 
 void X11Backend::TakeFrame(X11Window& window, const TRect& frame) {
   if (frame == window.frame) return;
-  const TBounds outer = GetWindowBounds(window.handle);
-  window.frame = frame;
-  const TBounds client = ClientOf(window, outer);
-  window.x = client.Left;
-  window.y = client.Top;
-  window.width = std::max(client.Width, 0);
-  window.height = std::max(client.Height, 0);
+  TakeFrameWithinOuterBounds(window, frame);
   ApplyGeometry(window);
   WriteNormalHints(window);
   // The outer bounds stay; the client area that the control lays out in has changed.

@@ -347,8 +347,9 @@ bool X11Backend::MakeGLWindow(X11Window& window, GLXFBConfig config) {
   return Fail("the GL window was refused: " + trap.ErrorText(), false);
 }
 
-void X11Backend::FitGLWindow(const X11Window& window) {
+void X11Backend::FitGLWindow(X11Window& window) {
   if (window.glWindow == None) return;
+  if (!window.glSwapped) window.glResizedBeforeSwap = true;
   XResizeWindow(display_, window.glWindow, static_cast<unsigned>(window.xWidth), static_cast<unsigned>(window.xHeight));
 }
 

@@ -92,6 +92,9 @@ class BookkeepingBackend : public Backend {
   void StateChangedBySystem(WindowRecord& window, TWindowState state);
   // The client area of a top-level window whose outer bounds are `outer`.
   [[nodiscard]] static TBounds ClientOf(const WindowRecord& window, const TBounds& outer);
+  // A window manager's frame around a top-level window: its outer bounds stay, its client
+  // area is what the frame leaves.
+  void TakeFrameWithinOuterBounds(WindowRecord& window, const TRect& frame);
   // The window system destroyed the window and its descendants: the sinks hear as when the
   // program destroys it.
   void DestroyedBySystem(HWND window);

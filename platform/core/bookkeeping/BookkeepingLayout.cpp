@@ -1,11 +1,13 @@
 // The books' part of layout: outer bounds and frames, moves by the system merged until the
 // loop reports them, constraints, state and the full-screen switch of top-level windows.
+#include <algorithm>
+
 #include "BookkeepingBackend.h"
 
 namespace plat::core {
 
-// Frames exist only where the window system clamps bounds (X11), so this arithmetic stays
-// far from the ends of the int range.
+// Frames exist only where the window system clamps bounds (X11) or a test sets one (the
+// testing backend), so this arithmetic stays far from the ends of the int range.
 TBounds BookkeepingBackend::ClientOf(const WindowRecord& window, const TBounds& outer) {
   const TRect& f = window.frame;
   return TBounds{outer.Left + f.Left, outer.Top + f.Top, outer.Width - f.Left - f.Right,
@@ -24,6 +26,16 @@ TBounds OuterOf(const WindowRecord& w) {
 TBounds BookkeepingBackend::GetWindowBounds(HWND window) {
   const WindowRecord* w = windows_.Find(window);
   return w == nullptr ? TBounds{} : OuterOf(*w);
+}
+
+void BookkeepingBackend::TakeFrameWithinOuterBounds(WindowRecord& window, const TRect& frame) {
+  const TBounds outer = OuterOf(window);
+  window.frame = frame;
+  const TBounds client = ClientOf(window, outer);
+  window.x = client.Left;
+  window.y = client.Top;
+  window.width = std::max(client.Width, 0);
+  window.height = std::max(client.Height, 0);
 }
 
 void BookkeepingBackend::MovedBySystem(WindowRecord& window, int x, int y, int width, int height) {

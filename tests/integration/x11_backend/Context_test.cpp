@@ -1,5 +1,5 @@
 // Device contexts, the pixel format and OpenGL on a real X server with Mesa: a frame cleared
-// to green and swapped shows green pixels.
+// to green and swapped shows green pixels, at the new size after a resize before any swap.
 #include <gmock/gmock.h>
 
 #include <cstdio>
@@ -154,6 +154,39 @@ TEST_F(X11ContextTest, AnExposureOfTheGLWindowIsAPaintRequestOfTheView) {
   XClearArea(observer_, OnlyChildOf(observer_, view_), 10, 10, 20, 20, True);
   XFlush(observer_);
   EXPECT_TRUE(RunUntil([&] { return gl_.paints > before; }));
+}
+
+// As a view whose form's frame came after its context: current once when it is made, then a
+// resize, then the first frame. Mesa's software drawable would still have the old height and
+// show the frame 49 rows too low, its top rows left black.
+TEST_F(X11ContextTest, TheFirstFrameAfterAResizeBeforeAnySwapIsShownAtTheNewSize) {
+  const plat::PixelFormatDescriptor request = ViewRequest();
+  ASSERT_TRUE(backend_->SetPixelFormat(dc_, backend_->ChoosePixelFormat(dc_, &request), &request));
+  const plat::HGLRC rc = backend_->wglCreateContext(dc_);
+  ASSERT_NE(rc, 0U);
+  ASSERT_TRUE(backend_->wglMakeCurrent(dc_, rc));
+  ASSERT_TRUE(backend_->wglMakeCurrent(0, 0));
+  backend_->MoveNativeWindow(view_, 8, 8, 297, 200);
+  ShowAndWaitForPaint(form_);
+
+  ASSERT_TRUE(backend_->wglMakeCurrent(dc_, rc));
+  glViewport(0, 0, 297, 200);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 297, 200);
+  glClearColor(0.0F, 128.0F / 255.0F, 0.0F, 1.0F);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  EXPECT_TRUE(backend_->SwapBuffers(dc_));
+  EXPECT_TRUE(backend_->wglMakeCurrent(0, 0));
+  for (const int y : {2, 100, 197}) {
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          return PixelAt(observer_, view_, 148, y) == Rgb{0, 128, 0};
+        },
+        1000ms))
+        << "row " << y << ": " << ::testing::PrintToString(PixelAt(observer_, view_, 148, y));
+  }
+  EXPECT_TRUE(backend_->wglDeleteContext(rc));
 }
 
 TEST_F(X11ContextTest, DeletingTheCurrentContextLeavesNoneCurrent) {

@@ -1,8 +1,12 @@
 // Layout in the class library: aligned controls in the parent's client area in the order
 // alTop, alBottom, alLeft, alRight, alClient; anchors when the parent's size changes;
 // constraints; OnCanResize and OnResize; the layout after reading a description and after
-// a size change that the window system reports, one per report.
+// a size change that the window system reports, one per report; and the layout again in the
+// client area that a frame leaves, once the window system tells it.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include "TestingEnvironment.h"
 #include "platform/Description.h"
@@ -162,6 +166,60 @@ TEST_F(LayoutTest, AReadDescriptionIsLaidOutOnceWhenReadingEnds) {
   panel->SetAlign(plat::alBottom);
   panel->SetHeight(40);
   EXPECT_EQ(BoundsOf(*panel), (Placed{0, 260, 400, 40}));
+}
+
+// Borders as Wine's default theme draws a sizeable window: 4 pixels, a caption of 23 more.
+constexpr plat::TRect kFrame{4, 23, 4, 4};
+
+// A form built in code: its bounds are its outer ones, and the window system tells the frame
+// only when the window exists or later (a window manager's extents).
+class FrameLayoutTest : public LayoutTest {
+ protected:
+  FrameLayoutTest() {
+    form->SetBounds(100, 100, 640, 480);
+    client = Child(plat::alClient, 0, 0, 10, 10);
+    bottom = Child(plat::alBottom, 0, 0, 10, 20);
+    corner = Child(plat::alNone, 600, 440, 30, 30);
+    corner->SetAnchors(plat::kAnchorRight | plat::kAnchorBottom);
+  }
+
+  static bool Logged(const std::string& prefix) {
+    return std::any_of(log().begin(), log().end(), [&](const std::string& e) { return e.starts_with(prefix); });
+  }
+
+  // Where the children belong in a 632 by 453 client area.
+  void ExpectLaidOutInTheClientArea() {
+    EXPECT_EQ(form->ClientWidth(), 632);
+    EXPECT_EQ(form->ClientHeight(), 453);
+    EXPECT_EQ(BoundsOf(*client), (Placed{0, 0, 632, 433}));
+    EXPECT_EQ(BoundsOf(*bottom), (Placed{0, 433, 632, 20}));
+    EXPECT_EQ(BoundsOf(*corner), (Placed{592, 413, 30, 30})) << "the same distances to the right and bottom edges";
+  }
+
+  plat::TWinControl* client;
+  plat::TWinControl* bottom;
+  plat::TWinControl* corner;
+};
+
+TEST_F(FrameLayoutTest, AFrameKnownWhenTheWindowIsMadeLaysTheChildrenOutBeforeTheyHaveWindows) {
+  backend().SetFrame(kFrame);
+  EXPECT_EQ(BoundsOf(*client), (Placed{0, 0, 640, 460})) << "before the window, the client area is the whole form";
+  ClearLog();
+  form->Show();
+  EXPECT_EQ(BoundsOf(*form), (Placed{100, 100, 640, 480}));
+  ExpectLaidOutInTheClientArea();
+  // The children's windows are made at their places, not moved there afterwards.
+  EXPECT_TRUE(Logged("CreateWindow(TWinControl, 0, 0, 632, 433, 1)"));
+  for (const std::string& entry : log()) EXPECT_EQ(entry.find("MoveWindow"), std::string::npos) << entry;
+}
+
+TEST_F(FrameLayoutTest, AFrameThatComesLaterLaysTheChildrenOutAgain) {
+  form->Show();
+  ASSERT_EQ(BoundsOf(*client), (Placed{0, 0, 640, 460}));
+  backend().ChangeFrameBySystem(form->WindowHandle(), kFrame);
+  backend().ProcessNextMessage();
+  EXPECT_EQ(BoundsOf(*form), (Placed{100, 100, 640, 480})) << "the outer bounds stay";
+  ExpectLaidOutInTheClientArea();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The testing backend's share of layout: constraints kept the way a window manager keeps
-// them, state and resolution changes injected by tests, full screen, the screen and the
-// largest frame; every call logged.
+// them, a window manager's frame, state and resolution changes injected by tests, full
+// screen, the screen and the largest frame; every call logged.
 #include <algorithm>
 
 #include "platform/testing/CallLog.h"
@@ -32,6 +32,17 @@ void TestingBackend::MoveBySystem(HWND window, int x, int y, int width, int heig
     height = Keep(height, w->minimum.cy, w->maximum.cy);
   }
   MovedBySystem(*w, x, y, width, height);
+}
+
+void TestingBackend::WindowMade(core::WindowRecord& window, const WindowParams& /*params*/) {
+  if (window.parent == 0) TakeFrameWithinOuterBounds(window, frame_);
+}
+
+void TestingBackend::ChangeFrameBySystem(HWND window, const TRect& frame) {
+  NativeWindow* w = Find(window);
+  if (w == nullptr || w->parent != 0 || w->frame == frame) return;
+  TakeFrameWithinOuterBounds(*w, frame);
+  w->boundsToReport = true;
 }
 
 void TestingBackend::ChangeStateBySystem(HWND window, TWindowState state) {

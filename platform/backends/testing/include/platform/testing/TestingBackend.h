@@ -7,9 +7,9 @@
 // always gives; wglChoosePixelFormatARB grants what it is asked within the display's
 // GLLimits, as a format numbered after the ones granted before. Contexts are records with the
 // version, profile and flags they were made with; palettes are kept in memory and realise
-// nothing. Windows have no frame; a move by the system keeps a top-level window within its
-// constraints, as a window manager does; full screen covers the screen rectangle, while
-// minimising and maximising change only the state.
+// nothing. Windows have no frame unless a test gives one (SetFrame); a move by the system
+// keeps a top-level window within its constraints, as a window manager does; full screen
+// covers the screen rectangle, while minimising and maximising change only the state.
 #pragma once
 
 #include <cstdint>
@@ -116,6 +116,12 @@ class TestingBackend : public core::BookkeepingBackend {
   void ChangeStateBySystem(HWND window, TWindowState state);
   // The window went to a screen of another resolution (WM_DPICHANGED).
   void ChangeResolutionBySystem(HWND window, int dpi, const TRect& suggested);
+  // The borders (left, top, right, bottom) that a window manager puts round the top-level
+  // windows made from now on, inside their outer bounds; none at first.
+  void SetFrame(const TRect& frame) { frame_ = frame; }
+  // The frame of a top-level window changed after it was made (as _NET_FRAME_EXTENTS may
+  // come late): its outer bounds stay, its client area changes, and the loop reports it.
+  void ChangeFrameBySystem(HWND window, const TRect& frame);
 
   // The display's resolution, screen and largest frame (96, 1024 by 768, 16384 by 16384).
   void SetScreen(int dpi, const TRect& screen) {
@@ -223,6 +229,7 @@ class TestingBackend : public core::BookkeepingBackend {
   void FullScreenRequested(core::WindowRecord& window) override;
   void Dispatching(Dispatch what, std::uintptr_t id) override;
   std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
+  void WindowMade(core::WindowRecord& window, const WindowParams& params) override;
   void DestroyWindowTree(core::WindowRecord& root) override;
   void ReleaseWindow(core::WindowRecord& window) override;
   void ShowWindow(core::WindowRecord& window, bool visible) override;
@@ -270,6 +277,7 @@ class TestingBackend : public core::BookkeepingBackend {
   int waits_ = 0;
   int dpi_ = 96;
   TRect screen_{0, 0, 1024, 768};
+  TRect frame_{};
   TSize maxDrawable_{16384, 16384};
   int dcsOfDestroyedWindows_ = 0;
   // The user's pointer and keys.
