@@ -57,8 +57,8 @@ TEST_F(MouseInputTest, ADoubleClickIsASecondPressWithin500MsInsideTheBoxOfTwoPix
     std::uint64_t ms;
     bool doubled;
   };
-  const Case cases[] = {{2, 2, 0, true},   {-2, -2, 500, true}, {2, -2, 499, true},
-                        {3, 0, 0, false},  {0, -3, 0, false},   {0, 0, 501, false}};
+  const Case cases[] = {{2, 2, 0, true},  {-2, -2, 500, true}, {2, -2, 499, true},
+                        {3, 0, 0, false}, {0, -3, 0, false},   {0, 0, 501, false}};
   for (const Case& c : cases) {
     backend().Advance(1000);
     backend().MovePointer(first->Handle(), 10, 10);
