@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "Placed.h"
 #include "TestingEnvironment.h"
 #include "platform/Description.h"
 #include "platform/Form.h"
@@ -14,12 +15,8 @@ namespace {
 
 using plat::testing::TestingEnvironment;
 
-struct Placed {
-  int left, top, width, height;
-  friend bool operator==(const Placed&, const Placed&) = default;
-};
-
-Placed BoundsOf(const plat::TControl& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+using platform_testing::BoundsOf;
+using platform_testing::Placed;
 
 // A form built in code: 400 by 300 at (100, 100) with a panel at (8, 8), 200 by 100.
 class TCodeBuiltForm : public plat::TForm {

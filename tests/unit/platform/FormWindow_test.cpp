@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+#include "Placed.h"
 #include "TestingEnvironment.h"
 #include "platform/Description.h"
 #include "platform/Form.h"
@@ -13,12 +14,8 @@ namespace {
 
 using plat::testing::TestingEnvironment;
 
-struct Placed {
-  int left, top, width, height;
-  friend bool operator==(const Placed&, const Placed&) = default;
-};
-
-Placed BoundsOf(const plat::TControl& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+using platform_testing::BoundsOf;
+using platform_testing::Placed;
 
 class FormWindowTest : public TestingEnvironment {
  protected:
