@@ -52,8 +52,10 @@ if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
 fi
 
 echo "== Cross build for Windows =="
+# utfcpp is header-only: the build machine's package serves the Windows build.
+utf8cpp_dir=$(dpkg -L libutfcpp-dev | sed -n 's|/utf8cppConfig.cmake$||p')
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOGL_WARNINGS_AS_ERRORS=ON \
-  -DGTest_DIR="$gtest/lib/cmake/GTest"
+  -DGTest_DIR="$gtest/lib/cmake/GTest" -Dutf8cpp_DIR="$utf8cpp_dir"
 cmake --build "$build" -j"$jobs"
 cmake -S "$root/tests/windows/demo_check" -B "$build/checks" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build/checks" -j"$jobs"
@@ -122,6 +124,17 @@ elif sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-use
   passed=$((passed + 1))
 else
   echo "FAILED: the user programs under Wine (tests/windows/check-user-programs.sh)"
+  failed=$((failed + 1))
+fi
+wineserver -w
+# The GUI programs' checks and the package's read the screen with the Linux build's window tool.
+xtool="$root/build/tests/demo/ogl_xtool"
+if [ ! -x "$xtool" ]; then
+  echo "skipped: GUI programs under Wine: no Linux build of ogl_xtool ($xtool)"
+elif sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-gui-programs.sh" "$build" "$xtool"; then
+  passed=$((passed + 1))
+else
+  echo "FAILED: the GUI programs under Wine (tests/windows/check-gui-programs.sh)"
   failed=$((failed + 1))
 fi
 wineserver -w
