@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The Windows build: cross-compiles the project with mingw-w64, runs every unit test under
 # Wine, then the backend's, the demo's and the input probe's checks under Wine on private Xvfb
-# servers and a short frame-rate measurement, those on a private Wine whose winex11 shows child
-# windows' OpenGL frames where one can be made. Installs what is missing; when mingw-w64 or
-# Wine cannot be had it says "skipped: ..." and exits 0. Ends with the line "N passed, M
-# failed" (each test, and the demo's and the input probe's checks as one each); it fails when
-# any test fails.
+# servers, the GUI programs' checks, the package test (programs built against the installed
+# Windows package) and a short frame-rate measurement, those on a private Wine whose winex11
+# shows child windows' OpenGL frames where one can be made. Installs what is missing; when
+# mingw-w64 or Wine cannot be had it says "skipped: ..." and exits 0. Ends with the line "N
+# passed, M failed" (each test, and each script's checks as one); it fails when any test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-windows"
@@ -130,14 +130,23 @@ wineserver -w
 # The GUI programs' checks and the package's read the screen with the Linux build's window tool.
 xtool="$root/build/tests/demo/ogl_xtool"
 if [ ! -x "$xtool" ]; then
-  echo "skipped: GUI programs under Wine: no Linux build of ogl_xtool ($xtool)"
-elif sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-gui-programs.sh" "$build" "$xtool"; then
-  passed=$((passed + 1))
+  echo "skipped: GUI programs and the package under Wine: no Linux build of ogl_xtool ($xtool)"
 else
-  echo "FAILED: the GUI programs under Wine (tests/windows/check-gui-programs.sh)"
-  failed=$((failed + 1))
+  if sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-gui-programs.sh" "$build" "$xtool"; then
+    passed=$((passed + 1))
+  else
+    echo "FAILED: the GUI programs under Wine (tests/windows/check-gui-programs.sh)"
+    failed=$((failed + 1))
+  fi
+  wineserver -w
+  if sh "$root/tests/package/check-windows-package.sh" "$build" "$root" "$xtool"; then
+    passed=$((passed + 1))
+  else
+    echo "FAILED: the Windows package (tests/package/check-windows-package.sh)"
+    failed=$((failed + 1))
+  fi
+  wineserver -w
 fi
-wineserver -w
 sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/measure-frame-rate.sh" "$build" 5 || true
 
 echo "$passed passed, $failed failed"

@@ -13,7 +13,9 @@ xtool=$2
 png=$3
 title=Orbit
 background="24 24 40"
-"$program" &
+# OGL_PACKAGE_LAUNCHER: what runs the program, if anything does (wine for a Windows build).
+# shellcheck disable=SC2086 # a command and its words, or nothing
+${OGL_PACKAGE_LAUNCHER:-} "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null' EXIT
 fail() {
