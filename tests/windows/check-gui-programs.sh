@@ -5,6 +5,8 @@
 # box's close ends the program with status 1. Then ends the Wine session that ran there.
 # Usage: check-gui-programs.sh WINDOWS_BUILD_DIR XTOOL (the Linux build's ogl_xtool)
 set -u
+# shellcheck source=tests/package/close-window.sh
+. "$(dirname "$0")/../package/close-window.sh"
 build=$1
 xtool=$2
 program=$build/tests/windows/gui_program/ogl_gui_startup_error.exe
@@ -24,17 +26,8 @@ echo "ogldemo.exe and $(basename "$program") are GUI-subsystem programs"
 wine "$program" 2>"$errors" &
 pid=$!
 "$xtool" wait Error 30 >/dev/null || fail "no message box \"Error\" from $(basename "$program")"
-"$xtool" close Error || fail "cannot close the message box"
-ticks=0
-while kill -0 "$pid" 2>/dev/null; do
-  [ "$ticks" -ge 100 ] && fail "still running 10 s after the message box closed"
-  sleep 0.1
-  ticks=$((ticks + 1))
-done
-status=0
-wait "$pid" || status=$?
+close_window "$pid" Error "$xtool" 1
 pid=
-[ "$status" -eq 1 ] || fail "exit status $status after a start-up error, not 1"
 # Windows' text mode ends the line with CR LF.
 tr -d '\r' <"$errors" | grep -qx 'ogl: start-up failed on purpose' || fail "standard error does not carry the error: $(cat "$errors")"
 echo "a GUI program's start-up error: message box \"Error\", the line on standard error, exit status 1"
