@@ -115,18 +115,6 @@ else
   failed=$((failed + 1))
 fi
 wineserver -w
-# The user programs are checked from outside by the Linux build's test of them.
-user_programs_test="$root/build/tests/programs/user_program_tests"
-if [ ! -x "$user_programs_test" ]; then
-  echo "skipped: user programs under Wine: no Linux build of their test ($user_programs_test)"
-elif sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-user-programs.sh" "$build" \
-  "$user_programs_test"; then
-  passed=$((passed + 1))
-else
-  echo "FAILED: the user programs under Wine (tests/windows/check-user-programs.sh)"
-  failed=$((failed + 1))
-fi
-wineserver -w
 # The GUI programs' checks and the package's read the screen with the Linux build's window tool.
 xtool="$root/build/tests/demo/ogl_xtool"
 if [ ! -x "$xtool" ]; then
@@ -147,6 +135,18 @@ else
   fi
   wineserver -w
 fi
+# The user programs are checked from outside by the Linux build's test of them.
+user_programs_test="$root/build/tests/programs/user_program_tests"
+if [ ! -x "$user_programs_test" ]; then
+  echo "skipped: user programs under Wine: no Linux build of their test ($user_programs_test)"
+elif sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-user-programs.sh" "$build" \
+  "$user_programs_test"; then
+  passed=$((passed + 1))
+else
+  echo "FAILED: the user programs under Wine (tests/windows/check-user-programs.sh)"
+  failed=$((failed + 1))
+fi
+wineserver -w
 sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/measure-frame-rate.sh" "$build" 5 || true
 
 echo "$passed passed, $failed failed"
