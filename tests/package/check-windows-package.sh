@@ -4,7 +4,8 @@
 # and the README's (taken from the pages) and the orbit example with CMake and
 # -DCMAKE_PREFIX_PATH, the README's also with the flags that pkg-config gives, as a GUI
 # program (-mwindows). Each must import none of the compiler's DLLs, and runs under Wine on a
-# private Xvfb, where its picture is checked and its window closed, as on Linux.
+# private Xvfb, where its picture is checked and its window closed, as on Linux. First, a
+# project that finds the package and none of the build machine's own (windows-roots).
 #   usage: check-windows-package.sh WINDOWS_BUILD SOURCE XTOOL (the Linux build's ogl_xtool)
 set -eu
 build=$1
@@ -49,6 +50,11 @@ check_page() {
   run_window "$(find "$work/$name-build" -maxdepth 1 -name '*.exe' | head -n 1)" "$2" "$3" "$4" "$5" "$6" "$7"
   echo "$1: its program builds against the Windows package with CMake and runs under Wine"
 }
+
+cmake -S "$here/windows-roots" -B "$work/windows-roots" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_PREFIX_PATH="$prefix" >"$work/windows-roots.log" 2>&1 ||
+  { cat "$work/windows-roots.log" >&2; echo "check-windows-package.sh: the toolchain's package search is wrong" >&2; exit 1; }
+echo "the toolchain file finds the package in CMAKE_PREFIX_PATH and none of the build machine's packages"
 
 check_page README.md "My scene" 4 4 "0 0 64" 200 150
 check_page docs/getting-started.md "Getting started" 4 4 "32 32 32" 240 180
