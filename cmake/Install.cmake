@@ -64,6 +64,11 @@ if(OGL_BACKEND STREQUAL "x11")
 else()
   set(OGL_PC_REQUIRES "")
   set(OGL_PC_SYSTEM_LIBS "-lglu32 -lopengl32 -lgdi32 -luser32 -lwindowscodecs -lole32")
+  # mingw's C++ runtime linked into the program, as the toolchain file does for CMake builds,
+  # so that it starts without libstdc++, libgcc and winpthread DLLs beside it.
+  if(MINGW)
+    string(APPEND OGL_PC_SYSTEM_LIBS " -static")
+  endif()
 endif()
 if(TARGET platform_egl)
   string(APPEND OGL_PC_REQUIRES " egl")

@@ -11,8 +11,15 @@ set(CMAKE_C_COMPILER ${OGL_MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${OGL_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${OGL_MINGW_TRIPLE}-windres)
 
-# Headers, libraries and packages of the target only; build tools from the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${OGL_MINGW_TRIPLE})
+# Headers, libraries and packages of the target only; build tools from the host. The
+# prefixes a project names (-DCMAKE_PREFIX_PATH, or the environment's) hold Windows packages
+# of its own, such as an installed OGLScene: they are roots too, searched as they are, while
+# the host's /usr stays out.
+set(CMAKE_FIND_ROOT_PATH /usr/${OGL_MINGW_TRIPLE} ${CMAKE_PREFIX_PATH})
+if(DEFINED ENV{CMAKE_PREFIX_PATH})
+  file(TO_CMAKE_PATH "$ENV{CMAKE_PREFIX_PATH}" ogl_environment_prefixes)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${ogl_environment_prefixes})
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The Windows build: cross-compiles the project with mingw-w64, runs every unit test under
 # Wine, then the backend's, the demo's and the input probe's checks under Wine on private Xvfb
-# servers and a short frame-rate measurement, those on a private Wine whose winex11 shows child
-# windows' OpenGL frames where one can be made. Installs what is missing; when mingw-w64 or
-# Wine cannot be had it says "skipped: ..." and exits 0. Ends with the line "N passed, M
-# failed" (each test, and the demo's and the input probe's checks as one each); it fails when
-# any test fails.
+# servers, the GUI programs' checks, the package test (programs built against the installed
+# Windows package) and a short frame-rate measurement, those on a private Wine whose winex11
+# shows child windows' OpenGL frames where one can be made. Installs what is missing; when
+# mingw-w64 or Wine cannot be had it says "skipped: ..." and exits 0. Ends with the line "N
+# passed, M failed" (each test, and each script's checks as one); it fails when any test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-windows"
@@ -52,8 +52,10 @@ if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
 fi
 
 echo "== Cross build for Windows =="
+# utfcpp is header-only: the build machine's package serves the Windows build.
+utf8cpp_dir=$(dpkg -L libutfcpp-dev | sed -n 's|/utf8cppConfig.cmake$||p')
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOGL_WARNINGS_AS_ERRORS=ON \
-  -DGTest_DIR="$gtest/lib/cmake/GTest"
+  -DGTest_DIR="$gtest/lib/cmake/GTest" -Dutf8cpp_DIR="$utf8cpp_dir"
 cmake --build "$build" -j"$jobs"
 cmake -S "$root/tests/windows/demo_check" -B "$build/checks" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build/checks" -j"$jobs"
@@ -113,6 +115,26 @@ else
   failed=$((failed + 1))
 fi
 wineserver -w
+# The GUI programs' checks and the package's read the screen with the Linux build's window tool.
+xtool="$root/build/tests/demo/ogl_xtool"
+if [ ! -x "$xtool" ]; then
+  echo "skipped: GUI programs and the package under Wine: no Linux build of ogl_xtool ($xtool)"
+else
+  if sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-gui-programs.sh" "$build" "$xtool"; then
+    passed=$((passed + 1))
+  else
+    echo "FAILED: the GUI programs under Wine (tests/windows/check-gui-programs.sh)"
+    failed=$((failed + 1))
+  fi
+  wineserver -w
+  if sh "$root/tests/package/check-windows-package.sh" "$build" "$root" "$xtool"; then
+    passed=$((passed + 1))
+  else
+    echo "FAILED: the Windows package (tests/package/check-windows-package.sh)"
+    failed=$((failed + 1))
+  fi
+  wineserver -w
+fi
 # The user programs are checked from outside by the Linux build's test of them.
 user_programs_test="$root/build/tests/programs/user_program_tests"
 if [ ! -x "$user_programs_test" ]; then

@@ -13,7 +13,9 @@ xtool=$2
 png=$3
 title=Orbit
 background="24 24 40"
-"$program" &
+# OGL_PACKAGE_LAUNCHER: what runs the program, if anything does (wine for a Windows build).
+# shellcheck disable=SC2086 # a command and its words, or nothing
+${OGL_PACKAGE_LAUNCHER:-} "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null' EXIT
 fail() {
@@ -33,7 +35,10 @@ wait_for() {
 window=$("$xtool" wait "$title" 10) || fail "no window \"$title\""
 wait_for 4 4 "$background" "(the background)"
 wait_for 240 180 "230 51 51" "(the front face)"
-"$xtool" drag "$title" 1 200 180 290 180 || fail "cannot drag"
+# A drag across the view's height is a whole turn; the view fills the client area, whose
+# height is the frame's business (360 without a window manager, less under Wine's frame).
+height=$("$xtool" geometry "$title" | awk '/^window/ { print $5; exit }')
+"$xtool" drag "$title" 1 200 180 $((200 + height / 4)) 180 || fail "cannot drag"
 wait_for 240 180 "230 51 230" "(the left face, after a quarter turn)"
 "$xtool" drag "$title" 1 240 150 200 190 || fail "cannot drag"
 sleep 0.5

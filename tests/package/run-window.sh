@@ -14,7 +14,9 @@ y=$5
 colour=$6
 drawn_x=$7
 drawn_y=$8
-"$program" &
+# OGL_PACKAGE_LAUNCHER: what runs the program, if anything does (wine for a Windows build).
+# shellcheck disable=SC2086 # a command and its words, or nothing
+${OGL_PACKAGE_LAUNCHER:-} "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null' EXIT
 fail() {
