@@ -32,6 +32,7 @@ struct Win32Window {
   ::HWND handle = nullptr;
   bool topLevel = false;
   std::uint64_t paintsBegun = 0;  // BeginPaint calls so far
+  SIZE paintedSize{};             // the client area's size at the last paint
 
   // --- Layout and the top-level window.
   TSize minimum{};  // outer sizes that WM_GETMINMAXINFO gives; 0 bounds nothing

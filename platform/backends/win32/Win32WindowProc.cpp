@@ -3,6 +3,28 @@
 #include "Win32Backend.h"
 
 namespace plat::win32 {
+namespace {
+
+// HACK: when a child window changes size, Wine's X11 driver resizes the X window that the
+// child's OpenGL frames are drawn into, but that request reaches the X server only when the
+// thread next waits for messages, and OpenGL takes the drawable's size from the server. A
+// frame painted before then is drawn at the old size and shows its top rows cut off or a band
+// of black; waiting a while does not help, a wait for messages does. So the first paint at a
+// new size waits for them for no time, again if that wait brought another size (Wine handles
+// the X server's events in it); on Windows it returns at once and changes nothing. Not before
+// the window's first paint: Wine's events there would merge the paints of the first display.
+void LetSizeReachDrawable(Win32Window& window) {
+  for (;;) {
+    RECT client{};
+    ::GetClientRect(window.handle, &client);
+    if (client.right == window.paintedSize.cx && client.bottom == window.paintedSize.cy) return;
+    window.paintedSize = SIZE{client.right, client.bottom};
+    if (window.paintsBegun == 0) return;
+    MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
+  }
+}
+
+}  // namespace
 
 LRESULT CALLBACK Win32Backend::WindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -68,6 +90,7 @@ LRESULT Win32Backend::HandleMessage(Win32Window& window, UINT message, WPARAM wP
 void Win32Backend::HandlePaint(Win32Window& window) {
   const ::HWND handle = window.handle;
   const std::uint64_t begun = window.paintsBegun;
+  LetSizeReachDrawable(window);
   window.sink->PaintRequested();
   // A sink that did not paint would get the same WM_PAINT again at once, for ever.
   if (const Win32Window* still = Record(handle); still != nullptr && still->paintsBegun == begun) {
