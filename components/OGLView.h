@@ -15,6 +15,7 @@
 
 #include "OGLCam.h"
 #include "OGLClass.h"
+#include "PickRay.h"
 #include "platform/ClassInfo.h"
 #include "platform/Control.h"
 #include "platform/Event.h"
@@ -260,6 +261,13 @@ class TOGLView : public plat::TCustomControl {
   [[nodiscard]] TOGLMatrix ProjectionMatrix() const;
   [[nodiscard]] TOGLMatrix ViewMatrix() const;
   // @}
+  // The ray in world coordinates under client point (x, y), in pixels from the client area's
+  // top-left corner, y downwards (a pixel's centre is at +0.5), from the projection and camera
+  // the frame draws with: its points land at (x, y) in this view. It starts on the near plane
+  // and its direction has unit length. Nothing without a camera, for an empty client area, and
+  // where the camera's projection shows no picture (a ViewAngle of 0 or 180, ViewNear equal
+  // to ViewFar).
+  [[nodiscard]] std::optional<pick::Ray> RayAt(double x, double y) const;
 
   // The change handler of the owned objects and of the bound camera.
   void PropertyChanged(plat::TObject* sender);

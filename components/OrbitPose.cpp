@@ -65,12 +65,16 @@ double Lens::Aspect() const { return static_cast<double>(width) / static_cast<do
 
 double Lens::HalfHeightAtUnitDepth() const { return std::tan(viewAngle * 0.5 * kRadiansPerDegree); }
 
-Vec3 RayThroughPixel(const EyeAxes& axes, const Lens& lens, int x, int y) {
-  // Normalised device coordinates of the pixel's centre; OpenGL's rows run upwards.
-  const double ndcX = 2.0 * (x + 0.5) / lens.width - 1.0;
-  const double ndcY = 1.0 - 2.0 * (y + 0.5) / lens.height;
+Vec3 RayThroughPoint(const EyeAxes& axes, const Lens& lens, double x, double y) {
+  // Normalised device coordinates of the point; OpenGL's rows run upwards.
+  const double ndcX = 2.0 * x / lens.width - 1.0;
+  const double ndcY = 1.0 - 2.0 * y / lens.height;
   const double half = lens.HalfHeightAtUnitDepth();
   return axes.forward + axes.right * (ndcX * half * lens.Aspect()) + axes.up * (ndcY * half);
+}
+
+Vec3 RayThroughPixel(const EyeAxes& axes, const Lens& lens, int x, int y) {
+  return RayThroughPoint(axes, lens, x + 0.5, y + 0.5);
 }
 
 Pose DollyAlong(const Pose& pose, const Vec3& ray, double distance) {

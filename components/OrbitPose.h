@@ -71,8 +71,10 @@ struct Lens {
   [[nodiscard]] double HalfHeightAtUnitDepth() const;
 };
 
-// The world direction through the centre of client pixel (x, y), y downwards, scaled so
-// that its component along `axes.forward` is 1.
+// The world direction through client point (x, y) in pixels, from the client area's top-left
+// corner, y downwards, scaled so that its component along `axes.forward` is 1.
+[[nodiscard]] Vec3 RayThroughPoint(const EyeAxes& axes, const Lens& lens, double x, double y);
+// The same through the centre of client pixel (x, y).
 [[nodiscard]] Vec3 RayThroughPixel(const EyeAxes& axes, const Lens& lens, int x, int y);
 
 // Moves the eye along `ray` (as RayThroughPixel gives it) so that the distance becomes
