@@ -75,17 +75,21 @@ Box TPickMesh::BoundsOf(std::uint32_t first, std::uint32_t count) const {
   return box;
 }
 
-// Depth first, so that a node's first child follows it.
-void TPickMesh::Build(std::uint32_t first, std::uint32_t count) {
+// Depth first, so that a node's first child follows it; a node's box is its children's
+// together, so that each triangle's corners are read once.
+Box TPickMesh::Build(std::uint32_t first, std::uint32_t count) {
   const std::size_t index = nodes_.size();
-  nodes_.push_back({BoundsOf(first, count), first, count});
-  if (count <= kLeafSize) return;
+  nodes_.push_back({Box{}, first, count});
+  if (count <= kLeafSize) {
+    nodes_[index].box = BoundsOf(first, count);
+    return nodes_[index].box;
+  }
   const std::uint32_t half = SplitAtMedian(first, count);
-  Build(first, half);
+  Box box = Build(first, half);
   const auto second = static_cast<std::uint32_t>(nodes_.size());
-  Build(first + half, count - half);
-  nodes_[index].first = second;
-  nodes_[index].count = 0;
+  box.Add(Build(first + half, count - half));
+  nodes_[index] = {box, second, 0};
+  return box;
 }
 
 // Orders the range so that its first half has the smaller centres along the axis where the

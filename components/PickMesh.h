@@ -51,7 +51,7 @@ class TPickMesh {
   };
   [[nodiscard]] Vec3 Vertex(std::uint32_t index) const;
   [[nodiscard]] Box BoundsOf(std::uint32_t first, std::uint32_t count) const;
-  void Build(std::uint32_t first, std::uint32_t count);
+  Box Build(std::uint32_t first, std::uint32_t count);
   [[nodiscard]] std::uint32_t SplitAtMedian(std::uint32_t first, std::uint32_t count);
   void HitLeaf(const Node& leaf, const Ray& ray, std::optional<MeshHit>& best, double& limit) const;
 
