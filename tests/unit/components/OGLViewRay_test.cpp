@@ -1,7 +1,8 @@
 // The view's ray under a client point: every pixel corner of a small view, for cameras turned,
 // moved, wide and narrow, lands back on that corner through the matrices the frame loads (a
-// fixed-function frame) or hands to shaders (a core-profile frame); and the views that have
-// no ray say so.
+// fixed-function frame) or hands to shaders (a core-profile frame); the views that have no
+// ray say so; and the point under a pixel, from the depth the last frame read back, lies on
+// that ray at that depth.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "OGLViewFixture.h"
 
@@ -118,6 +120,27 @@ TEST_P(OGLViewRayTest, EveryPointOfTheRayUnderAPixelCornerLandsOnThatCorner) {
   }
 }
 
+TEST_P(OGLViewRayTest, ThePointUnderAPixelLiesOnItsRayAtTheDepthTheFrameDrew) {
+  view->SetKeepDepth(true);
+  for (const float base : {0.0F, 0.5F, 0.9F}) {
+    // Deeper to the right and upwards, so that a pixel read from the wrong place shows.
+    const auto depthAt = [base](int column, int row) { return base + 0.001F * column + 0.01F * row; };
+    plat::testing::SetReadDepth(depthAt);
+    Frame();
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const float depth = depthAt(x, kHeight - 1 - y);
+        const std::optional<pick::Vec3> point = view->PointAt(x + 0.5, y + 0.5);
+        ASSERT_TRUE(point.has_value()) << x << ", " << y << " at depth " << depth;
+        const auto [px, py, pz] = Project(probe, *point);
+        EXPECT_NEAR(px, x + 0.5, 1e-3) << x << ", " << y << " at depth " << depth;
+        EXPECT_NEAR(py, y + 0.5, 1e-3) << x << ", " << y << " at depth " << depth;
+        EXPECT_NEAR((pz + 1.0) * 0.5, depth, 1e-4) << x << ", " << y << " at depth " << depth;
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cameras, OGLViewRayTest,
                          ::testing::Combine(::testing::ValuesIn(kCameras), ::testing::Values(cpCompatibility, cpCore)),
                          [](const auto& info) {
@@ -150,6 +173,31 @@ TEST_F(OGLViewTest, AViewWithoutAPictureHasNoRay) {
     c.set(*view, *camera);
     EXPECT_FALSE(view->RayAt(4, 3).has_value()) << c.name;
   }
+}
+
+TEST_F(OGLViewTest, ThePointUnderTheCursorComesFromTheLastFrameAndOnlyWhenAskedFor) {
+  auto* camera = new TOGLCamera(form);
+  view->SetBounds(8, 8, kWidth, kHeight);
+  view->SetCamera(camera);
+  plat::testing::SetReadDepth([](int, int) { return 0.5F; });
+  const auto depthReads = [this] { return Containing(Frame(), "GL_DEPTH_COMPONENT").size(); };
+  EXPECT_EQ(depthReads(), 0U) << "the frame reads nothing back unless asked";
+  EXPECT_FALSE(view->PointAt(4, 3).has_value());
+  view->SetKeepDepth(true);
+  EXPECT_FALSE(view->PointAt(4, 3).has_value()) << "before a frame";
+  EXPECT_EQ(depthReads(), 1U);
+  const std::optional<pick::Vec3> drawn = view->PointAt(4, 3);
+  ASSERT_TRUE(drawn.has_value());
+  camera->Position()->PutX(5.0F);
+  EXPECT_EQ(view->PointAt(4, 3), drawn) << "the frame's camera, not the camera since";
+  for (const auto& [x, y] : {std::pair{-0.5, 3.0}, {4.0, -0.5}, {8.0, 3.0}, {4.0, 6.0}}) {
+    EXPECT_FALSE(view->PointAt(x, y).has_value()) << x << ", " << y;
+  }
+  plat::testing::SetReadDepth([](int, int) { return 1.0F; });
+  Frame();
+  EXPECT_FALSE(view->PointAt(4, 3).has_value()) << "where nothing was drawn";
+  view->SetKeepDepth(false);
+  EXPECT_EQ(depthReads(), 0U);
 }
 
 }  // namespace
