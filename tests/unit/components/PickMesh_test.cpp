@@ -11,21 +11,14 @@
 #include <random>
 #include <vector>
 
+#include "ColumnMajor.h"
 #include "PickObject.h"
 
 namespace ogl::pick {
 namespace {
 
 // Column-major matrix helpers, so that the tests need nothing of the code under test.
-Matrix Multiply(const Matrix& a, const Matrix& b) {
-  Matrix out{};
-  for (int column = 0; column < 4; ++column) {
-    for (int row = 0; row < 4; ++row) {
-      for (int k = 0; k < 4; ++k) out[column * 4 + row] += a[k * 4 + row] * b[column * 4 + k];
-    }
-  }
-  return out;
-}
+using ogl::testing::Multiply;
 
 Matrix Translation(float x, float y, float z) { return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1}; }
 Matrix Scaling(float x, float y, float z) { return {x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1}; }
