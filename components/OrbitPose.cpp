@@ -85,6 +85,17 @@ Pose DollyAlong(const Pose& pose, const Vec3& ray, double distance) {
   return moved;
 }
 
+// The pivot's offset to the target keeps its coordinates in the eye's axes.
+Pose TurnAbout(const Pose& from, const Pose& turned, const Vec3& pivot) {
+  const EyeAxes before = AxesOf(from.yaw, from.pitch, 0.0);
+  const EyeAxes after = AxesOf(turned.yaw, turned.pitch, 0.0);
+  const Vec3 offset = from.target - pivot;
+  Pose out = turned;
+  out.target = pivot + after.right * Dot(offset, before.right) + after.up * Dot(offset, before.up) +
+               after.forward * Dot(offset, before.forward);
+  return out;
+}
+
 Pose Approach(const Pose& current, const Pose& goal, double fraction) {
   Pose next;
   next.target = current.target + (goal.target - current.target) * fraction;

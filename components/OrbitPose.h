@@ -81,6 +81,10 @@ struct Lens {
 // `distance`: every point on the ray stays under its pixel.
 [[nodiscard]] Pose DollyAlong(const Pose& pose, const Vec3& ray, double distance);
 
+// `turned` (the angles of `from` changed) with its target moved so that the camera turns
+// about `pivot` instead: the pivot keeps its place in the picture.
+[[nodiscard]] Pose TurnAbout(const Pose& from, const Pose& turned, const Vec3& pivot);
+
 // Moves `current` towards `goal` by `fraction` (0 to 1): linearly in target and angles,
 // geometrically in distance.
 [[nodiscard]] Pose Approach(const Pose& current, const Pose& goal, double fraction);
