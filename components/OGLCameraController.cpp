@@ -51,6 +51,7 @@ const plat::ClassInfo& TOGLCameraController::StaticClass() {
       plat::EnumProperty<&C::ZoomButton, &C::SetZoomButton>("ZoomButton", kMouseButtonType, plat::mbMiddle),
       plat::SetProperty<&C::ZoomShift, &C::SetZoomShift>("ZoomShift", kShiftStateType, 0),
       plat::BooleanProperty<&C::ZoomToCursor, &C::SetZoomToCursor>("ZoomToCursor", false),
+      plat::BooleanProperty<&C::PickPivot, &C::SetPickPivot>("PickPivot", false),
       plat::SingleProperty<&C::MinDistance, &C::SetMinDistance>("MinDistance"),
       plat::SingleProperty<&C::MaxDistance, &C::SetMaxDistance>("MaxDistance"),
       plat::SingleProperty<&C::MinPitch, &C::SetMinPitch>("MinPitch"),
@@ -102,6 +103,7 @@ void TOGLCameraController::SetPanShift(plat::TShiftState value) { Update(panShif
 void TOGLCameraController::SetZoomButton(plat::TMouseButton value) { Update(zoomButton_, value); }
 void TOGLCameraController::SetZoomShift(plat::TShiftState value) { Update(zoomShift_, value & kModifierKeys); }
 void TOGLCameraController::SetZoomToCursor(bool value) { Update(zoomToCursor_, value); }
+void TOGLCameraController::SetPickPivot(bool value) { Update(pickPivot_, value); }
 
 void TOGLCameraController::SetMinDistance(float value) {
   if (!(value > 0.0F) || !SinglesDiffer(value, minDistance_)) return;

@@ -42,6 +42,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "OGLCam.h"
@@ -123,6 +124,16 @@ class TOGLCameraController : public TOGLComponent {
   // @{
   [[nodiscard]] bool ZoomToCursor() const { return zoomToCursor_; }
   void SetZoomToCursor(bool value);
+  // @}
+  // Turn about, and dolly towards, the point under the cursor that the view's last frame drew
+  // (TOGLView::PointAt, with the view's KeepDepth on): a rotating drag turns about the point
+  // under its press, which keeps its place in the picture; the wheel brings the camera nearer
+  // to the point under the cursor by its factor, the point staying under the cursor, and takes
+  // the target to the point's depth. Where the frame drew nothing, input works as without it.
+  // Off at first.
+  // @{
+  [[nodiscard]] bool PickPivot() const { return pickPivot_; }
+  void SetPickPivot(bool value);
   // @}
 
   // The distance from the camera to the target stays within these (both > 0), 0.01 to 1000
@@ -235,6 +246,7 @@ class TOGLCameraController : public TOGLComponent {
   void Rotate(double dx, double dy);
   void Pan(double dx, double dy);
   void Dolly(double factor, const plat::TPoint* cursor);
+  void DollyTo(double factor, const orbit::Vec3& point);
   template <class T>
   void Update(T& field, T value);
 
@@ -249,6 +261,7 @@ class TOGLCameraController : public TOGLComponent {
   plat::TMouseButton zoomButton_ = plat::mbMiddle;
   plat::TShiftState zoomShift_ = 0;
   bool zoomToCursor_ = false;
+  bool pickPivot_ = false;
   float minDistance_ = 0.01F;
   float maxDistance_ = 1000.0F;
   float minPitch_ = -90.0F;
@@ -267,6 +280,7 @@ class TOGLCameraController : public TOGLComponent {
   plat::TMouseButton gestureButton_ = plat::mbLeft;
   plat::TPoint last_;
   plat::TPoint anchor_;
+  std::optional<orbit::Vec3> pivot_;  // what a rotating drag with PickPivot turns about
 };
 
 }  // namespace ogl

@@ -49,6 +49,8 @@ void TOGLCameraController::MouseDown(plat::TMouseButton button, plat::TShiftStat
   gestureButton_ = button;
   last_ = {x, y};
   anchor_ = last_;
+  pivot_.reset();
+  if (gesture_ == Gesture::rotate && pickPivot_) pivot_ = view_->PointAt(x + 0.5, y + 0.5);
 }
 
 void TOGLCameraController::MouseMove(plat::TShiftState /*shift*/, int x, int y) {
@@ -65,7 +67,14 @@ void TOGLCameraController::MouseUp(plat::TMouseButton button, plat::TShiftState 
 
 bool TOGLCameraController::MouseWheel(plat::TShiftState shift, int wheelDelta, plat::TPoint position) {
   if (!CanMove() || (shift & kModifierKeys) != zoomShift_) return false;
-  Dolly(std::pow(kDollyPerNotch, wheelDelta / kWheelDeltaPerNotch), zoomToCursor_ ? &position : nullptr);
+  const double factor = std::pow(kDollyPerNotch, wheelDelta / kWheelDeltaPerNotch);
+  const std::optional<orbit::Vec3> picked =
+      pickPivot_ ? view_->PointAt(position.X + 0.5, position.Y + 0.5) : std::nullopt;
+  if (picked) {
+    DollyTo(factor, *picked);
+  } else {
+    Dolly(factor, zoomToCursor_ ? &position : nullptr);
+  }
   return true;
 }
 
@@ -136,6 +145,8 @@ void TOGLCameraController::Rotate(double yaw, double pitch) {
   orbit::Pose goal = goal_;
   goal.yaw += yaw;
   goal.pitch += pitch;
+  // During a rotating drag that picked a point, about that point.
+  if (pivot_ && gesture_ == Gesture::rotate) goal = orbit::TurnAbout(goal_, Clamped(goal), *pivot_);
   SetGoal(goal);
 }
 
@@ -162,6 +173,24 @@ void TOGLCameraController::Dolly(double factor, const plat::TPoint* cursor) {
     return;
   }
   SetGoal(orbit::DollyAlong(goal_, orbit::RayThroughPixel(GoalAxes(), LensOfView(), cursor->X, cursor->Y), distance));
+}
+
+// The picture stays as it is with the target moved to the point's depth; then the camera
+// moves along the line through the point, which stays under the cursor.
+void TOGLCameraController::DollyTo(double factor, const orbit::Vec3& point) {
+  FollowOutsideChange();
+  const orbit::Vec3 eye = orbit::EyePosition(goal_);
+  const orbit::Vec3 forward = orbit::AxesOf(goal_.yaw, goal_.pitch, 0.0).forward;
+  const double depth = orbit::Dot(point - eye, forward);
+  if (!(depth > 0.0)) {
+    Dolly(factor, nullptr);
+    return;
+  }
+  orbit::Pose rebased = goal_;
+  rebased.target = eye + forward * depth;
+  rebased.distance = depth;
+  const double distance = Clamped({rebased.target, depth * factor, goal_.yaw, goal_.pitch}).distance;
+  SetGoal(orbit::DollyAlong(rebased, (point - eye) * (1.0 / depth), distance));
 }
 
 }  // namespace ogl

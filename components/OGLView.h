@@ -12,9 +12,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "OGLCam.h"
 #include "OGLClass.h"
+#include "PickRay.h"
 #include "platform/ClassInfo.h"
 #include "platform/Control.h"
 #include "platform/Event.h"
@@ -260,6 +262,23 @@ class TOGLView : public plat::TCustomControl {
   [[nodiscard]] TOGLMatrix ProjectionMatrix() const;
   [[nodiscard]] TOGLMatrix ViewMatrix() const;
   // @}
+  // The ray in world coordinates under client point (x, y), in pixels from the client area's
+  // top-left corner, y downwards (a pixel's centre is at +0.5), from the projection and camera
+  // the frame draws with: its points land at (x, y) in this view. It starts on the near plane
+  // and its direction has unit length. Nothing without a camera, for an empty client area, and
+  // where the camera's projection shows no picture (a ViewAngle of 0 or 180, ViewNear equal
+  // to ViewFar).
+  [[nodiscard]] std::optional<pick::Ray> RayAt(double x, double y) const;
+  // With KeepDepth, each frame reads its depth buffer back just before it is presented
+  // (glReadPixels of GL_DEPTH_COMPONENT), and PointAt gives the world point drawn at client
+  // point (x, y) in the last frame, through that frame's camera: nothing where the frame drew
+  // nothing, outside the client area, and before such a frame. Off at first (the frame then
+  // reads nothing back); not stored in descriptions.
+  // @{
+  [[nodiscard]] bool KeepDepth() const { return keepDepth_; }
+  void SetKeepDepth(bool value);
+  [[nodiscard]] std::optional<pick::Vec3> PointAt(double x, double y) const;
+  // @}
 
   // The change handler of the owned objects and of the bound camera.
   void PropertyChanged(plat::TObject* sender);
@@ -350,6 +369,18 @@ class TOGLView : public plat::TCustomControl {
   };
   // The colours of the X, Y and Z axes.
   using AxisColors = std::array<Rgb, 3>;
+  // What the ray under a client point takes from the camera and the client area.
+  struct RayCamera {
+    pick::Vec3 eye;
+    orbit::EyeAxes axes;
+    orbit::Lens lens;
+    double nearPlane = 0.0;
+    double farPlane = 0.0;
+  };
+  // Nothing where RayAt gives no ray.
+  [[nodiscard]] std::optional<RayCamera> CurrentRayCamera() const;
+  // Reads the depth of the frame drawn, with its camera, while KeepDepth is on.
+  void KeepFrameDepth();
 
   // The red, green and blue bytes of a colour; the top byte is ignored.
   static Rgb SplitColor(plat::TColor color);
@@ -428,6 +459,10 @@ class TOGLView : public plat::TCustomControl {
   plat::TNotifyEvent onContextDestroying_;
   TDebugMessageEvent onDebugMessage_;
   plat::TRgbaImage* capture_ = nullptr;  // the picture CaptureFrame waits for, while it waits
+  bool keepDepth_ = false;
+  // The last frame's depth, rows from the bottom, and the camera it was drawn with.
+  std::vector<float> depth_;
+  std::optional<RayCamera> depthCamera_;
   plat::TSize maxDrawable_{};
   bool tooLarge_ = false;  // the context was given up because the view outgrew it
 };

@@ -34,6 +34,7 @@ void TOGLView::SaveFrameToFile(const std::string& path) {
 
 void TOGLView::PresentFrame() {
   if (capture_ != nullptr) *capture_ = ReadFramePixels(ClientWidth(), ClientHeight());
+  if (keepDepth_) KeepFrameDepth();
   plat::SwapBuffers(deviceContext_);
 }
 

@@ -1,6 +1,7 @@
 // TOGLView's frame: the paint hook, the frame itself in immediate mode, the camera's
 // projection and viewing transform, the coordinate axes and the resets of lights, material
-// and colour. A frame keeps nothing between paints and allocates nothing.
+// and colour. A frame keeps nothing between paints and allocates nothing (but for the depth
+// that KeepDepth asks it to keep, in a buffer that grows with the view).
 #include "OGLView.h"
 #include "platform/OpenGL.h"
 #include "platform/WindowSystem.h"

@@ -65,12 +65,16 @@ double Lens::Aspect() const { return static_cast<double>(width) / static_cast<do
 
 double Lens::HalfHeightAtUnitDepth() const { return std::tan(viewAngle * 0.5 * kRadiansPerDegree); }
 
-Vec3 RayThroughPixel(const EyeAxes& axes, const Lens& lens, int x, int y) {
-  // Normalised device coordinates of the pixel's centre; OpenGL's rows run upwards.
-  const double ndcX = 2.0 * (x + 0.5) / lens.width - 1.0;
-  const double ndcY = 1.0 - 2.0 * (y + 0.5) / lens.height;
+Vec3 RayThroughPoint(const EyeAxes& axes, const Lens& lens, double x, double y) {
+  // Normalised device coordinates of the point; OpenGL's rows run upwards.
+  const double ndcX = 2.0 * x / lens.width - 1.0;
+  const double ndcY = 1.0 - 2.0 * y / lens.height;
   const double half = lens.HalfHeightAtUnitDepth();
   return axes.forward + axes.right * (ndcX * half * lens.Aspect()) + axes.up * (ndcY * half);
+}
+
+Vec3 RayThroughPixel(const EyeAxes& axes, const Lens& lens, int x, int y) {
+  return RayThroughPoint(axes, lens, x + 0.5, y + 0.5);
 }
 
 Pose DollyAlong(const Pose& pose, const Vec3& ray, double distance) {
@@ -79,6 +83,17 @@ Pose DollyAlong(const Pose& pose, const Vec3& ray, double distance) {
   moved.target = pose.target + (ray - forward) * (pose.distance - distance);
   moved.distance = distance;
   return moved;
+}
+
+// The pivot's offset to the target keeps its coordinates in the eye's axes.
+Pose TurnAbout(const Pose& from, const Pose& turned, const Vec3& pivot) {
+  const EyeAxes before = AxesOf(from.yaw, from.pitch, 0.0);
+  const EyeAxes after = AxesOf(turned.yaw, turned.pitch, 0.0);
+  const Vec3 offset = from.target - pivot;
+  Pose out = turned;
+  out.target = pivot + after.right * Dot(offset, before.right) + after.up * Dot(offset, before.up) +
+               after.forward * Dot(offset, before.forward);
+  return out;
 }
 
 Pose Approach(const Pose& current, const Pose& goal, double fraction) {

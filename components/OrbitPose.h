@@ -71,13 +71,19 @@ struct Lens {
   [[nodiscard]] double HalfHeightAtUnitDepth() const;
 };
 
-// The world direction through the centre of client pixel (x, y), y downwards, scaled so
-// that its component along `axes.forward` is 1.
+// The world direction through client point (x, y) in pixels, from the client area's top-left
+// corner, y downwards, scaled so that its component along `axes.forward` is 1.
+[[nodiscard]] Vec3 RayThroughPoint(const EyeAxes& axes, const Lens& lens, double x, double y);
+// The same through the centre of client pixel (x, y).
 [[nodiscard]] Vec3 RayThroughPixel(const EyeAxes& axes, const Lens& lens, int x, int y);
 
 // Moves the eye along `ray` (as RayThroughPixel gives it) so that the distance becomes
 // `distance`: every point on the ray stays under its pixel.
 [[nodiscard]] Pose DollyAlong(const Pose& pose, const Vec3& ray, double distance);
+
+// `turned` (the angles of `from` changed) with its target moved so that the camera turns
+// about `pivot` instead: the pivot keeps its place in the picture.
+[[nodiscard]] Pose TurnAbout(const Pose& from, const Pose& turned, const Vec3& pivot);
 
 // Moves `current` towards `goal` by `fraction` (0 to 1): linearly in target and angles,
 // geometrically in distance.

@@ -17,7 +17,7 @@ if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOGL_WARN
   cmake --build "$build" -j"$(nproc)" --target ogldemo ogldemo_idle ogldemo_samples4 ogl_baseline ogl_baseline_core \
     ogl_core_triangle ogl_swapcounter \
     ogl_alloc_probe ogl_tick_probe ogl_callgrind_probe ogl_procrun ogl_callgrind_share ogl_benchreport \
-    ogl_microbench ogl_descriptionbench demo_unit_tests demo_integration_tests ogldemo_client ogl_pointer_storm \
+    ogl_microbench ogl_descriptionbench ogl_pickbench demo_unit_tests demo_integration_tests ogldemo_client ogl_pointer_storm \
     ogl_pointer_cost ogl_input_latency; } \
   >"$build/bench-build.log" 2>&1; then
   tail -n 40 "$build/bench-build.log" >&2
@@ -48,6 +48,10 @@ else
   echo "reading 100,000 objects: ${read_ms:-no figure} ms, target < 1000 ms: MISSED"
   description_status=1
 fi
+
+echo
+echo "== Picking on 1,310,720 triangles: the hierarchy built, a pick through it, a pick testing every triangle =="
+"$build/bench/ogl_pickbench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 echo
 echo "== Resize storm: 10,000 size changes at up to 1 kHz, with openbox and without =="

@@ -1,14 +1,16 @@
 // The view's frame capture on the real backends with Mesa: on X11 the picture is what the
 // screen shows of the view, on both the demo's scene is there, a multisampled framebuffer
 // that the frame leaves bound is resolved, and so is the view's own when it asks for
-// samples. Headless, a refused request is named in the errors that follow and reported when
-// the environment asks.
+// samples; the depth a frame keeps gives the points it drew. Headless, a refused request is named in the errors that
+// follow and reported when the environment asks.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "CaptureFixture.h"
 #include "XProbe.h"
@@ -84,6 +86,33 @@ TEST_P(CaptureTest, TheCaptureShowsTheFrameAtTheViewsSize) {
   EXPECT_EQ(picture.At(148, 200), (plat::TRgba{255, 255, 255, 255}));
   EXPECT_EQ(picture.At(200, 50), (plat::TRgba{0, 128, 0, 255}));
   EXPECT_EQ(picture.At(286, 10), (plat::TRgba{0, 128, 0, 255}));
+}
+
+// A wall 20 x 20 across the origin, facing the demo's camera, whose far plane is moved past it.
+TEST_P(CaptureTest, ThePointUnderAPixelIsWhereTheFrameDrewIt) {
+  camera->SetViewNear(1.0F);
+  camera->SetViewFar(200.0F);
+  view->SetKeepDepth(true);
+  scene = [] {
+    glBegin(GL_QUADS);
+    glVertex3f(-10.0F, -10.0F, 0.0F);
+    glVertex3f(10.0F, -10.0F, 0.0F);
+    glVertex3f(10.0F, 10.0F, 0.0F);
+    glVertex3f(-10.0F, 10.0F, 0.0F);
+    glEnd();
+  };
+  ASSERT_TRUE(ShowAndPaint()) << view->RenderContextError();
+  for (const auto& [x, y] : {std::pair{148.5, 124.5}, {110.5, 100.5}, {185.5, 175.5}}) {
+    const std::optional<ogl::pick::Vec3> point = view->PointAt(x, y);
+    ASSERT_TRUE(point.has_value()) << x << ", " << y;
+    // Where the ray under the pixel meets the wall; 24 depth bits give about a thousandth here.
+    const ogl::pick::Ray ray = *view->RayAt(x, y);
+    const ogl::pick::Vec3 expected = ogl::pick::PointAt(ray, -ray.origin.z / ray.direction.z);
+    EXPECT_NEAR(point->x, expected.x, 0.01) << x << ", " << y;
+    EXPECT_NEAR(point->y, expected.y, 0.01) << x << ", " << y;
+    EXPECT_NEAR(point->z, 0.0, 0.01) << x << ", " << y;
+  }
+  EXPECT_FALSE(view->PointAt(0.5, 0.5).has_value()) << "the corner shows the background";
 }
 
 TEST_P(CaptureTest, AMultisampledFramebufferIsResolvedBeforeItIsRead) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AllocationHook.h"
+#include "ColumnMajor.h"
 #include "OGLViewFixture.h"
 #include "platform/Fpu.h"
 
@@ -333,16 +334,6 @@ TEST_F(OGLViewFrameTest, LightingIsSetThenOffForTheAxesThenSetAgain) {
 
 // Column-major 4 x 4 matrices in double, as the test's own reference.
 using Matrix = std::array<double, 16>;
-
-Matrix Multiply(const Matrix& a, const Matrix& b) {
-  Matrix out{};
-  for (int column = 0; column < 4; ++column) {
-    for (int row = 0; row < 4; ++row) {
-      for (int k = 0; k < 4; ++k) out[column * 4 + row] += a[k * 4 + row] * b[column * 4 + k];
-    }
-  }
-  return out;
-}
 
 // Rotation by `degrees` about one of the unit axes (0 = X, 1 = Y, 2 = Z).
 Matrix Rotation(double degrees, int axis) {

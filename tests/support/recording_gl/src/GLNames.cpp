@@ -126,6 +126,7 @@ constexpr std::array kEnumNames = {
     GL_NAME(GL_SAMPLE_BUFFERS),
     GL_NAME(GL_RGBA),
     GL_NAME(GL_UNSIGNED_BYTE),
+    GL_NAME(GL_DEPTH_COMPONENT),
     GL_NAME(GL_VERSION),
     // client vertex arrays
     GL_NAME(GL_VERTEX_ARRAY),

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "recording_gl/RecordingGL.h"
 
@@ -74,6 +75,7 @@ std::array<float, 4> ClearColor() { return State().clear_color; }
 std::array<float, 4> LightPosition(int light) { return State().light_positions.at(static_cast<std::size_t>(light)); }
 int BeginEndPairs() { return State().begin_end_pairs; }
 int VertexCount() { return State().vertices; }
+void SetReadDepth(std::function<float(int x, int y)> depth) { State().read_depth = std::move(depth); }
 void ResetGLState() { State() = recording::GLState{}; }
 
 }  // namespace plat::testing

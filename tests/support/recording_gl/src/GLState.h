@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 
 #include "Matrix.h"
 
@@ -56,6 +57,9 @@ struct GLState {
   Vector current_color{1, 1, 1, 1};
   Vector clear_color{0, 0, 0, 0};
   GLint pack_alignment = 4;
+  // What glReadPixels gives for the pixel of the depth buffer in column x, row y from the
+  // bottom: the clear depth at first.
+  std::function<float(int, int)> read_depth = [](int, int) { return 1.0F; };
   // Eye coordinates; every light starts at (0, 0, 1, 0), shining along -Z.
   std::array<Vector, kLightCount> light_positions = [] {
     std::array<Vector, kLightCount> positions{};

@@ -1,6 +1,6 @@
 // The recorded calls of reading back: the pack alignment, and glReadPixels, which gives every
-// pixel the clear colour, as a frame that only cleared would show. The queries that go with
-// them are in QueryCalls.cpp.
+// pixel the clear colour, as a frame that only cleared would show, and every depth the one
+// a test sets. The queries that go with them are in QueryCalls.cpp.
 #include <GL/gl.h>
 #include <GL/glext.h>
 
@@ -31,6 +31,13 @@ void GLAPIENTRY glPixelStorei(GLenum pname, GLint param) {
 void GLAPIENTRY glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,
                              GLvoid* pixels) {
   Record("glReadPixels", x, y, width, height, Enum{format}, Enum{type});
+  if (format == GL_DEPTH_COMPONENT && type == GL_FLOAT && width > 0 && height > 0) {
+    auto* out = static_cast<float*>(pixels);
+    for (GLint row = y; row < y + height; ++row) {
+      for (GLint column = x; column < x + width; ++column) *out++ = rec::State().read_depth(column, row);
+    }
+    return;
+  }
   if (format != GL_RGBA || type != GL_UNSIGNED_BYTE || width <= 0 || height <= 0) return;
   const auto& clear = rec::State().clear_color;
   const std::uint8_t pixel[4] = {Byte(clear[0]), Byte(clear[1]), Byte(clear[2]), Byte(clear[3])};

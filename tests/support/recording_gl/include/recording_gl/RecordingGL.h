@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <functional>
 
 namespace plat::testing {
 
@@ -23,6 +24,10 @@ std::array<float, 4> LightPosition(int light);
 // glBegin/glEnd pairs closed and vertices issued since the last reset.
 int BeginEndPairs();
 int VertexCount();
+
+// The depth that glReadPixels gives (GL_DEPTH_COMPONENT as GL_FLOAT) for the pixel in
+// column x, row y from the bottom of the framebuffer, as if a scene had been drawn there.
+void SetReadDepth(std::function<float(int x, int y)> depth);
 
 // Puts every kept state back to OpenGL's initial values; the call log is left alone.
 void ResetGLState();
