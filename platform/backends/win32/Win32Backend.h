@@ -172,9 +172,6 @@ class Win32Backend final : public Backend {
   void ReportState(Win32Window& window, WPARAM sizeType);
   // The ShowWindow command that shows a window in the state that was asked for.
   static int ShowCommand(const Win32Window& window);
-  // Where an X server shows the window that has just been shown, waits for its exposure, so
-  // that what the showing invalidated and what the exposure does are one paint (Win32Exposure.cpp).
-  static void AwaitFirstExposure(::HWND top);
 
   // The registered name of the window class for `className` with `classStyle`.
   std::string WindowClass(const std::string& className, std::uint32_t classStyle);

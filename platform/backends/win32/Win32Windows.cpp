@@ -61,9 +61,7 @@ void Win32Backend::DestroyNativeWindow(HWND window) {
 void Win32Backend::ShowNativeWindow(HWND window, bool visible) {
   const Win32Window* record = Record(ToWin32<::HWND>(window));
   if (record == nullptr) return;
-  const bool appears = visible && record->topLevel && IsWindowVisible(record->handle) == FALSE;
   ShowWindow(record->handle, !visible ? SW_HIDE : record->topLevel ? ShowCommand(*record) : SW_SHOW);
-  if (appears) AwaitFirstExposure(record->handle);
 }
 
 void Win32Backend::MoveNativeWindow(HWND window, int x, int y, int width, int height) {

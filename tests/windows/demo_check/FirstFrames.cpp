@@ -91,7 +91,9 @@ void CheckFirstDisplay(CheckLog& log, const DemoProcess& demo, const std::string
     repeats += ' ';
     repeats += std::to_string(i + 1);
   }
-  log.Check(untickedPaints == 1, "swaps 1 to " + last + " hold " + std::to_string(untickedPaints) +
-                                     " paint(s) that no tick asked for, the first display being one" +
+  // The exposure's paint joins a tick's when it comes while that tick's redraw is pending.
+  log.Check(untickedPaints <= 2, "swaps 1 to " + last + " hold " + std::to_string(untickedPaints) +
+                                     " paint(s) that no tick asked for: the first display and, unless it joined a"
+                                     " tick's, the X server's exposure of the window" +
                                      (repeats.empty() ? "" : " (frame(s)" + repeats + " repeat the one before)"));
 }

@@ -19,6 +19,10 @@ void CheckFirstFrames(CheckLog& log, const DemoProcess& demo, const std::string&
                       const std::string& screenSkipReason);
 
 // Before any input, each frame after the first follows a tick and shows the cube a degree
-// on: the first display is one frame, and a frame that repeats the one before it is a paint
-// that no tick asked for. Reads the back buffers of swaps 1 to kFirstDisplaySwaps.
+// on, except the one paint of the window system's own: Wine's X server exposes the shown
+// window after ShowWindow has returned, and Wine has what OpenGL draws painted again (README,
+// "Layout, resizing and the top-level window"). A frame that repeats the one before it is a
+// paint that no tick asked for; the first display and that exposure make two at most (the
+// exposure's joins a tick's paint when it comes while the tick's redraw is pending). Reads
+// the back buffers of swaps 1 to kFirstDisplaySwaps.
 void CheckFirstDisplay(CheckLog& log, const DemoProcess& demo, const std::string& folder);
