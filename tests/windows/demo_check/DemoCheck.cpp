@@ -1,12 +1,14 @@
 // Checks the Windows build of the demo as a person would see it under Wine: the window
 // "Form1" and its view at their stored places, the view's first frames judged as the X11
 // tests judge them (in the back buffer, and on the screen where this Wine shows OpenGL in
-// child windows), and a close that ends the program with status 0. With
+// child windows), the first display counted from the first swaps, and a close that ends the
+// program with status 0. With
 // OGL_REQUIRE_GL_CHILD_ON_SCREEN=1 it fails where such frames do not show.
 //
 // Usage: demo_check <Windows path of ogldemo.exe>
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -71,10 +73,8 @@ std::string ScreenSkipReason(CheckLog& log, const GLChildProbeResult& probe) {
 // The frames the hook is to save, and where.
 std::string PrepareCaptures() {
   std::string swaps;
-  for (const demotest::ExpectedFrame& frame : demotest::kFirstFrames) {
-    if (!swaps.empty()) swaps += ',';
-    swaps += std::to_string(frame.swap);
-  }
+  for (std::uint64_t swap = 1; swap <= kFirstDisplaySwaps; ++swap) swaps += std::to_string(swap) + ',';
+  for (const demotest::ExpectedFrame& frame : demotest::kFirstFrames) swaps += std::to_string(frame.swap) + ',';
   const std::string folder = EmptyCaptureFolder();
   SetEnvironmentVariableA("OGL_CAPTURE_FRAMES", swaps.c_str());
   SetEnvironmentVariableA("OGL_CAPTURE_DIR", folder.c_str());
@@ -103,7 +103,10 @@ int main(int argc, char** argv) {
   if (!log.Check(form != nullptr, "a visible window \"Form1\" of class TForm1 appears")) return log.Finish();
   const HWND view = FindWindowExA(form, nullptr, "TOGLView", nullptr);
   if (log.Check(view != nullptr, "Form1 has a child window of class TOGLView")) CheckGeometry(log, form, view);
-  if (hooked) CheckFirstFrames(log, demo, captures, screenSkipReason);
+  if (hooked) {
+    CheckFirstFrames(log, demo, captures, screenSkipReason);
+    CheckFirstDisplay(log, demo, captures);
+  }
   PostMessageA(form, WM_CLOSE, 0, 0);
   const auto status = demo.WaitForExit(30000);
   log.Check(status.has_value(), "the demo ends within 30 s of WM_CLOSE");

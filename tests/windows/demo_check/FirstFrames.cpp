@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "CubePicture.h"
 
@@ -13,13 +14,18 @@ namespace {
 
 constexpr DWORD kFrameTimeoutMs = 30000;
 
-std::optional<demotest::Image> WaitForScreenFrame(const DemoProcess& demo, const std::string& path) {
+bool WaitForFile(const DemoProcess& demo, const std::string& path) {
   for (DWORD waited = 0; waited < kFrameTimeoutMs; waited += 50) {
-    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return demotest::ReadPpm(path);
+    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
     if (!demo.Running()) break;
     Sleep(50);
   }
-  return std::nullopt;
+  return false;
+}
+
+std::optional<demotest::Image> WaitForScreenFrame(const DemoProcess& demo, const std::string& path) {
+  if (!WaitForFile(demo, path)) return std::nullopt;
+  return demotest::ReadPpm(path);
 }
 
 void CheckPicture(CheckLog& log, const std::string& what, const demotest::Image& frame,
@@ -64,4 +70,30 @@ void CheckFirstFrames(CheckLog& log, const DemoProcess& demo, const std::string&
     if (back) drawn.emplace(expected.swap, std::move(*back));
   }
   if (drawn.size() == 2) log.Check(drawn.begin()->second != drawn.rbegin()->second, "frames 1 and 11 differ");
+}
+
+void CheckFirstDisplay(CheckLog& log, const DemoProcess& demo, const std::string& folder) {
+  std::vector<demotest::Image> frames;
+  for (std::uint64_t swap = 1; swap <= kFirstDisplaySwaps; ++swap) {
+    const std::string number = std::to_string(swap);
+    if (!WaitForFile(demo, folder + "\\screen-" + number + ".ppm")) break;
+    auto frame = demotest::ReadPpm(folder + "\\frame-" + number + ".ppm");
+    if (!frame) break;
+    frames.push_back(std::move(*frame));
+  }
+  const std::string last = std::to_string(kFirstDisplaySwaps);
+  if (!log.Check(frames.size() == kFirstDisplaySwaps, "the back buffers of swaps 1 to " + last + " are read")) return;
+  int untickedPaints = 1;
+  std::string repeats;
+  for (std::size_t i = 1; i < frames.size(); ++i) {
+    if (frames[i] != frames[i - 1]) continue;
+    ++untickedPaints;
+    repeats += ' ';
+    repeats += std::to_string(i + 1);
+  }
+  // The exposure's paint joins a tick's when it comes while that tick's redraw is pending.
+  log.Check(untickedPaints <= 2, "swaps 1 to " + last + " hold " + std::to_string(untickedPaints) +
+                                     " paint(s) that no tick asked for: the first display and, unless it joined a"
+                                     " tick's, the X server's exposure of the window" +
+                                     (repeats.empty() ? "" : " (frame(s)" + repeats + " repeat the one before)"));
 }
