@@ -11,8 +11,10 @@ namespace ogl::pick {
 
 // The closed box from `min` to `max`; empty (every ray misses it) until a point is added.
 struct Box {
+  // The smallest corner.
   Vec3 min{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
            std::numeric_limits<double>::infinity()};
+  // The largest corner.
   Vec3 max{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
            -std::numeric_limits<double>::infinity()};
 
@@ -21,13 +23,17 @@ struct Box {
   void Add(const Vec3& point);
   void Add(const Box& other);
   // @}
+  // Whether no point was added.
   [[nodiscard]] bool Empty() const { return min.x > max.x; }
+  // The middle of the box.
   [[nodiscard]] Vec3 Centre() const { return (min + max) * 0.5; }
 };
 
 // The parameters of a ray where it enters and leaves a box, enter <= exit.
 struct Span {
+  // Where the ray comes into the box.
   double enter = 0.0;
+  // Where it goes out.
   double exit = 0.0;
 };
 

@@ -19,7 +19,9 @@ namespace ogl::pick {
 
 // The triangle a ray meets first and the ray's parameter there.
 struct MeshHit {
+  // The triangle's number in the mesh.
   std::size_t triangle = 0;
+  // The ray's parameter at the hit.
   double t = 0.0;
 };
 
@@ -32,6 +34,7 @@ class TPickMesh {
   // triangle, each below the number of vertices. Builds the hierarchy.
   TPickMesh(std::vector<float> positions, std::vector<std::uint32_t> indices);
 
+  // How many triangles the mesh has.
   [[nodiscard]] std::size_t TriangleCount() const { return indices_.size() / 3; }
   // The corners of triangle `index` (below TriangleCount).
   [[nodiscard]] std::array<Vec3, 3> Triangle(std::size_t index) const;

@@ -16,15 +16,19 @@ namespace ogl::pick {
 
 // Column-major, as TOGLMatrix and glMultMatrixf take it.
 using Matrix = std::array<float, 16>;
+// The matrix that leaves an object where its mesh is.
 inline constexpr Matrix kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 // A shared mesh and where it stands: world = Transform · object. The ray is taken into the
 // object's space, so a mesh's hierarchy is built once however it is placed.
 class TPickObject {
  public:
+  // `mesh` placed by `transform`.
   explicit TPickObject(std::shared_ptr<const TPickMesh> mesh, const Matrix& transform = kIdentity);
 
+  // The mesh it places.
   [[nodiscard]] const TPickMesh& Mesh() const { return *mesh_; }
+  // Its place: world = Transform · object.
   [[nodiscard]] const Matrix& Transform() const { return transform_; }
   // A matrix that flattens the object (no inverse) makes it unpickable.
   void SetTransform(const Matrix& transform);
@@ -45,9 +49,13 @@ class TPickObject {
 // What a pick met: which object, which of its mesh's triangles, how far along the ray, and
 // the point in world coordinates.
 struct PickHit {
+  // The object's number among those picked from.
   std::size_t object = 0;
+  // The triangle's number in the object's mesh.
   std::size_t triangle = 0;
+  // The ray's parameter at the hit.
   double distance = 0.0;
+  // The hit in world coordinates.
   Vec3 point;
 };
 

@@ -12,7 +12,9 @@ using Vec3 = orbit::Vec3;
 // coordinates, starts on the camera's near plane and has a direction of unit length, so t is
 // the distance from the origin.
 struct Ray {
+  // Where the ray starts.
   Vec3 origin;
+  // Where it goes.
   Vec3 direction;
 };
 
