@@ -101,59 +101,43 @@ echo "== Backend and demo checks under Wine on Xvfb =="
 bash "$root/scripts/ctest-counts.sh" "$build" -L windows_integration --timeout 300 | tee "$counts_file" || true
 tally "$counts_file"
 wineserver -w
-if sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-demo.sh" "$build"; then
-  passed=$((passed + 1))
-else
-  echo "FAILED: the demo's checks under Wine (tests/windows/check-demo.sh)"
-  failed=$((failed + 1))
-fi
-wineserver -w
-if sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-input.sh" "$build"; then
-  passed=$((passed + 1))
-else
-  echo "FAILED: the input probe's check under Wine (tests/windows/check-input.sh)"
-  failed=$((failed + 1))
-fi
-wineserver -w
+# Runs one check ("$@" after its description), counts it, and ends the Wine session it used.
+check() {
+  local what=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    echo "FAILED: $what"
+    failed=$((failed + 1))
+  fi
+  wineserver -w
+}
+on_xvfb() { sh "$root/tests/integration/with-xvfb.sh" "$@"; }
+check "the demo's checks under Wine (tests/windows/check-demo.sh)" \
+  on_xvfb sh "$root/tests/windows/check-demo.sh" "$build"
+check "the input probe's check under Wine (tests/windows/check-input.sh)" \
+  on_xvfb sh "$root/tests/windows/check-input.sh" "$build"
 # The GUI programs' checks and the package's read the screen with the Linux build's window tool.
 xtool="$root/build/tests/demo/ogl_xtool"
 if [ ! -x "$xtool" ]; then
   echo "skipped: GUI programs and the package under Wine: no Linux build of ogl_xtool ($xtool)"
 else
-  if sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-gui-programs.sh" "$build" "$xtool"; then
-    passed=$((passed + 1))
-  else
-    echo "FAILED: the GUI programs under Wine (tests/windows/check-gui-programs.sh)"
-    failed=$((failed + 1))
-  fi
-  wineserver -w
-  if sh "$root/tests/package/check-windows-package.sh" "$build" "$root" "$xtool"; then
-    passed=$((passed + 1))
-  else
-    echo "FAILED: the Windows package (tests/package/check-windows-package.sh)"
-    failed=$((failed + 1))
-  fi
-  wineserver -w
+  check "the GUI programs under Wine (tests/windows/check-gui-programs.sh)" \
+    on_xvfb sh "$root/tests/windows/check-gui-programs.sh" "$build" "$xtool"
+  check "the Windows package (tests/package/check-windows-package.sh)" \
+    sh "$root/tests/package/check-windows-package.sh" "$build" "$root" "$xtool"
 fi
 # The user programs are checked from outside by the Linux build's test of them.
 user_programs_test="$root/build/tests/programs/user_program_tests"
 if [ ! -x "$user_programs_test" ]; then
   echo "skipped: user programs under Wine: no Linux build of their test ($user_programs_test)"
-elif sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-user-programs.sh" "$build" \
-  "$user_programs_test"; then
-  passed=$((passed + 1))
 else
-  echo "FAILED: the user programs under Wine (tests/windows/check-user-programs.sh)"
-  failed=$((failed + 1))
+  check "the user programs under Wine (tests/windows/check-user-programs.sh)" \
+    on_xvfb sh "$root/tests/windows/check-user-programs.sh" "$build" "$user_programs_test"
 fi
-wineserver -w
-if sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/check-code-form-dpi.sh" "$build"; then
-  passed=$((passed + 1))
-else
-  echo "FAILED: a code-built form at 96, 144 and 192 dpi under Wine (tests/windows/check-code-form-dpi.sh)"
-  failed=$((failed + 1))
-fi
-wineserver -w
+check "a code-built form at 96, 144 and 192 dpi under Wine (tests/windows/check-code-form-dpi.sh)" \
+  on_xvfb sh "$root/tests/windows/check-code-form-dpi.sh" "$build"
 sh "$root/tests/integration/with-xvfb.sh" sh "$root/tests/windows/measure-frame-rate.sh" "$build" 5 || true
 
 echo "$passed passed, $failed failed"
