@@ -83,6 +83,7 @@ void WaylandBackend::SynchronizeTree(const WaylandWindow& top, bool synchronized
     WaylandWindow& w = *FindWindow(handle);
     if (w.subsurface == nullptr || w.synchronized == synchronized) continue;
     if (synchronized) {
+      w.awaitingFrame = false;
       wl_subsurface_set_sync(w.subsurface);
     } else {
       wl_subsurface_set_desync(w.subsurface);

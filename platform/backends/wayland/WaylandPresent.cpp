@@ -79,6 +79,9 @@ bool WaylandBackend::PresentFrame(WaylandWindow& window) {
   // Asked for before the swap, so that it is part of the commit that the swap makes.
   window.frameCallback = wl_surface_frame(window.surface);
   wl_callback_add_listener(window.frameCallback, &kFrameListener, &window);
+  // A synchronised child's callback waits for its parent's commit, which may wait for the
+  // child's next picture: its paints go on.
+  window.awaitingFrame = !window.synchronized;
   if (window.painting) window.presentedWhilePainting = true;
   const bool first = !window.hasPicture;
   window.hasPicture = true;
@@ -94,6 +97,7 @@ bool WaylandBackend::PresentFrame(WaylandWindow& window) {
 void WaylandBackend::FrameDone(WaylandWindow& window) {
   wl_callback_destroy(window.frameCallback);
   window.frameCallback = nullptr;
+  window.awaitingFrame = false;
   if (window.frameHeld && CanPresent(window)) PresentFrame(window);
   window.frameHeld = false;
 }

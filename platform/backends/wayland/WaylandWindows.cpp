@@ -96,6 +96,8 @@ void WaylandBackend::ReleaseWindow(core::WindowRecord& record) {
 
 void WaylandBackend::ShowWindow(core::WindowRecord& record, bool visible) {
   auto& window = static_cast<WaylandWindow&>(record);
+  // A surface taken off the screen may never hear of the frame it last presented.
+  if (visible) window.awaitingFrame = false;
   if (window.parent == 0) {
     if (visible) {
       MapTopLevel(window);

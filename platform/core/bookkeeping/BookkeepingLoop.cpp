@@ -63,7 +63,7 @@ bool BookkeepingBackend::DeliverClose() {
 
 bool BookkeepingBackend::DeliverPaint() {
   for (WindowRecord* w : windows_.InCreationOrder()) {
-    if (!w->update.Pending() || w->awaitingExpose || !windows_.Viewable(*w)) continue;
+    if (!w->update.Pending() || w->awaitingExpose || w->awaitingFrame || !windows_.Viewable(*w)) continue;
     const HWND handle = w->handle;
     const std::uint64_t begun = w->paintsBegun;
     Dispatching(Dispatch::Paint, handle);

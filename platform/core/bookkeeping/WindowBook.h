@@ -52,6 +52,10 @@ struct WindowRecord {
   // Mapped, and the window system has not yet said what of it to draw (X11's first Expose):
   // paints wait, so that what was invalidated before merges with that into one paint.
   bool awaitingExpose = false;
+  // A frame of it was presented and the window system has not yet asked for the next one
+  // (Wayland's frame callback): paints wait, so that a frame is drawn only when it can be
+  // shown, with the state of that moment.
+  bool awaitingFrame = false;
   TSize minimum{};
   TSize maximum{};
   TWindowState state = wsNormal;

@@ -1,0 +1,138 @@
+// Frames only when the compositor will show them: a window whose OpenGL frame the compositor
+// has not yet shown is not asked to paint again until it asks for the next one, however
+// often the program invalidates it, while the timers keep their grid; a child hidden and
+// shown again paints at once, although the frame it presented last was never shown.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "platform/Backend.h"
+#include "platform/WindowSystem.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Each paint presents one OpenGL frame of the window's own context.
+class PresentingWindow : public plat::WindowSink {
+ public:
+  void Created(plat::HWND window) override { handle = window; }
+  void Destroying() override {
+    plat::wglMakeCurrent(0, 0);
+    if (context_ != 0) plat::wglDeleteContext(context_);
+  }
+  void Destroyed() override { handle = 0; }
+  void PaintRequested() override {
+    plat::CurrentBackend().BeginPaint(handle);
+    if (MakeCurrent()) {
+      plat::SwapBuffers(dc_);
+      ++frames;
+    }
+    plat::CurrentBackend().EndPaint(handle);
+  }
+  void EraseBackground(plat::HDC /*dc*/) override {}
+  void CloseRequested() override {}
+  bool PaletteChanged(bool /*foreground*/) override { return false; }
+  void BoundsChanged(int /*left*/, int /*top*/, int /*width*/, int /*height*/) override {}
+
+  plat::HWND handle = 0;
+  int frames = 0;
+
+ private:
+  bool MakeCurrent() {
+    if (context_ == 0) {
+      dc_ = plat::GetDC(handle);
+      plat::PixelFormatDescriptor wanted;
+      wanted.nSize = sizeof wanted;
+      wanted.nVersion = 1;
+      wanted.dwFlags = plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER;
+      wanted.cColorBits = 24;
+      if (!plat::SetPixelFormat(dc_, plat::ChoosePixelFormat(dc_, &wanted), &wanted)) return false;
+      context_ = plat::wglCreateContext(dc_);
+    }
+    return context_ != 0 && plat::wglMakeCurrent(dc_, context_);
+  }
+
+  plat::HDC dc_ = 0;
+  plat::HGLRC context_ = 0;
+};
+
+// Invalidates its window on every tick, as an animation's timer does.
+class Animation : public plat::TimerSink {
+ public:
+  explicit Animation(plat::HWND window) : window_(window) {}
+  void Tick() override {
+    ++ticks;
+    plat::InvalidateRect(window_, nullptr, false);
+  }
+  int ticks = 0;
+
+ private:
+  plat::HWND window_;
+};
+
+class FramePacing : public ::testing::Test {
+ protected:
+  void SetUp() override { plat::InstallBackend(plat::CreateSystemBackend()); }
+  void TearDown() override { plat::InstallBackend(nullptr); }
+
+  static plat::HWND Make(PresentingWindow& sink, plat::HWND parent, int width, int height) {
+    plat::WindowParams params;
+    params.caption = "pacing";
+    params.style = plat::WS_VISIBLE | (parent != 0 ? plat::WS_CHILD : plat::WS_OVERLAPPEDWINDOW);
+    params.width = width;
+    params.height = height;
+    params.parent = parent;
+    params.classStyle = plat::CS_OWNDC;
+    return plat::CurrentBackend().CreateNativeWindow(params, sink);
+  }
+  // A timer of its own wakes the loop, which would otherwise wait for the compositor.
+  static void RunFor(std::chrono::milliseconds span) {
+    Animation waking(0);
+    const plat::TimerId timer = plat::CurrentBackend().SetTimer(waking, 5);
+    const auto end = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < end) plat::CurrentBackend().ProcessNextMessage();
+    plat::CurrentBackend().KillTimer(timer);
+  }
+};
+
+TEST_F(FramePacing, AWindowPaintsOncePerFrameTheCompositorAsksForWhileTheTimerKeepsItsGrid) {
+  PresentingWindow form;
+  ASSERT_NE(Make(form, 0, 200, 150), 0U);
+  plat::CurrentBackend().ShowNativeWindow(form.handle, true);
+  Animation animation(form.handle);
+  const plat::TimerId timer = plat::CurrentBackend().SetTimer(animation, 2);
+  RunFor(1000ms);
+  plat::CurrentBackend().KillTimer(timer);
+  ASSERT_GE(form.frames, 10) << "the compositor asked for too few frames to judge";
+  // Weston's headless output repaints at 60 Hz; a frame for every tick would be 500.
+  EXPECT_LE(form.frames, 75) << animation.ticks << " ticks";
+  EXPECT_GE(animation.ticks, 300) << "the timer lost its grid";
+  plat::CurrentBackend().DestroyNativeWindow(form.handle);
+}
+
+TEST_F(FramePacing, AChildShownAgainPaintsAtOnce) {
+  PresentingWindow form;
+  PresentingWindow view;
+  ASSERT_NE(Make(form, 0, 200, 150), 0U);
+  ASSERT_NE(Make(view, form.handle, 100, 80), 0U);
+  plat::CurrentBackend().ShowNativeWindow(form.handle, true);
+  RunFor(300ms);
+  ASSERT_GE(view.frames, 1);
+  // Hidden right after a present, before the compositor could show that frame.
+  const int shown = view.frames;
+  plat::InvalidateRect(view.handle, nullptr, false);
+  const auto limit = std::chrono::steady_clock::now() + 2s;
+  while (view.frames == shown && std::chrono::steady_clock::now() < limit) RunFor(5ms);
+  ASSERT_GT(view.frames, shown);
+  plat::CurrentBackend().ShowNativeWindow(view.handle, false);
+  RunFor(100ms);
+  const int before = view.frames;
+  plat::CurrentBackend().ShowNativeWindow(view.handle, true);
+  RunFor(300ms);
+  EXPECT_GT(view.frames, before) << "the child shown again never painted";
+  plat::CurrentBackend().DestroyNativeWindow(form.handle);
+}
+
+}  // namespace
