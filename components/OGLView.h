@@ -195,8 +195,9 @@ class TOGLView : public plat::TCustomControl {
   void SetShareWith(TOGLView* value);
   // @}
   // When set, a request that cannot be met is met as nearly as the system can: fewer
-  // samples, no sRGB, fewer stencil, alpha and depth bits, a lower version. Off, it fails
-  // and RenderContextError says what was refused.
+  // samples, no sRGB, fewer stencil, alpha and depth bits, a lower version, in the order of
+  // NextFallback (FallbackOrder.h). Off, it fails and RenderContextError says what was
+  // refused.
   // @{
   [[nodiscard]] bool FormatFallback() const { return formatFallback_; }
   void SetFormatFallback(bool value);
