@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/Description.h"
 #include "platform/Filer.h"
 
 namespace ogl {
