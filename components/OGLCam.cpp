@@ -1,11 +1,9 @@
-// TOGLCamera: its persisted properties, range-checked setters, copy and extra values, and
-// the registration of the component classes.
+// TOGLCamera: its persisted properties, range-checked setters, copy, followers and extra
+// values.
 #include "OGLCam.h"
 
 #include <algorithm>
 
-#include "OGLCameraController.h"
-#include "platform/Description.h"
 #include "platform/Filer.h"
 
 namespace ogl {
@@ -104,17 +102,6 @@ void TOGLCamera::DefineExtraValues(plat::TFiler& filer) {
   plat::DefineSingle(filer, "ViewNear", viewNear_);
   plat::DefineSingle(filer, "ViewFar", viewFar_);
   plat::DefineSingle(filer, "ViewAngle", viewAngle_);
-}
-
-void RegisterComponentClasses() {
-  plat::RegisterClass(TOGLCamera::StaticClass());
-  plat::RegisterClass(TOGLCameraController::StaticClass());
-  plat::RegisterClass(TOGLVector::StaticClass());
-  plat::RegisterClass(TOGLPosition::StaticClass());
-  plat::RegisterClass(TOGLRotation::StaticClass());
-  plat::RegisterClass(TOGLColor::StaticClass());
-  plat::RegisterClass(TOGLCoordinates::StaticClass());
-  plat::RegisterClass(TOGLFog::StaticClass());
 }
 
 }  // namespace ogl

@@ -103,9 +103,4 @@ class TOGLCamera : public TOGLComponent {
   std::vector<plat::TNotifyEvent> followers_;
 };
 
-// Registers the camera, the camera controller and the property classes with the class
-// registry, so that a description can name them. Call it before reading a description;
-// calling it again is harmless.
-void RegisterComponentClasses();
-
 }  // namespace ogl

@@ -2,11 +2,14 @@
 // camera link, and the table of persisted properties.
 #include "OGLView.h"
 
+#include <optional>
 #include <utility>
 
 namespace ogl {
 
 const plat::ClassInfo& TOGLView::StaticClass() {
+  // The context format's storage defaults.
+  constexpr const TOGLFormat& kAsked = kDefaultFormatRequest;
   static constexpr plat::PropertyInfo kProperties[] = {
       plat::ObjectProperty<&TOGLView::ColorAmbient>("ColorAmbient"),
       plat::BooleanProperty<&TOGLView::Antialiasing, &TOGLView::SetAntialiasing>("Antialiasing", false),
@@ -40,19 +43,20 @@ const plat::ClassInfo& TOGLView::StaticClass() {
       plat::EventProperty<&plat::TControl::OnMouseDown, &plat::TControl::SetOnMouseDown>("OnMouseDown"),
       plat::EventProperty<&plat::TControl::OnMouseMove, &plat::TControl::SetOnMouseMove>("OnMouseMove"),
       plat::EventProperty<&plat::TControl::OnMouseUp, &plat::TControl::SetOnMouseUp>("OnMouseUp"),
-      // The context format, with the view's own request as the storage defaults.
-      plat::IntegerProperty<&TOGLView::ColorBits, &TOGLView::SetColorBits>("ColorBits", 24),
-      plat::IntegerProperty<&TOGLView::AlphaBits, &TOGLView::SetAlphaBits>("AlphaBits", 0),
-      plat::IntegerProperty<&TOGLView::DepthBits, &TOGLView::SetDepthBits>("DepthBits", 32),
-      plat::IntegerProperty<&TOGLView::StencilBits, &TOGLView::SetStencilBits>("StencilBits", 0),
-      plat::IntegerProperty<&TOGLView::Samples, &TOGLView::SetSamples>("Samples", 0),
-      plat::BooleanProperty<&TOGLView::SRGB, &TOGLView::SetSRGB>("SRGB", false),
-      plat::BooleanProperty<&TOGLView::DoubleBuffered, &TOGLView::SetDoubleBuffered>("DoubleBuffered", true),
-      plat::IntegerProperty<&TOGLView::ContextMajor, &TOGLView::SetContextMajor>("ContextMajor", 1),
-      plat::IntegerProperty<&TOGLView::ContextMinor, &TOGLView::SetContextMinor>("ContextMinor", 0),
+      // The context format.
+      plat::IntegerProperty<&TOGLView::ColorBits, &TOGLView::SetColorBits>("ColorBits", kAsked.ColorBits),
+      plat::IntegerProperty<&TOGLView::AlphaBits, &TOGLView::SetAlphaBits>("AlphaBits", kAsked.AlphaBits),
+      plat::IntegerProperty<&TOGLView::DepthBits, &TOGLView::SetDepthBits>("DepthBits", kAsked.DepthBits),
+      plat::IntegerProperty<&TOGLView::StencilBits, &TOGLView::SetStencilBits>("StencilBits", kAsked.StencilBits),
+      plat::IntegerProperty<&TOGLView::Samples, &TOGLView::SetSamples>("Samples", kAsked.Samples),
+      plat::BooleanProperty<&TOGLView::SRGB, &TOGLView::SetSRGB>("SRGB", kAsked.SRGB),
+      plat::BooleanProperty<&TOGLView::DoubleBuffered, &TOGLView::SetDoubleBuffered>("DoubleBuffered",
+                                                                                     kAsked.DoubleBuffered),
+      plat::IntegerProperty<&TOGLView::ContextMajor, &TOGLView::SetContextMajor>("ContextMajor", kAsked.ContextMajor),
+      plat::IntegerProperty<&TOGLView::ContextMinor, &TOGLView::SetContextMinor>("ContextMinor", kAsked.ContextMinor),
       plat::EnumProperty<&TOGLView::ContextProfile, &TOGLView::SetContextProfile>("ContextProfile", kContextProfileType,
-                                                                                  cpCompatibility),
-      plat::BooleanProperty<&TOGLView::DebugContext, &TOGLView::SetDebugContext>("DebugContext", false),
+                                                                                  kAsked.ContextProfile),
+      plat::BooleanProperty<&TOGLView::DebugContext, &TOGLView::SetDebugContext>("DebugContext", kAsked.DebugContext),
       plat::IntegerProperty<&TOGLView::SwapInterval, &TOGLView::SetSwapInterval>("SwapInterval", kSwapIntervalNotAsked),
       plat::ReferenceProperty<&TOGLView::ShareWith, &TOGLView::SetShareWith>("ShareWith"),
       plat::BooleanProperty<&TOGLView::FormatFallback, &TOGLView::SetFormatFallback>("FormatFallback", false),
@@ -129,43 +133,47 @@ void TOGLView::Loaded() {
 
 // Bit counts and sample counts out of range are ignored, as the camera ignores its own.
 void TOGLView::SetColorBits(int value) {
-  if (value >= 1 && value <= 255) UpdateFormat(colorBits_, value);
+  if (value >= 1 && value <= 255) UpdateFormat(formatRequest_.ColorBits, value);
 }
 
 void TOGLView::SetAlphaBits(int value) {
-  if (value >= 0 && value <= 255) UpdateFormat(alphaBits_, value);
+  if (value >= 0 && value <= 255) UpdateFormat(formatRequest_.AlphaBits, value);
 }
 
 void TOGLView::SetDepthBits(int value) {
-  if (value >= 0 && value <= 255) UpdateFormat(depthBits_, value);
+  if (value >= 0 && value <= 255) UpdateFormat(formatRequest_.DepthBits, value);
 }
 
 void TOGLView::SetStencilBits(int value) {
-  if (value >= 0 && value <= 255) UpdateFormat(stencilBits_, value);
+  if (value >= 0 && value <= 255) UpdateFormat(formatRequest_.StencilBits, value);
 }
 
 void TOGLView::SetSamples(int value) {
-  if (value >= 0 && value <= 255) UpdateFormat(samples_, value);
+  if (value >= 0 && value <= 255) UpdateFormat(formatRequest_.Samples, value);
 }
 
-void TOGLView::SetSRGB(bool value) { UpdateFormat(srgb_, value); }
+void TOGLView::SetSRGB(bool value) { UpdateFormat(formatRequest_.SRGB, value); }
 
-void TOGLView::SetDoubleBuffered(bool value) { UpdateFormat(doubleBuffered_, value); }
+void TOGLView::SetDoubleBuffered(bool value) { UpdateFormat(formatRequest_.DoubleBuffered, value); }
 
 void TOGLView::SetContextMajor(int value) {
-  if (value >= 1) UpdateFormat(contextMajor_, value);
+  if (value >= 1) UpdateFormat(formatRequest_.ContextMajor, value);
 }
 
 void TOGLView::SetContextMinor(int value) {
-  if (value >= 0) UpdateFormat(contextMinor_, value);
+  if (value >= 0) UpdateFormat(formatRequest_.ContextMinor, value);
 }
 
-void TOGLView::SetContextProfile(TContextProfile value) { UpdateFormat(contextProfile_, value); }
+void TOGLView::SetContextProfile(TContextProfile value) { UpdateFormat(formatRequest_.ContextProfile, value); }
 
-void TOGLView::SetDebugContext(bool value) { UpdateFormat(debugContext_, value); }
+void TOGLView::SetDebugContext(bool value) { UpdateFormat(formatRequest_.DebugContext, value); }
 
 void TOGLView::SetSwapInterval(int value) {
-  if (value >= -1 || value == kSwapIntervalNotAsked) UpdateFormat(swapInterval_, value);
+  if (value == kSwapIntervalNotAsked) {
+    UpdateFormat(formatRequest_.SwapInterval, std::optional<int>());
+  } else if (value >= -1) {
+    UpdateFormat(formatRequest_.SwapInterval, std::optional<int>(value));
+  }
 }
 
 void TOGLView::SetShareWith(TOGLView* value) {

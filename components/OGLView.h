@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 
 #include "OGLCam.h"
 #include "OGLClass.h"
+#include "OGLFormat.h"
 #include "PickRay.h"
 #include "platform/ClassInfo.h"
 #include "platform/Control.h"
@@ -41,38 +41,6 @@ inline constexpr plat::EnumType kCullFaceType{"TCullFace", kCullFaceIdentifiers}
 inline constexpr std::string_view kShadeModelIdentifiers[] = {"smFlat", "smSmooth"};
 inline constexpr plat::EnumType kShadeModelType{"TShadeModel", kShadeModelIdentifiers};
 // @}
-
-// The OpenGL profile a view asks for. In a core profile the view's own frame issues no
-// fixed-function call (see Render).
-enum TContextProfile : unsigned char { cpCompatibility, cpCore };
-// The identifiers of TContextProfile in a description.
-// @{
-inline constexpr std::string_view kContextProfileIdentifiers[] = {"cpCompatibility", "cpCore"};
-inline constexpr plat::EnumType kContextProfileType{"TContextProfile", kContextProfileIdentifiers};
-// @}
-
-// The swap interval that asks for nothing: the system's own setting stays. Out of the range
-// of intervals (the extensions take -N as adaptive with N), so that every interval can be
-// asked for.
-inline constexpr int kSwapIntervalNotAsked = std::numeric_limits<int>::min();
-
-// A rendering context's format as the system gave it (TOGLView::ActualFormat), field for
-// field what the view's properties of the same names ask for.
-struct TOGLFormat {
-  int ColorBits = 0;                                 // red, green and blue together
-  int AlphaBits = 0;                                 // alpha bits
-  int DepthBits = 0;                                 // depth bits
-  int StencilBits = 0;                               // stencil bits
-  int Samples = 0;                                   // 0 without multisampling
-  bool SRGB = false;                                 // an sRGB-capable buffer
-  bool DoubleBuffered = false;                       // a back buffer
-  int ContextMajor = 0;                              // the version the context reports
-  int ContextMinor = 0;                              // the version the context reports
-  TContextProfile ContextProfile = cpCompatibility;  // the profile the context reports
-  bool DebugContext = false;                         // a debug context
-  // Where the system can say: 0 presents at once, 1 waits for the vertical blank, -1 adaptive.
-  std::optional<int> SwapInterval;
-};
 
 // A message of a debug context (GL_KHR_debug): source, type, id, severity (the GL_DEBUG_*
 // values) and text. It arrives inside the OpenGL call that caused it.
@@ -185,31 +153,31 @@ class TOGLView : public plat::TCustomControl {
   // of colour (red, green and blue together), alpha, depth and stencil, the samples (0 for
   // no multisampling), an sRGB-capable buffer, double buffering.
   // @{
-  [[nodiscard]] int ColorBits() const { return colorBits_; }
+  [[nodiscard]] int ColorBits() const { return formatRequest_.ColorBits; }
   void SetColorBits(int value);
-  [[nodiscard]] int AlphaBits() const { return alphaBits_; }
+  [[nodiscard]] int AlphaBits() const { return formatRequest_.AlphaBits; }
   void SetAlphaBits(int value);
-  [[nodiscard]] int DepthBits() const { return depthBits_; }
+  [[nodiscard]] int DepthBits() const { return formatRequest_.DepthBits; }
   void SetDepthBits(int value);
-  [[nodiscard]] int StencilBits() const { return stencilBits_; }
+  [[nodiscard]] int StencilBits() const { return formatRequest_.StencilBits; }
   void SetStencilBits(int value);
-  [[nodiscard]] int Samples() const { return samples_; }
+  [[nodiscard]] int Samples() const { return formatRequest_.Samples; }
   void SetSamples(int value);
-  [[nodiscard]] bool SRGB() const { return srgb_; }
+  [[nodiscard]] bool SRGB() const { return formatRequest_.SRGB; }
   void SetSRGB(bool value);
-  [[nodiscard]] bool DoubleBuffered() const { return doubleBuffered_; }
+  [[nodiscard]] bool DoubleBuffered() const { return formatRequest_.DoubleBuffered; }
   void SetDoubleBuffered(bool value);
   // @}
   // The OpenGL version, profile and debug flag asked for; 1.0 asks for the system's default
   // context.
   // @{
-  [[nodiscard]] int ContextMajor() const { return contextMajor_; }
+  [[nodiscard]] int ContextMajor() const { return formatRequest_.ContextMajor; }
   void SetContextMajor(int value);
-  [[nodiscard]] int ContextMinor() const { return contextMinor_; }
+  [[nodiscard]] int ContextMinor() const { return formatRequest_.ContextMinor; }
   void SetContextMinor(int value);
-  [[nodiscard]] TContextProfile ContextProfile() const { return contextProfile_; }
+  [[nodiscard]] TContextProfile ContextProfile() const { return formatRequest_.ContextProfile; }
   void SetContextProfile(TContextProfile value);
-  [[nodiscard]] bool DebugContext() const { return debugContext_; }
+  [[nodiscard]] bool DebugContext() const { return formatRequest_.DebugContext; }
   void SetDebugContext(bool value);
   // @}
   // kSwapIntervalNotAsked (the default) leaves the system's own setting; 0 presents at once,
@@ -217,7 +185,7 @@ class TOGLView : public plat::TCustomControl {
   // that many. A value the system refuses fails the context (RenderContextError says so)
   // unless FormatFallback keeps the system's own.
   // @{
-  [[nodiscard]] int SwapInterval() const { return swapInterval_; }
+  [[nodiscard]] int SwapInterval() const { return formatRequest_.SwapInterval.value_or(kSwapIntervalNotAsked); }
   void SetSwapInterval(int value);
   // @}
   // The view whose display lists, textures and buffers this one's context shares; its
@@ -227,8 +195,9 @@ class TOGLView : public plat::TCustomControl {
   void SetShareWith(TOGLView* value);
   // @}
   // When set, a request that cannot be met is met as nearly as the system can: fewer
-  // samples, no sRGB, fewer stencil, alpha and depth bits, a lower version. Off, it fails
-  // and RenderContextError says what was refused.
+  // samples, no sRGB, fewer stencil, alpha and depth bits, a lower version, in the order of
+  // NextFallback (FallbackOrder.h). Off, it fails and RenderContextError says what was
+  // refused.
   // @{
   [[nodiscard]] bool FormatFallback() const { return formatFallback_; }
   void SetFormatFallback(bool value);
@@ -396,17 +365,18 @@ class TOGLView : public plat::TCustomControl {
   void Refused(std::string reason);
   // Writes one line for a refusal when the environment asks for it.
   void ReportRefusal(const std::string& reason) const;
-  // The steps of CreateRenderContext beyond today's request (OGLViewFormat.cpp).
+  // The steps of CreateRenderContext beyond the default request (OGLViewFormat.cpp).
   [[nodiscard]] bool AsksForDefaultPixelFormat() const;
   [[nodiscard]] bool AsksForDefaultContext() const;
   void SetupRequestedPixelFormat(plat::HDC dc);
   plat::HGLRC MakeRenderContext();
   plat::HGLRC MakeRequestedContext(plat::HGLRC share);
   [[nodiscard]] plat::HGLRC SharedContext();
+  // What the request needs done with the new context current (OGLViewContextSetup.cpp).
   void SetUpContext();
   void ApplySwapInterval();
-  // With the context current (OGLViewEvents.cpp).
   void InstallDebugOutput();
+  // The context's events, with the context current (OGLViewEvents.cpp).
   void AnnounceContextCreated();
   // Runs an OnContextCreated bound since the context was made, before the frame.
   void AnnounceLateContextCreated();
@@ -436,18 +406,8 @@ class TOGLView : public plat::TCustomControl {
   TShadeModel shadeModel_;
   plat::TNotifyEvent onPaint_;
   std::string renderContextError_;
-  int colorBits_ = 24;
-  int alphaBits_ = 0;
-  int depthBits_ = 32;
-  int stencilBits_ = 0;
-  int samples_ = 0;
-  bool srgb_ = false;
-  bool doubleBuffered_ = true;
-  int contextMajor_ = 1;
-  int contextMinor_ = 0;
-  TContextProfile contextProfile_ = cpCompatibility;
-  bool debugContext_ = false;
-  int swapInterval_ = kSwapIntervalNotAsked;
+  // The format settings, as one request of the type that ActualFormat gives.
+  TOGLFormat formatRequest_ = kDefaultFormatRequest;
   TOGLView* shareWith_ = nullptr;
   bool formatFallback_ = false;
   // A format setting changed while a description was read: the window is re-created once,

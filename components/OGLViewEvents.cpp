@@ -1,60 +1,11 @@
-// TOGLView with its context current outside a frame: the one-time set-up and clean-up
-// events, the debug output of a debug context, and reading back the format the system gave.
-#include <cstdlib>
-#include <string>
+// TOGLView's context events, each with its context current outside a frame: the one after
+// the context was made and the one before it goes, and the messages of a debug context.
+#include <string_view>
 
 #include "OGLView.h"
 #include "platform/Application.h"
-#include "platform/Exceptions.h"
-#include "platform/OpenGL.h"
-#include "platform/WindowSystem.h"
 
 namespace ogl {
-namespace {
-
-// GL_KHR_debug and the context queries of GL 3, which the GL 1.1 headers do not name.
-constexpr GLenum kDebugOutput = 0x92E0;
-constexpr GLenum kDebugOutputSynchronous = 0x8242;
-constexpr GLenum kContextFlags = 0x821E;
-constexpr GLint kContextFlagDebugBit = 0x0002;
-constexpr GLenum kContextProfileMask = 0x9126;
-constexpr GLint kContextCoreProfileBit = 0x0001;
-
-using DebugProc = void(APIENTRY*)(GLenum source, GLenum type, GLuint id, GLenum severity, GLsizei length,
-                                  const char* message, const void* user);
-using DebugMessageCallbackProc = void(APIENTRY*)(DebugProc callback, const void* user);
-
-// Called by OpenGL inside the call that caused the message (the output is synchronous).
-void APIENTRY ReceiveDebugMessage(GLenum source, GLenum type, GLuint id, GLenum severity, GLsizei length,
-                                  const char* message, const void* user) {
-  auto* view = static_cast<TOGLView*>(const_cast<void*>(user));
-  const std::string_view text = length >= 0 ? std::string_view(message, static_cast<std::size_t>(length)) : message;
-  view->DeliverDebugMessage(source, type, id, severity, text);
-}
-
-// "4.5 (Core Profile) Mesa 22.3.6", "3.3.0 NVIDIA ..." or "OpenGL ES 3.2": the version's
-// major and minor number.
-void ParseVersion(const char* version, int& major, int& minor) {
-  if (version == nullptr) return;
-  const char* digits = version;
-  while (*digits != '\0' && (*digits < '0' || *digits > '9')) ++digits;
-  char* end = nullptr;
-  major = static_cast<int>(std::strtol(digits, &end, 10));
-  if (end != nullptr && *end == '.') minor = static_cast<int>(std::strtol(end + 1, nullptr, 10));
-}
-
-}  // namespace
-
-void TOGLView::InstallDebugOutput() {
-  const auto install = reinterpret_cast<DebugMessageCallbackProc>(plat::wglGetProcAddress("glDebugMessageCallback"));
-  if (install == nullptr) {
-    if (formatFallback_) return;
-    throw plat::Exception("the debug context has no glDebugMessageCallback (GL_KHR_debug)");
-  }
-  glEnable(kDebugOutput);
-  glEnable(kDebugOutputSynchronous);
-  install(&ReceiveDebugMessage, this);
-}
 
 void TOGLView::DeliverDebugMessage(unsigned source, unsigned type, unsigned id, unsigned severity,
                                    std::string_view text) {
@@ -82,46 +33,6 @@ void TOGLView::AnnounceContextDestroying() {
   Activate(true);
   plat::CallHandler([this] { onContextDestroying_(this); });
   // DestroyRenderContext, which follows, releases the context.
-}
-
-// Read with this view's context current, and whatever context was current before made
-// current again, so that it may be called inside a frame or another view's.
-TOGLFormat TOGLView::ActualFormat() {
-  if (!HasRenderContext()) return {};
-  if (actualFormat_) return *actualFormat_;
-  TOGLFormat format;
-  const int number = plat::GetPixelFormat(deviceContext_);
-  plat::PixelFormatDescriptor descriptor{};
-  plat::DescribePixelFormat(deviceContext_, number, sizeof descriptor, &descriptor);
-  format.ColorBits = descriptor.cColorBits;
-  format.AlphaBits = descriptor.cAlphaBits;
-  format.DepthBits = descriptor.cDepthBits;
-  format.StencilBits = descriptor.cStencilBits;
-  format.DoubleBuffered = (descriptor.dwFlags & plat::PFD_DOUBLEBUFFER) != 0;
-  const std::string extensions = plat::wglGetExtensionsStringARB(deviceContext_);
-  if (extensions.find("WGL_ARB_pixel_format") != std::string::npos) {
-    const int names[] = {plat::WGL_SAMPLES_ARB, plat::WGL_FRAMEBUFFER_SRGB_CAPABLE_ARB};
-    int values[] = {0, 0};
-    if (plat::wglGetPixelFormatAttribivARB(deviceContext_, number, names, values)) {
-      format.Samples = values[0];
-      format.SRGB = values[1] != 0;
-    }
-  }
-  const plat::HDC previousDC = plat::wglGetCurrentDC();
-  const plat::HGLRC previous = plat::wglGetCurrentContext();
-  if (previous != renderContext_) plat::wglMakeCurrent(deviceContext_, renderContext_);
-  ParseVersion(reinterpret_cast<const char*>(glGetString(GL_VERSION)), format.ContextMajor, format.ContextMinor);
-  const int version = format.ContextMajor * 10 + format.ContextMinor;
-  GLint value = 0;
-  if (version >= 30) glGetIntegerv(kContextFlags, &value);
-  format.DebugContext = (value & kContextFlagDebugBit) != 0;
-  value = 0;
-  if (version >= 32) glGetIntegerv(kContextProfileMask, &value);
-  format.ContextProfile = (value & kContextCoreProfileBit) != 0 ? cpCore : cpCompatibility;
-  if (extensions.find("WGL_EXT_swap_control") != std::string::npos) format.SwapInterval = plat::wglGetSwapIntervalEXT();
-  if (previous != renderContext_) plat::wglMakeCurrent(previousDC, previous);
-  actualFormat_ = format;
-  return format;
 }
 
 }  // namespace ogl

@@ -148,7 +148,7 @@ void TOGLView::Render() {
     const Rgb background = SplitColor(backgroundColor_);
     glClearColor(ByteToGL(background.red), ByteToGL(background.green), ByteToGL(background.blue), 1.0F);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (contextProfile_ == cpCore) {
+    if (formatRequest_.ContextProfile == cpCore) {
       RenderCoreFrame();
     } else if (camera_ != nullptr) {
       float color[4];

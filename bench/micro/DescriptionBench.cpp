@@ -9,6 +9,7 @@
 
 #include "OGLCam.h"
 #include "OGLView.h"
+#include "Registration.h"
 #include "platform/Description.h"
 #include "platform/Form.h"
 #include "platform/testing/CallLog.h"
@@ -45,9 +46,8 @@ class BenchSetting {
   BenchSetting() {
     plat::InstallBackend(std::make_unique<plat::testing::TestingBackend>());
     plat::testing::CallLog::Instance().SetRecording(false);
-    ogl::RegisterComponentClasses();
     // A plain TForm has no field that names the view's class for the reader.
-    plat::RegisterClass(ogl::TOGLView::StaticClass());
+    ogl::RegisterComponentClasses();
   }
   ~BenchSetting() {
     plat::InstallBackend(nullptr);

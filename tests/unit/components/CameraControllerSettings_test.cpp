@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "CameraControllerFixture.h"
+#include "Registration.h"
 #include "platform/Description.h"
 
 namespace ogl::testing {
@@ -95,7 +96,6 @@ constexpr std::string_view kControllerEntry =
 
 TEST_F(ControllerSettings, ADescriptionCarriesEverySettingAndReadsBackToTheSameText) {
   RegisterComponentClasses();
-  plat::RegisterClass(TOGLView::StaticClass());
   auto* written = new TControllerForm(&application());
   written->SetName("Form1");
   auto* writtenView = new TOGLView(written);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CameraControllerFixture.h"
+#include "Registration.h"
 #include "platform/Description.h"
 #include "platform/VirtualKeys.h"
 
@@ -243,7 +244,6 @@ TEST_F(ControllerViewInput, TheListenerFollowsTheViewAndGoesWithEither) {
 // view's Camera before or after the controller's.
 TEST_F(ControllerViewInput, AControllerReadFromADescriptionHearsItsView) {
   RegisterComponentClasses();
-  plat::RegisterClass(TOGLView::StaticClass());
   constexpr std::string_view kView =
       "  object View1: TOGLView\n    Left = 8\n    Top = 8\n    Width = 297\n    Height = 249\n"
       "    Camera = Camera1\n  end\n";

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Registration.h"
 #include "SceneFixtures.h"
 #include "platform/Description.h"
 
@@ -390,26 +391,6 @@ TEST(SceneDescription, ReadsBackWhatWasWrittenBitForBit) {
   EXPECT_EQ(Fields(*read.Coordinates()), Fields(*coordinates)) << text;
   EXPECT_EQ(Fields(*read.Fog()), Fields(*fog)) << text;
   EXPECT_EQ(plat::WriteDescription(read), text);
-}
-
-TEST(ComponentClasses, AreRegisteredAndConstructibleByName) {
-  ogl::RegisterComponentClasses();
-  const plat::ClassInfo* camera = plat::FindClass("TOGLCamera");
-  ASSERT_EQ(camera, &TOGLCamera::StaticClass());
-  ASSERT_NE(camera->createComponent, nullptr);
-  plat::TComponent owner(nullptr);
-  EXPECT_NE(dynamic_cast<TOGLCamera*>(camera->createComponent(&owner)), nullptr);
-
-  for (const plat::ClassInfo* cls :
-       {&ogl::TOGLVector::StaticClass(), &ogl::TOGLPosition::StaticClass(), &ogl::TOGLRotation::StaticClass(),
-        &ogl::TOGLColor::StaticClass(), &ogl::TOGLCoordinates::StaticClass(), &ogl::TOGLFog::StaticClass()}) {
-    SCOPED_TRACE(cls->name);
-    EXPECT_EQ(plat::FindClass(cls->name), cls);
-    EXPECT_TRUE(cls->InheritsFrom(ogl::TOGLProperty::StaticClass()));
-    ASSERT_NE(cls->createPersistent, nullptr);
-    const std::unique_ptr<plat::TPersistent> made(cls->createPersistent());
-    EXPECT_EQ(&made->ClassType(), cls);
-  }
 }
 
 }  // namespace

@@ -246,6 +246,46 @@ TEST_F(OGLViewFormatTest, ADescriptionNamingSeveralSettingsReCreatesTheWindowOnc
   EXPECT_NE(plat::WriteDescription(*read).find("    ContextProfile = cpCore\n"), std::string::npos);
 }
 
+// Every format setting away from its default, in the table's order: each reads into the view's
+// one request and is written back as it was read.
+TEST_F(OGLViewFormatTest, EveryFormatSettingOfADescriptionReadsIntoTheRequestAndWritesBackAsRead) {
+  plat::RegisterClass(TOGLView::StaticClass());
+  const std::string kFormat =
+      "    ColorBits = 30\n"
+      "    AlphaBits = 2\n"
+      "    DepthBits = 24\n"
+      "    StencilBits = 8\n"
+      "    Samples = 4\n"
+      "    SRGB = True\n"
+      "    DoubleBuffered = False\n"
+      "    ContextMajor = 4\n"
+      "    ContextMinor = 6\n"
+      "    ContextProfile = cpCore\n"
+      "    DebugContext = True\n"
+      "    SwapInterval = 0\n"
+      "    ShareWith = View2\n"
+      "    FormatFallback = True\n";
+  auto* read = new TFormatForm(&application());
+  plat::ReadDescription(*read,
+                        "object Form2: TFormatForm\n  object View1: TOGLView\n" + kFormat +
+                            "  end\n  object View2: TOGLView\n  end\nend\n",
+                        "TEST");
+  const auto* readView = dynamic_cast<TOGLView*>(read->FindComponent("View1"));
+  ASSERT_NE(readView, nullptr);
+  const std::vector<int> settings = {readView->ColorBits(),      readView->AlphaBits(),    readView->DepthBits(),
+                                     readView->StencilBits(),    readView->Samples(),      readView->SRGB(),
+                                     readView->DoubleBuffered(), readView->ContextMajor(), readView->ContextMinor(),
+                                     readView->ContextProfile(), readView->DebugContext(), readView->SwapInterval(),
+                                     readView->FormatFallback()};
+  EXPECT_EQ(settings, (std::vector<int>{30, 2, 24, 8, 4, 1, 0, 4, 6, cpCore, 1, 0, 1}));
+  EXPECT_EQ(readView->ShareWith(), read->FindComponent("View2"));
+  // The view's settings last, as read; the second view, at the defaults, writes none of them.
+  const std::string written = plat::WriteDescription(*read);
+  const std::size_t format = written.find(kFormat + "  end\n  object View2: TOGLView\n");
+  EXPECT_NE(format, std::string::npos) << written;
+  EXPECT_EQ(written.find("Bits", format + kFormat.size()), std::string::npos) << written;
+}
+
 // The storage default asks for nothing, so that an interval of 1 is written back as read.
 TEST_F(OGLViewFormatTest, ADescriptionAsksForAnySwapIntervalAndWritesItBackAsRead) {
   plat::RegisterClass(TOGLView::StaticClass());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "OGLViewFixture.h"
+#include "Registration.h"
 #include "platform/Description.h"
 #include "platform/Exceptions.h"
 
@@ -141,7 +142,6 @@ const plat::ClassInfo& TViewForm::StaticClass() {
 
 TEST_F(OGLViewPropertiesTest, ADescriptionCarriesTheSettingsInTableOrderAndReadsBackTheSame) {
   RegisterComponentClasses();
-  plat::RegisterClass(TOGLView::StaticClass());
   // The view and camera entries of a description, as the writer puts them down; the view
   // fills the client area of the form (320 by 240), as its alignment says.
   const std::string kEntries =
@@ -214,7 +214,6 @@ TEST_F(OGLViewPropertiesTest, ADescriptionCarriesTheSettingsInTableOrderAndReads
 // and each is refused at its line, by name, instead of leaving the view without a camera.
 TEST_F(OGLViewPropertiesTest, ACameraThatIsNotThereOrNoCameraIsAReadError) {
   RegisterComponentClasses();
-  plat::RegisterClass(TOGLView::StaticClass());
   struct Case {
     const char* referent;
     const char* message;

@@ -8,6 +8,7 @@
 
 #include "OGLCameraController.h"
 #include "OGLViewFixture.h"
+#include "Registration.h"
 #include "platform/Description.h"
 
 namespace ogl::testing {
@@ -152,7 +153,6 @@ const plat::ClassInfo& TSharedCameraForm::StaticClass() {
 }
 
 TEST_F(SharedCameraTest, FollowCameraIsReadFromADescriptionAndWrittenBackOnlyWhenSet) {
-  plat::RegisterClass(TOGLView::StaticClass());
   RegisterComponentClasses();
   const std::string text =
       "object Form2: TSharedCameraForm\n"
