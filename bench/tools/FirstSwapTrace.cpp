@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 namespace bench {
 namespace {
@@ -46,8 +47,22 @@ class Reader {
     if (!(fields >> pid)) return true;
     std::string rest;
     std::getline(fields >> std::ws, rest);
-    if (rest.rfind("<... ", 0) == 0) return Finish(TakePending(pid), rest);
+    if (rest.rfind("<... ", 0) == 0) {
+      Finish(TakePending(pid), rest);
+      return true;
+    }
     if (rest.rfind("---", 0) == 0 || rest.rfind("+++", 0) == 0) return true;
+    return Begin(pid, rest);
+  }
+
+  FirstSwapTrace Done(bool reached) {
+    trace_.reachedFirstSwap = reached;
+    return trace_;
+  }
+
+ private:
+  // A call, whole or its first half; false when it is the write of the first swap.
+  bool Begin(long pid, const std::string& rest) {
     const std::size_t paren = rest.find('(');
     if (paren == std::string::npos) return true;
     const Call call{rest.substr(0, paren), rest.substr(paren + 1)};
@@ -58,17 +73,12 @@ class Reader {
     }
     if (rest.find("<unfinished ...>") != std::string::npos) {
       pending_[pid] = call;
-      return true;
+    } else {
+      Finish(call, rest);
     }
-    return Finish(call, rest);
+    return true;
   }
 
-  FirstSwapTrace Done(bool reached) {
-    trace_.reachedFirstSwap = reached;
-    return trace_;
-  }
-
- private:
   // The first half of a call whose second half has come; none when the trace began between them.
   Call TakePending(long pid) {
     auto node = pending_.extract(pid);
@@ -84,17 +94,17 @@ class Reader {
     return IsProbes(call) && call.name == "write" && call.args.find(", \"1 ") != std::string::npos;
   }
 
-  bool Finish(const Call& call, const std::string& line) {
-    if (!OpensFile(call.name)) return true;
+  // A file opened is the program's, or the swap counter's log whose descriptor marks its writes.
+  void Finish(const Call& call, const std::string& line) {
+    if (!OpensFile(call.name)) return;
     const long fd = ResultOf(line);
-    if (fd < 0) return true;
+    if (fd < 0) return;
     const std::string path = FirstString(call.args);
     if (path == swapLog_) {
       logFd_ = fd;
     } else {
       trace_.filesOpened.push_back(path);
     }
-    return true;
   }
 
   std::string swapLog_;
