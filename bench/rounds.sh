@@ -17,13 +17,11 @@ rounds=${OGL_BENCH_ROUNDS:-5}
 callgrind_rounds=${OGL_BENCH_CALLGRIND_ROUNDS:-2}
 seconds=${OGL_BENCH_SECONDS:-10}
 
+# shellcheck source=bench/round-functions.sh
+source "$(dirname "$0")/round-functions.sh"
 bench="$build/bench"
-results="$work/results.tsv"
-mkdir -p "$work"
-: >"$results"
-
-swapcounter=$(find "$build" -name libogl_swapcounter.so -print -quit)
-[ -n "$swapcounter" ] || { echo "rounds.sh: libogl_swapcounter.so is not built" >&2; exit 1; }
+start_results "$work"
+swapcounter=$(find_swapcounter "$build")
 
 # The programs: name, window title, command. demo-pointer is the demo while the pointer
 # moves over its view a thousand times a second.
@@ -36,8 +34,6 @@ declare -A command=([demo]="$build/demo/ogldemo" [baseline]="$bench/ogl_baseline
                     [example-core]="$build/examples/core_triangle/ogl_core_triangle"
                     [baseline-core]="$bench/ogl_baseline_core"
                     [demo-pointer]="$build/demo/ogldemo")
-
-record() { sed "s/^/$1\t/" >>"$results"; }
 
 # Whole process: pace, CPU, wake-ups, start-up, memory, close.
 pace_run() {
@@ -112,31 +108,11 @@ latency_run() {
   "$bench/ogl_input_latency" --presses 200 | record input-latency
 }
 
-# Instructions over 200 frames after 50, all threads, under callgrind. The probe dumps the
-# counts when the frames are done; the run is then stopped.
+# Instructions over 200 frames after 50, all threads, under callgrind.
 callgrind_run() {
   local name=$1
-  local dump="$work/$name.callgrind" done="$work/$name.callgrind-done"
-  rm -f "$dump" "$dump".* "$done"
   # shellcheck disable=SC2086
-  env LD_PRELOAD="$bench/libogl_callgrind_probe.so" OGL_BENCH_WARMUP_SWAPS=50 OGL_BENCH_SWAPS=200 \
-    OGL_BENCH_DONE="$done" valgrind --tool=callgrind --callgrind-out-file="$dump" ${command[$name]} \
-    >"$work/$name.valgrind.log" 2>&1 &
-  local pid=$! waited=0
-  until [ -e "$done" ]; do
-    if ! kill -0 "$pid" 2>/dev/null || [ "$waited" -ge 1800 ]; then
-      echo "rounds.sh: $name: callgrind run ended without its dump (see $work/$name.valgrind.log)" >&2
-      kill "$pid" 2>/dev/null || true
-      return 1
-    fi
-    sleep 1
-    waited=$((waited + 1))
-  done
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  local program=${command[$name]%% *}
-  "$bench/ogl_callgrind_share" --program "$(readlink -f "$program")" --frames 200 "$dump.1" \
-    2>"$work/$name.own-functions" | record "$name"
+  callgrind_frames "$bench" "$work" "$name" 1800 ${command[$name]} | record "$name"
 }
 
 for round in $(seq "$rounds"); do

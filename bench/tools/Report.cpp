@@ -7,7 +7,8 @@
 // after every frame, as the view does), demo-idle and baseline-idle for the runs with the
 // timer off, demo-pointer for the demo with the pointer moving over it (compared with the
 // demo), pointer-cost for that comparison within one run and input-latency for the time from
-// a press to its handler. A figure is the median over the rounds, shown with its range; the
+// a press to its handler; the start-up bench's are startup-demo, startup-baseline and
+// startup-demo-reference. A figure is the median over the rounds, shown with its range; the
 // ratio is the demo's median over the baseline's. Exits 1 when a target is missed.
 #include <algorithm>
 #include <cmath>
@@ -93,6 +94,20 @@ constexpr Row kRows[] = {
      1.0},
     {"press_to_handler_p90_ms", "injected press to OnMouseDown, 90th percentile, ms", "input-latency", "-",
      Target::None, 0},
+    // The start-up bench (run-bench-startup.sh): the demo as shipped beside the baseline, and
+    // its frame beside the reference build of the demo.
+    {"peak_rss_kib", "start-up: peak resident memory, KiB", "startup-demo", "startup-baseline", Target::PlusAtMost,
+     512},
+    {"exec_to_first_swap_ms", "start-up: exec to first swap, ms", "startup-demo", "startup-baseline",
+     Target::RatioAtMost, 1.05},
+    {"syscalls_to_first_swap", "start-up: system calls up to the first swap, every thread", "startup-demo",
+     "startup-baseline", Target::RatioAtMost, 1.5},
+    {"files_opened_before_first_frame", "start-up: files opened before the first frame", "startup-demo",
+     "startup-baseline", Target::PlusAtMost, 10},
+    {"instructions_per_frame", "start-up run: instructions per frame (callgrind)", "startup-demo", "startup-baseline",
+     Target::None, 0},
+    {"instructions_per_frame", "start-up run: instructions per frame, the reference demo in the baseline column",
+     "startup-demo", "startup-demo-reference", Target::RatioAtMost, 1.01},
 };
 
 Samples ReadResults(const std::string& path) {
