@@ -37,6 +37,31 @@ if(TARGET ogl_loader)
   list(APPEND ogl_export_targets ogl_loader)
 endif()
 
+# What the backends of the build need, as their ogl_backend() calls declare it, and what the
+# components (OpenGL, GLU) and the PNG files need besides.
+ogl_backend_requirements("${OGL_BACKENDS}" backend_modules backend_libs OGL_BACKEND_DEPENDENCIES)
+if(WIN32)
+  set(ogl_pc_modules "")
+  set(ogl_pc_libs ${backend_libs} -lglu32 -lopengl32 -lwindowscodecs -lole32)
+  # mingw's C++ runtime linked into the program, as the toolchain file does for CMake builds,
+  # so that it starts without libstdc++, libgcc and winpthread DLLs beside it.
+  if(MINGW)
+    list(APPEND ogl_pc_libs -static)
+  endif()
+else()
+  set(ogl_pc_modules gl glu libpng)
+  set(ogl_pc_libs ${backend_libs})
+endif()
+# OGLLoader.h: a program beyond OpenGL 1.1 calls libepoxy's entry points.
+if(OGL_HAS_LOADER)
+  list(APPEND ogl_pc_modules epoxy)
+endif()
+list(APPEND ogl_pc_modules ${backend_modules})
+list(REMOVE_DUPLICATES ogl_pc_modules)
+list(REMOVE_DUPLICATES ogl_pc_libs)
+list(JOIN ogl_pc_modules " " OGL_PC_REQUIRES)
+list(JOIN ogl_pc_libs " " OGL_PC_SYSTEM_LIBS)
+
 install(DIRECTORY platform/include/platform DESTINATION ${OGL_INSTALL_INCLUDEDIR})
 # FrameReadback.h is the view's own helper for its capture, included by no public header.
 install(DIRECTORY components/ DESTINATION ${OGL_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h"
@@ -58,27 +83,5 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/OGLSceneConfig.cmake ${CMAKE_CURRENT_B
 # (cmake --install --prefix) needs no new configure.
 file(RELATIVE_PATH OGL_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" OGL_PC_TO_PREFIX "${OGL_PC_TO_PREFIX}")
-if(OGL_BACKEND STREQUAL "x11")
-  set(OGL_PC_REQUIRES "x11 xcursor gl glu libpng")
-  set(OGL_PC_SYSTEM_LIBS "")
-else()
-  set(OGL_PC_REQUIRES "")
-  set(OGL_PC_SYSTEM_LIBS "-lglu32 -lopengl32 -lgdi32 -luser32 -lwindowscodecs -lole32")
-  # mingw's C++ runtime linked into the program, as the toolchain file does for CMake builds,
-  # so that it starts without libstdc++, libgcc and winpthread DLLs beside it.
-  if(MINGW)
-    string(APPEND OGL_PC_SYSTEM_LIBS " -static")
-  endif()
-endif()
-if(TARGET platform_egl)
-  string(APPEND OGL_PC_REQUIRES " egl")
-endif()
-# OGLLoader.h: a program beyond OpenGL 1.1 calls libepoxy's entry points.
-if(OGL_HAS_LOADER)
-  string(APPEND OGL_PC_REQUIRES " epoxy")
-endif()
-if("wayland" IN_LIST OGL_BACKENDS)
-  string(APPEND OGL_PC_REQUIRES " wayland-client wayland-egl wayland-cursor libdecor-0 xkbcommon cairo")
-endif()
 configure_file(cmake/oglscene.pc.in ${CMAKE_CURRENT_BINARY_DIR}/oglscene.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/oglscene.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
