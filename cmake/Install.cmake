@@ -28,9 +28,18 @@ set_target_properties(platform_png PROPERTIES OUTPUT_NAME oglscene_png)
 set_target_properties(platform_backends PROPERTIES OUTPUT_NAME oglscene_backends)
 list(APPEND ogl_export_targets platform_backends platform_png ogl_components)
 set_target_properties(ogl_components PROPERTIES OUTPUT_NAME oglscene_components)
+set(ogl_components_target ogl_components)
+set(OGL_PC_LIBS "-loglscene_components -loglscene_png ${OGL_PC_BACKEND_LIBS} -loglscene_platform")
+# A shared build exports its two shared libraries instead (cmake/SharedLibraries.cmake),
+# which bring what they link themselves.
+if(BUILD_SHARED_LIBS)
+  set(ogl_export_targets oglscene_platform oglscene_backends oglscene_components)
+  set(ogl_components_target oglscene_components)
+  set(OGL_PC_LIBS "-loglscene_components -loglscene_platform")
+endif()
 # In the build tree each program brings its own OpenGL (tests bring a recording one);
 # installed, the components ask for the system's.
-target_link_libraries(ogl_components INTERFACE "$<INSTALL_INTERFACE:OpenGL::GL>" "$<INSTALL_INTERFACE:OpenGL::GLU>")
+target_link_libraries(${ogl_components_target} INTERFACE "$<INSTALL_INTERFACE:OpenGL::GL>" "$<INSTALL_INTERFACE:OpenGL::GLU>")
 set(OGL_HAS_LOADER FALSE)
 if(TARGET ogl_loader)
   set(OGL_HAS_LOADER TRUE)
@@ -61,6 +70,16 @@ list(REMOVE_DUPLICATES ogl_pc_modules)
 list(REMOVE_DUPLICATES ogl_pc_libs)
 list(JOIN ogl_pc_modules " " OGL_PC_REQUIRES)
 list(JOIN ogl_pc_libs " " OGL_PC_SYSTEM_LIBS)
+# A shared library brings its window systems and libpng itself: a program asks only for the
+# OpenGL that its own calls and the components' need, and the loader's libepoxy.
+if(BUILD_SHARED_LIBS)
+  set(OGL_PC_REQUIRES "gl glu")
+  if(OGL_HAS_LOADER)
+    string(APPEND OGL_PC_REQUIRES " epoxy")
+  endif()
+  set(OGL_PC_SYSTEM_LIBS "")
+  set(OGL_BACKEND_DEPENDENCIES "")
+endif()
 
 install(DIRECTORY platform/include/platform DESTINATION ${OGL_INSTALL_INCLUDEDIR})
 # FrameReadback.h is the view's own helper for its capture, included by no public header.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "OGLFormat.h"
+#include "platform/Export.h"
 
 namespace ogl {
 
@@ -20,16 +21,16 @@ inline constexpr TFormatPart kFallbackOrder[] = {fpSamples, fpSRGB, fpStencilBit
 // sRGB, no stencil bits, no alpha bits, 16 depth bits and then none, the next older version of
 // 4.6 to 4.0, 3.3 to 3.0, 2.1, 2.0, 1.5 to 1.2 (a core profile no older than 3.2). Nothing when
 // the part has nothing left to give.
-[[nodiscard]] std::optional<TOGLFormat> GiveUpStep(const TOGLFormat& request, TFormatPart part);
+[[nodiscard]] OGLSCENE_API std::optional<TOGLFormat> GiveUpStep(const TOGLFormat& request, TFormatPart part);
 
 // One step of the fallback order.
-struct TFallbackStep {
+struct OGLSCENE_API TFallbackStep {
   TOGLFormat Request;   // the request after the step
   TFormatPart GivenUp;  // the part it gave a step of
 };
 
 // The request after `request` in the fallback order: the first part, in TFormatPart's order,
 // that still has something to give, one step less demanding. Nothing at the order's end.
-[[nodiscard]] std::optional<TFallbackStep> NextFallback(const TOGLFormat& request);
+[[nodiscard]] OGLSCENE_API std::optional<TFallbackStep> NextFallback(const TOGLFormat& request);
 
 }  // namespace ogl

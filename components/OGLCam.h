@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OGLClass.h"
+#include "platform/Export.h"
 
 namespace ogl {
 
@@ -33,7 +34,7 @@ namespace ogl {
 // down -Z with +Y up; a positive Y turns the view to the right (towards +X), a positive X
 // tilts it down, a positive Z rolls the picture counter-clockwise. ViewAngle is the
 // vertical field of view; the aspect is the view's client width over its height.
-class TOGLCamera : public TOGLComponent {
+class OGLSCENE_API TOGLCamera : public TOGLComponent {
   PLAT_CLASS(TOGLCamera, TOGLComponent)
 
  public:

@@ -50,6 +50,7 @@
 #include "OGLView.h"
 #include "OrbitPose.h"
 #include "platform/Event.h"
+#include "platform/Export.h"
 #include "platform/InputListener.h"
 #include "platform/Timer.h"
 
@@ -73,7 +74,7 @@ inline constexpr plat::TShiftState kModifierKeys = plat::ssShift | plat::ssAlt |
 // A component that moves a camera about a target as a person drives it with the mouse, the
 // wheel and the keyboard; see the file's comment for the orbit and for how input reaches it.
 // OnChange (of TOGLComponent) reports each change of a setting and each move of the camera.
-class TOGLCameraController : public TOGLComponent {
+class OGLSCENE_API TOGLCameraController : public TOGLComponent {
   PLAT_CLASS(TOGLCameraController, TOGLComponent)
 
  public:

@@ -9,6 +9,7 @@
 #include "platform/ClassInfo.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Export.h"
 #include "platform/Types.h"
 
 namespace ogl {
@@ -32,7 +33,7 @@ inline constexpr plat::EnumType kQualityType{"TQuality", kQualityIdentifiers};
 [[nodiscard]] inline bool SinglesDiffer(float a, float b) { return a < b || a > b; }
 
 // A value object that its owner creates, binds to its own PropertyChanged and keeps.
-class TOGLProperty : public plat::TPersistent {
+class OGLSCENE_API TOGLProperty : public plat::TPersistent {
   PLAT_CLASS(TOGLProperty, plat::TPersistent)
 
  public:
@@ -61,7 +62,7 @@ class TOGLProperty : public plat::TPersistent {
 
 // A non-visual scene component; it reports its own changes and those of the property
 // objects it owns (through PropertyChanged) to the one listener bound to OnChange.
-class TOGLComponent : public plat::TComponent {
+class OGLSCENE_API TOGLComponent : public plat::TComponent {
   PLAT_CLASS(TOGLComponent, plat::TComponent)
 
  public:
@@ -89,7 +90,7 @@ class TOGLComponent : public plat::TComponent {
 };
 
 // Three single-precision coordinates; each setter reports an effective change once.
-class TOGLVector : public TOGLProperty {
+class OGLSCENE_API TOGLVector : public TOGLProperty {
   PLAT_CLASS(TOGLVector, TOGLProperty)
 
  public:
@@ -122,17 +123,17 @@ class TOGLVector : public TOGLProperty {
 };
 
 // Scene coordinates.
-class TOGLPosition : public TOGLVector {
+class OGLSCENE_API TOGLPosition : public TOGLVector {
   PLAT_CLASS(TOGLPosition, TOGLVector)
 };
 
 // Angles about the X, Y and Z axes, in degrees.
-class TOGLRotation : public TOGLVector {
+class OGLSCENE_API TOGLRotation : public TOGLVector {
   PLAT_CLASS(TOGLRotation, TOGLVector)
 };
 
 // A colour setting of a view (its ambient light, its fog).
-class TOGLColor : public TOGLProperty {
+class OGLSCENE_API TOGLColor : public TOGLProperty {
   PLAT_CLASS(TOGLColor, TOGLProperty)
 
  public:
@@ -149,7 +150,7 @@ class TOGLColor : public TOGLProperty {
 };
 
 // The coordinate axes that a view draws.
-class TOGLCoordinates : public TOGLProperty {
+class OGLSCENE_API TOGLCoordinates : public TOGLProperty {
   PLAT_CLASS(TOGLCoordinates, TOGLProperty)
 
  public:
@@ -187,7 +188,7 @@ class TOGLCoordinates : public TOGLProperty {
 
 // The fog settings of a view. Its colour object is its own and nobody listens to it: only
 // SetColor reports, as a change of the fog.
-class TOGLFog : public TOGLProperty {
+class OGLSCENE_API TOGLFog : public TOGLProperty {
   PLAT_CLASS(TOGLFog, TOGLProperty)
 
  public:
@@ -235,6 +236,6 @@ class TOGLFog : public TOGLProperty {
 
 // The colour's red, green and blue bytes as OpenGL components in [0, 1]; alpha is 1.0.
 // The top byte is ignored, so a system colour is not looked up.
-void ColorToGL(const TOGLColor& color, float& red, float& green, float& blue, float& alpha);
+OGLSCENE_API void ColorToGL(const TOGLColor& color, float& red, float& green, float& blue, float& alpha);
 
 }  // namespace ogl

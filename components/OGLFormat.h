@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/ClassInfo.h"
+#include "platform/Export.h"
 
 namespace ogl {
 
@@ -27,7 +28,7 @@ inline constexpr int kSwapIntervalNotAsked = std::numeric_limits<int>::min();
 // A rendering context's format, field for field what the view's properties of the same names
 // ask for (TOGLView holds its request as one) and what the system gave
 // (TOGLView::ActualFormat).
-struct TOGLFormat {
+struct OGLSCENE_API TOGLFormat {
   int ColorBits = 0;                                 // red, green and blue together
   int AlphaBits = 0;                                 // alpha bits
   int DepthBits = 0;                                 // depth bits

@@ -20,6 +20,7 @@
 #include "platform/ClassInfo.h"
 #include "platform/Control.h"
 #include "platform/Event.h"
+#include "platform/Export.h"
 #include "platform/Image.h"
 #include "platform/Types.h"
 
@@ -52,7 +53,7 @@ using TOGLMatrix = std::array<float, 16>;
 
 // A control that draws a scene with OpenGL through its camera; see the file's comment, and
 // TOGLCamera for how the scene is placed.
-class TOGLView : public plat::TCustomControl {
+class OGLSCENE_API TOGLView : public plat::TCustomControl {
   PLAT_CLASS(TOGLView, plat::TCustomControl)
 
  public:

@@ -4,10 +4,12 @@
 // terms.
 #pragma once
 
+#include "platform/Export.h"
+
 namespace ogl::orbit {
 
 // A point or a direction in world coordinates.
-struct Vec3 {
+struct OGLSCENE_API Vec3 {
   // The coordinates along the world's axes; +Y is up.
   // @{
   double x = 0.0;
@@ -26,23 +28,23 @@ struct Vec3 {
 
 // The dot product, and the Euclidean length.
 // @{
-[[nodiscard]] double Dot(const Vec3& a, const Vec3& b);
-[[nodiscard]] double Length(const Vec3& a);
+[[nodiscard]] OGLSCENE_API double Dot(const Vec3& a, const Vec3& b);
+[[nodiscard]] OGLSCENE_API double Length(const Vec3& a);
 // @}
 
 // The world directions of the eye's +X (right), +Y (up) and -Z (forward) for a camera
 // rotation in degrees, which the view applies as Rz(z) · Rx(x) · Ry(y) to world directions.
-struct EyeAxes {
+struct OGLSCENE_API EyeAxes {
   Vec3 right;    // the eye's +X, unit length
   Vec3 up;       // the eye's +Y, unit length
   Vec3 forward;  // the eye's -Z, where it looks, unit length
 };
 // The eye's axes for the camera's rotation Y (`yaw`), X (`pitch`) and Z (`roll`), in degrees.
-[[nodiscard]] EyeAxes AxesOf(double yaw, double pitch, double roll);
+[[nodiscard]] OGLSCENE_API EyeAxes AxesOf(double yaw, double pitch, double roll);
 
 // Where the camera stands and looks: `distance` in front of the eye lies `target`. Yaw is
 // the camera's rotation Y, pitch its rotation X, both in degrees.
-struct Pose {
+struct OGLSCENE_API Pose {
   Vec3 target;                                                 // the point looked at
   double distance = 1.0;                                       // from the eye to the target
   double yaw = 0.0;                                            // positive turns the view to the right
@@ -52,13 +54,14 @@ struct Pose {
 
 // Where the eye stands: `distance` back from the target along the line of sight. The roll
 // turns the picture about that line, so it plays no part.
-[[nodiscard]] Vec3 EyePosition(const Pose& pose);
+[[nodiscard]] OGLSCENE_API Vec3 EyePosition(const Pose& pose);
 // The pose that looks from `eye` at `target`; `yawOnPole` serves where straight up or down
 // leaves the yaw open, and a zero distance keeps `yawOnPole` and `pitchWhenOnTarget`.
-[[nodiscard]] Pose PoseLookingAt(const Vec3& eye, const Vec3& target, double yawOnPole, double pitchWhenOnTarget);
+[[nodiscard]] OGLSCENE_API Pose PoseLookingAt(const Vec3& eye, const Vec3& target, double yawOnPole,
+                                              double pitchWhenOnTarget);
 
 // The lens and the picture: the vertical field of view in degrees and the client size.
-struct Lens {
+struct OGLSCENE_API Lens {
   double viewAngle = 45.0;  // as TOGLCamera::ViewAngle
   // The client size in pixels, at least 1.
   // @{
@@ -73,22 +76,22 @@ struct Lens {
 
 // The world direction through client point (x, y) in pixels, from the client area's top-left
 // corner, y downwards, scaled so that its component along `axes.forward` is 1.
-[[nodiscard]] Vec3 RayThroughPoint(const EyeAxes& axes, const Lens& lens, double x, double y);
+[[nodiscard]] OGLSCENE_API Vec3 RayThroughPoint(const EyeAxes& axes, const Lens& lens, double x, double y);
 // The same through the centre of client pixel (x, y).
-[[nodiscard]] Vec3 RayThroughPixel(const EyeAxes& axes, const Lens& lens, int x, int y);
+[[nodiscard]] OGLSCENE_API Vec3 RayThroughPixel(const EyeAxes& axes, const Lens& lens, int x, int y);
 
 // Moves the eye along `ray` (as RayThroughPixel gives it) so that the distance becomes
 // `distance`: every point on the ray stays under its pixel.
-[[nodiscard]] Pose DollyAlong(const Pose& pose, const Vec3& ray, double distance);
+[[nodiscard]] OGLSCENE_API Pose DollyAlong(const Pose& pose, const Vec3& ray, double distance);
 
 // `turned` (the angles of `from` changed) with its target moved so that the camera turns
 // about `pivot` instead: the pivot keeps its place in the picture.
-[[nodiscard]] Pose TurnAbout(const Pose& from, const Pose& turned, const Vec3& pivot);
+[[nodiscard]] OGLSCENE_API Pose TurnAbout(const Pose& from, const Pose& turned, const Vec3& pivot);
 
 // Moves `current` towards `goal` by `fraction` (0 to 1): linearly in target and angles,
 // geometrically in distance.
-[[nodiscard]] Pose Approach(const Pose& current, const Pose& goal, double fraction);
+[[nodiscard]] OGLSCENE_API Pose Approach(const Pose& current, const Pose& goal, double fraction);
 // Whether the rest of the way is too small to see.
-[[nodiscard]] bool CloseEnough(const Pose& current, const Pose& goal);
+[[nodiscard]] OGLSCENE_API bool CloseEnough(const Pose& current, const Pose& goal);
 
 }  // namespace ogl::orbit

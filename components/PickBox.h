@@ -6,11 +6,12 @@
 #include <optional>
 
 #include "PickRay.h"
+#include "platform/Export.h"
 
 namespace ogl::pick {
 
 // The closed box from `min` to `max`; empty (every ray misses it) until a point is added.
-struct Box {
+struct OGLSCENE_API Box {
   // The smallest corner.
   Vec3 min{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
            std::numeric_limits<double>::infinity()};
@@ -30,7 +31,7 @@ struct Box {
 };
 
 // The parameters of a ray where it enters and leaves a box, enter <= exit.
-struct Span {
+struct OGLSCENE_API Span {
   // Where the ray comes into the box.
   double enter = 0.0;
   // Where it goes out.
@@ -40,7 +41,7 @@ struct Span {
 // The part of the ray with 0 <= t <= `limit` inside the box, its faces included: from a point
 // inside, `enter` is 0; a ray that runs along a face touches it. Nothing when the ray misses.
 // The direction need not have unit length; a zero direction meets the box only from inside.
-[[nodiscard]] std::optional<Span> RayBoxSpan(const Ray& ray, const Box& box,
-                                             double limit = std::numeric_limits<double>::infinity());
+[[nodiscard]] OGLSCENE_API std::optional<Span> RayBoxSpan(const Ray& ray, const Box& box,
+                                                          double limit = std::numeric_limits<double>::infinity());
 
 }  // namespace ogl::pick

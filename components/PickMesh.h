@@ -10,15 +10,17 @@
 #include <vector>
 
 #include "PickBox.h"
+#include "platform/Export.h"
 
 namespace ogl::pick {
 
 // Where a ray meets the triangle (a, b, c), either face, its edges included: the parameter t
 // >= 0 of the point. Nothing for a miss and for a ray in the triangle's plane.
-[[nodiscard]] std::optional<double> RayTriangle(const Ray& ray, const Vec3& a, const Vec3& b, const Vec3& c);
+[[nodiscard]] OGLSCENE_API std::optional<double> RayTriangle(const Ray& ray, const Vec3& a, const Vec3& b,
+                                                             const Vec3& c);
 
 // The triangle a ray meets first and the ray's parameter there.
-struct MeshHit {
+struct OGLSCENE_API MeshHit {
   // The triangle's number in the mesh.
   std::size_t triangle = 0;
   // The ray's parameter at the hit.
@@ -28,7 +30,7 @@ struct MeshHit {
 // Triangles indexed into a vertex list, with a hierarchy of boxes over them (split at the
 // median of the triangles' centres along the longest axis), so that a pick visits only the
 // boxes the ray passes through, nearest first.
-class TPickMesh {
+class OGLSCENE_API TPickMesh {
  public:
   // `positions` holds x, y and z of each vertex; `indices` three vertex numbers per
   // triangle, each below the number of vertices. Builds the hierarchy.

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "PickMesh.h"
+#include "platform/Export.h"
 
 namespace ogl::pick {
 
@@ -21,7 +22,7 @@ inline constexpr Matrix kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0
 
 // A shared mesh and where it stands: world = Transform · object. The ray is taken into the
 // object's space, so a mesh's hierarchy is built once however it is placed.
-class TPickObject {
+class OGLSCENE_API TPickObject {
  public:
   // `mesh` placed by `transform`.
   explicit TPickObject(std::shared_ptr<const TPickMesh> mesh, const Matrix& transform = kIdentity);
@@ -48,7 +49,7 @@ class TPickObject {
 
 // What a pick met: which object, which of its mesh's triangles, how far along the ray, and
 // the point in world coordinates.
-struct PickHit {
+struct OGLSCENE_API PickHit {
   // The object's number among those picked from.
   std::size_t object = 0;
   // The triangle's number in the object's mesh.
@@ -61,6 +62,6 @@ struct PickHit {
 
 // The nearest hit of `ray` among `objects` (skipping those whose world box lies behind a
 // nearer hit); nothing when it meets none.
-[[nodiscard]] std::optional<PickHit> PickNearest(std::span<const TPickObject> objects, const Ray& ray);
+[[nodiscard]] OGLSCENE_API std::optional<PickHit> PickNearest(std::span<const TPickObject> objects, const Ray& ray);
 
 }  // namespace ogl::pick

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "OrbitPose.h"
+#include "platform/Export.h"
 
 namespace ogl::pick {
 
@@ -11,7 +12,7 @@ using Vec3 = orbit::Vec3;
 // The points origin + t · direction for t >= 0. A ray that a view gives is in world
 // coordinates, starts on the camera's near plane and has a direction of unit length, so t is
 // the distance from the origin.
-struct Ray {
+struct OGLSCENE_API Ray {
   // Where the ray starts.
   Vec3 origin;
   // Where it goes.

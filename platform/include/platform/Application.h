@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Component.h"
+#include "platform/Export.h"
 
 namespace plat {
 
@@ -13,11 +14,11 @@ class Backend;
 class TForm;
 // The window system's own backend, picked from those the program was built with (see
 // platform/Backend.h).
-std::unique_ptr<Backend> CreateSystemBackend();
+OGLSCENE_API std::unique_ptr<Backend> CreateSystemBackend();
 
 // The program's application object (Application): its forms, its message loop and its error
 // report. RunApplication makes it; a program does not.
-class TApplication : public TComponent {
+class OGLSCENE_API TApplication : public TComponent {
   PLAT_CLASS(TApplication, TComponent)
 
  public:
@@ -78,13 +79,13 @@ class TApplication : public TComponent {
 };
 
 // The application object; it exists while RunApplication runs.
-extern TApplication* Application;
+extern OGLSCENE_API TApplication* Application;
 
 // Runs a program: installs the backend that `createBackend` makes unless one is installed,
 // creates the application object, runs `body`, reports an error that escapes it, destroys
 // the application with its forms and returns the exit status: 0, or 1 after an unhandled
 // error. A backend that cannot start (no display) ends it with status 1 and a diagnostic.
-int RunApplicationWith(std::unique_ptr<Backend> (*createBackend)(), void (*body)());
+OGLSCENE_API int RunApplicationWith(std::unique_ptr<Backend> (*createBackend)(), void (*body)());
 
 // RunApplicationWith the window system's own backend. Inline, so that the reference to the
 // backend library comes from the program and not from the class library.

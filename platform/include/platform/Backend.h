@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "platform/Event.h"
+#include "platform/Export.h"
 #include "platform/Types.h"
 
 namespace plat {
@@ -25,7 +26,7 @@ namespace plat {
 // FocusChanged) comes in the order the user made it, through the message loop, before paints
 // and ticks; its places are in the window's client pixels, and `shift` is the state after
 // the event.
-class WindowSink {
+class OGLSCENE_API WindowSink {
  public:
   virtual ~WindowSink() = default;
   // The window exists and `window` is its handle; sent once, before CreateNativeWindow returns.
@@ -102,7 +103,7 @@ class WindowSink {
 };
 
 // What a timer started with Backend::SetTimer reports to its owner.
-class TimerSink {
+class OGLSCENE_API TimerSink {
  public:
   virtual ~TimerSink() = default;
   // A tick, through the message loop; see Backend::SetTimer.
@@ -110,7 +111,7 @@ class TimerSink {
 };
 
 // What a control asks for when its native window is created.
-struct WindowParams {
+struct OGLSCENE_API WindowParams {
   // The caption, UTF-8; a top-level window shows it.
   std::string caption;
   // The window styles (WS_*) and extended styles (WS_EX_*).
@@ -138,7 +139,7 @@ struct WindowParams {
 // Where an operation does not say what 0 means, an unknown handle or device context (0,
 // never made, or destroyed) changes nothing and gives 0, false or an empty value. What
 // happens is reported to the sinks: a backend never calls a program's handler itself.
-class Backend {
+class OGLSCENE_API Backend {
  public:
   Backend() = default;
   Backend(const Backend&) = delete;
@@ -356,18 +357,18 @@ class Backend {
 };
 
 // The backend in use. Raises Exception when none is installed.
-Backend& CurrentBackend();
+OGLSCENE_API Backend& CurrentBackend();
 // Whether a backend is installed.
-[[nodiscard]] bool BackendInstalled();
+[[nodiscard]] OGLSCENE_API bool BackendInstalled();
 // Installs `backend`, replacing and destroying the previous one; nullptr uninstalls.
-void InstallBackend(std::unique_ptr<Backend> backend);
+OGLSCENE_API void InstallBackend(std::unique_ptr<Backend> backend);
 
 // A backend compiled into the program: its name (x11, win32, ...), how to start it, and
 // whether it is the last resort (headless), on which a program runs only when no window system
 // can. `open` raises Exception, saying why, when the backend cannot run here, and
 // EWindowSystemAbsent when the environment names no such window system at all (no
 // WAYLAND_DISPLAY, no DISPLAY).
-struct BackendEntry {
+struct OGLSCENE_API BackendEntry {
   // The name, as OGL_PLATFORM and the diagnostics give it.
   std::string_view name;
   // Starts the backend, or raises saying why it cannot.
@@ -387,11 +388,11 @@ struct BackendEntry {
 // Exception naming the backends built in when `forced` is none of them, the reason when the
 // forced one cannot start, and every reason when none can (for a last resort not asked for,
 // how to ask).
-std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> compiledIn, const char* forced);
+OGLSCENE_API std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> compiledIn, const char* forced);
 
 // The window system's own backend: ChooseBackend over the backends that the build compiled
 // in, forced by the environment variable OGL_PLATFORM. Defined by the library that holds the
 // table of backends (OGLScene::backends); test programs link the testing backend's instead.
-std::unique_ptr<Backend> CreateSystemBackend();
+OGLSCENE_API std::unique_ptr<Backend> CreateSystemBackend();
 
 }  // namespace plat

@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "platform/Event.h"
+#include "platform/Export.h"
 
 namespace plat {
 
@@ -36,7 +37,7 @@ enum class PropertyKind : unsigned char {
 };
 
 // The identifiers of an enumeration, ordinal = index.
-struct EnumType {
+struct OGLSCENE_API EnumType {
   std::string_view name;                          // the type's name, for the messages of a reader
   std::span<const std::string_view> identifiers;  // matched without regard to case
 };
@@ -52,7 +53,7 @@ struct ClassInfo;
 // One entry of a property table. Built by the *Property helpers below, never by hand: each
 // takes the class's getter and setter as template arguments (&Self::Color, &Self::SetColor)
 // and the property's name in a description.
-struct PropertyInfo {
+struct OGLSCENE_API PropertyInfo {
   std::string_view name;                       // matched without regard to case
   PropertyKind kind = PropertyKind::Integer;   // what the property holds
   const EnumType* enumType = nullptr;          // Boolean, Enumeration and Set
@@ -86,14 +87,14 @@ struct PropertyInfo {
 };
 
 // A component field of a form, filled with the object of that name when a description is read.
-struct FieldInfo {
+struct OGLSCENE_API FieldInfo {
   std::string_view name;                             // the component's name, without regard to case
   const ClassInfo& (*fieldClass)();                  // the class the object must have
   void (*set)(TComponent& form, TComponent* value);  // stores the object in the form's field
 };
 
 // A handler of a form that a description binds by name.
-struct HandlerInfo {
+struct OGLSCENE_API HandlerInfo {
   std::string_view name;                  // the method's name, without regard to case
   const void* eventSignature;             // identifies the TEvent type; only an event of that type binds it
   ErasedEvent (*bind)(TComponent& form);  // the method bound to `form`
@@ -102,7 +103,7 @@ struct HandlerInfo {
 // The run-time description of a class, which PLAT_CLASS declares and PLAT_DEFINE_CLASS
 // defines: its name, its parent's, its property table and, for a form, its component fields
 // and handlers. The persistence mechanism creates objects by class name through it.
-struct ClassInfo {
+struct OGLSCENE_API ClassInfo {
   std::string_view name;                       // the class's name, as descriptions give it
   const ClassInfo* parent = nullptr;           // nullptr for TObject alone
   std::span<const PropertyInfo> properties{};  // this class's own, in declaration order
@@ -134,7 +135,7 @@ struct ClassInfo {
 };
 
 // Compares names as the persistence mechanism does: without regard to ASCII case.
-bool SameName(std::string_view a, std::string_view b);
+OGLSCENE_API bool SameName(std::string_view a, std::string_view b);
 
 // Declares the class's run-time description; put it first in the class body, and define the
 // description with PLAT_DEFINE_CLASS (or by hand, with DescribeClass).
@@ -167,7 +168,7 @@ template <auto Getter>
 using ValueOf = std::remove_cvref_t<typename Member<decltype(Getter)>::Value>;
 
 template <class T>
-inline constexpr char kEventSignatureTag = 0;
+OGLSCENE_API inline constexpr char kEventSignatureTag = 0;
 
 template <auto Getter, auto Setter>
 constexpr void SetOrdinalAccess(PropertyInfo& p) {
@@ -390,7 +391,7 @@ inline constexpr ReadFromDescriptionMark kReadFromDescription{};
 
 // One entry of a class description as PLAT_DEFINE_CLASS lists them: a property, a component
 // field, a handler or the mark. Converts from each, so that the list needs no wrapping.
-struct ClassEntry {
+struct OGLSCENE_API ClassEntry {
   // Which of the four the entry is.
   enum class Kind : unsigned char { Property, Field, Handler, Mark };
   // An entry of each kind, converted from what the list gives.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Export.h"
 #include "platform/Persistent.h"
 
 namespace plat {
@@ -24,7 +25,7 @@ enum class TOperation : unsigned char { opInsert, opRemove };
 // An object with a name and an owner, that owns others: it destroys what it owns, the last
 // created first, and tells those concerned of insertions and removals through Notification.
 // A description creates components and finds them by name.
-class TComponent : public TPersistent {
+class OGLSCENE_API TComponent : public TPersistent {
   PLAT_CLASS(TComponent, TPersistent)
 
  public:
@@ -142,6 +143,6 @@ class TComponent : public TPersistent {
 };
 
 // Destroys a component the way its owner would: BeforeDestruction, then delete.
-void Free(TComponent* component);
+OGLSCENE_API void Free(TComponent* component);
 
 }  // namespace plat

@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Cursors.h"
 #include "platform/Event.h"
+#include "platform/Export.h"
 #include "platform/Layout.h"
 #include "platform/Types.h"
 
@@ -22,13 +23,13 @@ class TInputListener;
 // others leave; and their identifiers in a description.
 // @{
 enum TAlign : unsigned char { alNone, alTop, alBottom, alLeft, alRight, alClient };
-extern const EnumType kAlignType;
+extern OGLSCENE_API const EnumType kAlignType;
 // @}
 
 // What every control has: bounds in its parent, colour, visibility, alignment and anchors,
 // the pointer's shape and the mouse events. The controls of this library are TWinControls,
 // each with a native window of its own.
-class TControl : public TComponent {
+class OGLSCENE_API TControl : public TComponent {
   PLAT_CLASS(TControl, TComponent)
 
  public:
@@ -274,7 +275,7 @@ class TControl : public TComponent {
 
 // The record that the window-creation-parameters hook fills before a native window is made;
 // TWinControl::CreateParams fills it from the control.
-struct TCreateParams {
+struct OGLSCENE_API TCreateParams {
   // The title, which a top-level window shows.
   std::string Caption;
   // The window styles (WS_*) and extended styles (WS_EX_*).
@@ -301,7 +302,7 @@ struct TCreateParams {
 // A control with a native window of its own, made when it is first needed, that holds child
 // controls and lays them out, takes the keyboard focus and hears the keys. A derived class
 // shapes its window in CreateParams and answers the window system in the protected hooks.
-class TWinControl : public TControl {
+class OGLSCENE_API TWinControl : public TControl {
   PLAT_CLASS(TWinControl, TControl)
 
  public:
@@ -506,7 +507,7 @@ class TWinControl : public TControl {
 };
 
 // The drawing surface bound to a control while it paints.
-class TCanvas {
+class OGLSCENE_API TCanvas {
  public:
   // The device context of the paint in progress, 0 outside it; the control sets it around
   // its Paint.
@@ -521,7 +522,7 @@ class TCanvas {
 
 // A window control that paints itself: a derived class overrides Paint and draws there,
 // through Canvas.
-class TCustomControl : public TWinControl {
+class OGLSCENE_API TCustomControl : public TWinControl {
   PLAT_CLASS(TCustomControl, TWinControl)
 
  public:

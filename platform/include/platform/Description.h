@@ -61,13 +61,14 @@
 #include <string_view>
 
 #include "platform/ClassInfo.h"
+#include "platform/Export.h"
 
 namespace plat {
 
 class TComponent;
 
 // Writes `root` and the components it owns, nested under their parent components.
-std::string WriteDescription(const TComponent& root);
+OGLSCENE_API std::string WriteDescription(const TComponent& root);
 
 // Applies `text` to `root`: the root's settings, then each child entry in stored order
 // (constructed with `root` as owner, named, its field filled, parented, then its settings
@@ -76,26 +77,26 @@ std::string WriteDescription(const TComponent& root);
 // entry, the setting and the line of `sourceName` on malformed or unknown input and on every
 // setting that cannot be applied, a reference that names no component or one of another
 // class among them.
-void ReadDescription(TComponent& root, std::string_view text, std::string_view sourceName);
+OGLSCENE_API void ReadDescription(TComponent& root, std::string_view text, std::string_view sourceName);
 
 // Descriptions compiled into the program, by resource name (the form class name in capitals),
 // compared without regard to case. Registering a name again replaces its text; a view that
 // FindDescription gave out for that name is then no longer valid.
-void RegisterDescription(std::string_view name, std::string_view text);
+OGLSCENE_API void RegisterDescription(std::string_view name, std::string_view text);
 // The text registered under `name`, or nothing.
-[[nodiscard]] std::optional<std::string_view> FindDescription(std::string_view name);
+[[nodiscard]] OGLSCENE_API std::optional<std::string_view> FindDescription(std::string_view name);
 
 // Registers a description when a static object of this type is built, before main:
 //   const plat::DescriptionRegistration kForm{"TMAINFORM", "object MainForm: TMainForm ... end"};
-struct DescriptionRegistration {
+struct OGLSCENE_API DescriptionRegistration {
   // RegisterDescription(name, text).
   DescriptionRegistration(std::string_view name, std::string_view text) { RegisterDescription(name, text); }
 };
 
 // Classes that a description can construct by name, compared without regard to case; a later
 // registration under the same name replaces the earlier one.
-void RegisterClass(const ClassInfo& cls);
+OGLSCENE_API void RegisterClass(const ClassInfo& cls);
 // The class registered under `name`, or nullptr.
-[[nodiscard]] const ClassInfo* FindClass(std::string_view name);
+[[nodiscard]] OGLSCENE_API const ClassInfo* FindClass(std::string_view name);
 
 }  // namespace plat

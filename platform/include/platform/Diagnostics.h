@@ -6,12 +6,14 @@
 
 #include <string_view>
 
+#include "platform/Export.h"
+
 namespace plat {
 
 // What every line that WriteDiagnostic writes starts with.
 inline constexpr std::string_view kDiagnosticPrefix = "ogl: ";
 
 // Writes `message` to standard error, each of its lines behind the prefix, and flushes.
-void WriteDiagnostic(std::string_view message);
+OGLSCENE_API void WriteDiagnostic(std::string_view message);
 
 }  // namespace plat

@@ -1,12 +1,14 @@
 // Bound-method events: a target object and a function, copied by value, never allocating.
 #pragma once
 
+#include "platform/Export.h"
+
 namespace plat {
 
 class TObject;
 
 // The type-erased form of any event, as stored in handler tables and compared by the writer.
-struct ErasedEvent {
+struct OGLSCENE_API ErasedEvent {
   // The bound object and the function, its type erased; both null for an unassigned event.
   // @{
   void* target = nullptr;
@@ -19,7 +21,7 @@ struct ErasedEvent {
 // A handler taking `Args...`: a target object and a function that calls the bound method on
 // it. Small enough to copy by value into every control, and it allocates nothing.
 template <class... Args>
-class TEvent {
+class OGLSCENE_API TEvent {
  public:
   // The function part: it gets the target back with the event's arguments.
   using Code = void (*)(void* target, Args...);
@@ -76,7 +78,7 @@ enum TShiftStateFlag : TShiftState {
 };
 
 // A point in client pixels of a control.
-struct TPoint {
+struct OGLSCENE_API TPoint {
   // Right of and below the client area's top-left corner.
   // @{
   int X = 0;

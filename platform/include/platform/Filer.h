@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/Export.h"
+
 namespace plat {
 
 class TReader;
@@ -19,7 +21,7 @@ using WriterProc = std::function<void(TWriter&)>;
 
 // What DefineExtraValues is given while its object is read or written: the class names its
 // extra values here, and the filer runs the reader or the writer that each one comes with.
-class TFiler {
+class OGLSCENE_API TFiler {
  public:
   TFiler() = default;
   TFiler(const TFiler&) = delete;
@@ -34,7 +36,7 @@ class TFiler {
 
 // The filer of a description being read; it hands the value of the matching extra value to
 // that value's reader. A value of the wrong type fails the reading with EReadError.
-class TReader : public TFiler {
+class OGLSCENE_API TReader : public TFiler {
  public:
   // The stored value, rounded once to the nearest single.
   virtual float ReadSingle() = 0;
@@ -43,7 +45,7 @@ class TReader : public TFiler {
 };
 
 // The filer of a description being written; a writer puts its value here.
-class TWriter : public TFiler {
+class OGLSCENE_API TWriter : public TFiler {
  public:
   // Writes the value as the shortest decimal that reads back to the same bits, which is
   // what an exact widening to extended precision would carry.
@@ -54,6 +56,6 @@ class TWriter : public TFiler {
 
 // Registers `field` as an extra single-precision value `name`, always written: the reader
 // stores straight into the field, with no setter, comparison or report.
-void DefineSingle(TFiler& filer, std::string_view name, float& field);
+OGLSCENE_API void DefineSingle(TFiler& filer, std::string_view name, float& field);
 
 }  // namespace plat

@@ -4,17 +4,18 @@
 #include <string>
 
 #include "platform/Control.h"
+#include "platform/Export.h"
 
 namespace plat {
 
 // The styles of a font, one bit each in TFont::Style, and their identifiers in a description.
 // @{
 enum TFontStyle : unsigned char { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-extern const EnumType kFontStyleType;
+extern OGLSCENE_API const EnumType kFontStyleType;
 // @}
 
 // The font setting of a form, as its description carries it.
-class TFont : public TPersistent {
+class OGLSCENE_API TFont : public TPersistent {
   PLAT_CLASS(TFont, TPersistent)
 
  public:
@@ -50,14 +51,14 @@ enum TPosition : unsigned char { poDesigned, poDefault, poScreenCenter };
 enum TFormBorderStyle : unsigned char { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 // The identifiers of TPosition, TFormBorderStyle and TWindowState in descriptions.
 // @{
-extern const EnumType kPositionType;
-extern const EnumType kFormBorderStyleType;
-extern const EnumType kWindowStateType;
+extern OGLSCENE_API const EnumType kPositionType;
+extern OGLSCENE_API const EnumType kFormBorderStyleType;
+extern OGLSCENE_API const EnumType kWindowStateType;
 // @}
 
 // A top-level window. TApplication::CreateForm makes one, from its description or as its
 // constructor builds it.
-class TForm : public TWinControl {
+class OGLSCENE_API TForm : public TWinControl {
   PLAT_CLASS(TForm, TWinControl)
 
  public:

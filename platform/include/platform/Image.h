@@ -6,10 +6,12 @@
 #include <span>
 #include <vector>
 
+#include "platform/Export.h"
+
 namespace plat {
 
 // One pixel of a picture.
-struct TRgba {
+struct OGLSCENE_API TRgba {
   // The channels, 0 to 255; an alpha of 255 is opaque.
   // @{
   std::uint8_t Red = 0;
@@ -22,7 +24,7 @@ struct TRgba {
 
 // A picture, 8 bits per channel, red, green, blue, alpha, rows from the top; 0 x 0 and empty
 // at first.
-struct TRgbaImage {
+struct OGLSCENE_API TRgbaImage {
   // The size in pixels.
   // @{
   int Width = 0;

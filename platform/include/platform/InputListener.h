@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Event.h"
+#include "platform/Export.h"
 
 namespace plat {
 
@@ -15,7 +16,7 @@ class TWinControl;
 // a control that is destroyed first tells each of its listeners through
 // InputControlDestroying, then forgets them. A listener may add or remove listeners while
 // it hears.
-class TInputListener {
+class OGLSCENE_API TInputListener {
  public:
   // What the control's OnMouseDown, OnMouseMove and OnMouseUp hear, heard first; the base
   // ignores them.

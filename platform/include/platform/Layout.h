@@ -4,6 +4,7 @@
 
 #include "platform/ClassInfo.h"
 #include "platform/Event.h"
+#include "platform/Export.h"
 #include "platform/Persistent.h"
 
 namespace plat {
@@ -12,7 +13,7 @@ namespace plat {
 // and their identifiers in a description.
 // @{
 enum TAnchorKind : unsigned char { akLeft, akTop, akRight, akBottom };
-extern const EnumType kAnchorKindType;
+extern OGLSCENE_API const EnumType kAnchorKindType;
 // @}
 // A set of TAnchorKind, one bit per edge.
 using TAnchors = unsigned;
@@ -30,7 +31,7 @@ inline constexpr TAnchors kDefaultAnchors = kAnchorLeft | kAnchorTop;
 using TCanResizeEvent = TEvent<TObject*, int&, int&, bool&>;
 
 // The smallest and largest width and height of a control; 0 bounds nothing.
-class TSizeConstraints : public TPersistent {
+class OGLSCENE_API TSizeConstraints : public TPersistent {
   PLAT_CLASS(TSizeConstraints, TPersistent)
 
  public:
@@ -67,6 +68,6 @@ class TSizeConstraints : public TPersistent {
 
 // value * numerator / denominator, rounded half away from zero, as Win32's MulDiv; the
 // denominator must not be 0.
-int MulDiv(int value, int numerator, int denominator);
+OGLSCENE_API int MulDiv(int value, int numerator, int denominator);
 
 }  // namespace plat

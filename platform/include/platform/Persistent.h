@@ -3,13 +3,14 @@
 #pragma once
 
 #include "platform/ClassInfo.h"
+#include "platform/Export.h"
 
 namespace plat {
 
 class TFiler;
 
 // The root of every class with a run-time class description.
-class TObject {
+class OGLSCENE_API TObject {
  public:
   TObject() = default;
   TObject(const TObject&) = delete;
@@ -26,7 +27,7 @@ class TObject {
 
 // The base of everything a window description can carry: it can be copied and can define
 // extra values.
-class TPersistent : public TObject {
+class OGLSCENE_API TPersistent : public TObject {
   PLAT_CLASS(TPersistent, TObject)
 
  public:

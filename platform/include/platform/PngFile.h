@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/Export.h"
 #include "platform/Image.h"
 
 namespace plat {
@@ -12,9 +13,9 @@ namespace plat {
 // beside it and renamed onto it when whole. Raises Exception naming the file and the reason
 // when it cannot, or when the picture is empty; a file that was there then stays, and nothing
 // is left beside it.
-void SavePngFile(const TRgbaImage& image, const std::string& path);
+OGLSCENE_API void SavePngFile(const TRgbaImage& image, const std::string& path);
 // Reads a PNG file as 8-bit RGBA, top row first; raises Exception naming the file and the
 // reason when it cannot.
-[[nodiscard]] TRgbaImage LoadPngFile(const std::string& path);
+[[nodiscard]] OGLSCENE_API TRgbaImage LoadPngFile(const std::string& path);
 
 }  // namespace plat

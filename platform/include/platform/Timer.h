@@ -5,12 +5,13 @@
 
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Export.h"
 #include "platform/Types.h"
 
 namespace plat {
 
 // Calls OnTimer every Interval milliseconds from the message loop, while enabled.
-class TTimer : public TComponent {
+class OGLSCENE_API TTimer : public TComponent {
   PLAT_CLASS(TTimer, TComponent)
 
  public:

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/Export.h"
+
 namespace plat {
 
 // Opaque window-system handles: of a window, a device context, an OpenGL rendering context,
@@ -44,11 +46,11 @@ constexpr TColor RGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
 }
 
 // The RGB value that the platform paints for a colour: system colours are looked up.
-TColor ColorToRGB(TColor color);
+OGLSCENE_API TColor ColorToRGB(TColor color);
 
 // A rectangle in pixels, from its left and top edges up to, not including, its right and
 // bottom ones.
-struct TRect {
+struct OGLSCENE_API TRect {
   // The edges.
   // @{
   int Left = 0;
@@ -109,7 +111,7 @@ inline constexpr std::uint8_t PFD_MAIN_PLANE = 0;
 // @}
 
 // The 40-byte pixel-format record, field for field.
-struct PixelFormatDescriptor {
+struct OGLSCENE_API PixelFormatDescriptor {
   // The record's size in bytes and its version, 1.
   // @{
   std::uint16_t nSize = 0;
@@ -161,7 +163,7 @@ struct PixelFormatDescriptor {
 static_assert(sizeof(PixelFormatDescriptor) == 40);
 
 // One colour of a logical palette.
-struct PaletteEntry {
+struct OGLSCENE_API PaletteEntry {
   // The red, green and blue bytes, and the entry's flags (0 for a plain colour).
   // @{
   std::uint8_t peRed = 0;
@@ -174,7 +176,7 @@ struct PaletteEntry {
 };
 
 // A logical palette block for 256 entries: a 4-byte header and 256 four-byte entries.
-struct LogPalette {
+struct OGLSCENE_API LogPalette {
   // The header: the version (0x300) and how many of the entries are used.
   // @{
   std::uint16_t palVersion = 0;
@@ -202,7 +204,7 @@ enum TWindowState : unsigned char { wsNormal, wsMinimized, wsMaximized };
 
 // A place and a size, for bounds that may lie anywhere in the int range (a TRect's right
 // edge could overflow there).
-struct TBounds {
+struct OGLSCENE_API TBounds {
   // The top-left corner and the size.
   // @{
   int Left = 0;
@@ -215,7 +217,7 @@ struct TBounds {
 };
 
 // A width and a height in pixels.
-struct TSize {
+struct OGLSCENE_API TSize {
   // The width and the height.
   // @{
   int cx = 0;

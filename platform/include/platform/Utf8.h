@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Export.h"
+
 namespace plat {
 
 // `text` with every ill-formed UTF-8 sequence replaced by U+FFFD, the replacement character:
 // one for a stray byte, one for a sequence cut short, overlong or naming no code point.
 // Well-formed text comes back unchanged.
-[[nodiscard]] std::string ValidUtf8(std::string_view text);
+[[nodiscard]] OGLSCENE_API std::string ValidUtf8(std::string_view text);
 
 }  // namespace plat
