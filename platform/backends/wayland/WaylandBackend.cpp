@@ -2,12 +2,12 @@
 // connection, and the lookups that every topic of the backend shares.
 #include "WaylandBackend.h"
 
-#include <libdecor.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "DecorLibrary.h"
+#include "WaylandLibraries.h"
 #include "fractional-scale-v1-client-protocol.h"
 #include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
@@ -46,10 +46,13 @@ T* Bind(wl_registry* registry, std::uint32_t name, const wl_interface& interface
 
 std::unique_ptr<Backend> Open() { return std::make_unique<WaylandBackend>(); }
 
-WaylandBackend::WaylandBackend() : input_(std::make_unique<Input>(*this)), appId_(ProgramName()) {
+WaylandBackend::WaylandBackend() : appId_(ProgramName()) {
   const char* name = std::getenv("WAYLAND_DISPLAY");
   if (name == nullptr || *name == '\0') throw EWindowSystemAbsent("no Wayland display (WAYLAND_DISPLAY is not set)");
   displayName_ = name;
+  // Only where a compositor is named: elsewhere a missing library is no reason worth giving.
+  OpenLibraries();
+  input_ = std::make_unique<Input>(*this);
   // libwayland would say so on standard error itself, past the one channel of diagnostics.
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (name[0] != '/' && (runtime == nullptr || *runtime == '\0')) {

@@ -31,8 +31,6 @@
 #pragma once
 
 #include <EGL/egl.h>
-#include <wayland-client.h>
-#include <wayland-egl.h>
 
 #include <algorithm>
 #include <map>
@@ -43,6 +41,8 @@
 #include <string>
 #include <vector>
 
+#include "ClientLibrary.h"
+#include "EglWindowLibrary.h"
 #include "WaylandCanvas.h"
 #include "WaylandEgl.h"
 #include "WaylandInput.h"

@@ -2,12 +2,11 @@
 // configure, with the other windows' paints and ticks going on while it is open.
 #include "WaylandMessageBox.h"
 
-#include <cairo.h>
-#include <libdecor.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "CairoLibrary.h"
+#include "DecorLibrary.h"
 #include "TextLines.h"
 #include "WaylandBackend.h"
 #include "platform/VirtualKeys.h"

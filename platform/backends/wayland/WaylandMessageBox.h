@@ -5,12 +5,11 @@
 // The backend runs the loop and its seat hands the box the input at its surface.
 #pragma once
 
-#include <wayland-client.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ClientLibrary.h"
 #include "WaylandCanvas.h"
 
 struct libdecor;

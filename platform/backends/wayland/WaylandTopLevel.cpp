@@ -1,10 +1,9 @@
 // Top-level windows: an xdg-shell toplevel through libdecor while the window is shown, with
 // its title, application id, size limits, state and full screen; the compositor's configure
 // (the size it asks for, the first paint) and close request.
-#include <libdecor.h>
-
 #include <algorithm>
 
+#include "DecorLibrary.h"
 #include "WaylandBackend.h"
 
 namespace plat::wayland {

@@ -1,9 +1,8 @@
 // Native windows of the Wayland backend: a wl_surface each, a child placed in its parent as a
 // subsurface, creation, destruction, showing, moving, titles and the erase fill.
-#include <libdecor.h>
-
 #include <algorithm>
 
+#include "DecorLibrary.h"
 #include "WaylandBackend.h"
 #include "fractional-scale-v1-client-protocol.h"
 #include "viewporter-client-protocol.h"
