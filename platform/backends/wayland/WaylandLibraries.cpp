@@ -54,7 +54,6 @@ void OpenLibraries() {
   (void)Cursor();
   (void)Xkb();
   (void)Cairo();
-  (void)Decor();
 }
 
 }  // namespace plat::wayland

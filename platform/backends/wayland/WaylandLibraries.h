@@ -4,8 +4,9 @@
 
 namespace plat::wayland {
 
-// Opens libwayland-client, -egl and -cursor, xkbcommon, cairo and libdecor; raises Exception
-// "<library> not found" (or "<library>: no <entry point>") for the first that cannot be used.
+// Opens libwayland-client, -egl and -cursor, xkbcommon and cairo; raises Exception "<library>
+// not found" (or "<library>: no <entry point>") for the first that cannot be used. libdecor is
+// the shell's to open (WaylandShell.h): the backend runs without it.
 void OpenLibraries();
 
 }  // namespace plat::wayland
