@@ -25,10 +25,7 @@
 
 namespace plat::wayland {
 
-struct CairoEntries {
-  OGL_CAIRO_ENTRIES(OGL_ENTRY_MEMBER)
-};
-inline void BindEntries(const core::SystemLibrary& library, CairoEntries& entries) { OGL_CAIRO_ENTRIES(OGL_ENTRY_BIND) }
+OGL_ENTRY_TABLE(CairoEntries, OGL_CAIRO_ENTRIES)
 // Opens the library on first use; raises Exception "libcairo.so.2 not found".
 const CairoEntries& Cairo();
 

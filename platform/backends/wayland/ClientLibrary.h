@@ -29,12 +29,7 @@
 
 namespace plat::wayland {
 
-struct ClientEntries {
-  OGL_CLIENT_ENTRIES(OGL_ENTRY_MEMBER)
-};
-inline void BindEntries(const core::SystemLibrary& library, ClientEntries& entries) {
-  OGL_CLIENT_ENTRIES(OGL_ENTRY_BIND)
-}
+OGL_ENTRY_TABLE(ClientEntries, OGL_CLIENT_ENTRIES)
 // Opens the library on first use; raises Exception "libwayland-client.so.0 not found".
 const ClientEntries& Client();
 

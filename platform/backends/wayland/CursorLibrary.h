@@ -13,12 +13,7 @@
 
 namespace plat::wayland {
 
-struct CursorEntries {
-  OGL_CURSOR_ENTRIES(OGL_ENTRY_MEMBER)
-};
-inline void BindEntries(const core::SystemLibrary& library, CursorEntries& entries) {
-  OGL_CURSOR_ENTRIES(OGL_ENTRY_BIND)
-}
+OGL_ENTRY_TABLE(CursorEntries, OGL_CURSOR_ENTRIES)
 // Opens the library on first use; raises Exception "libwayland-cursor.so.0 not found".
 const CursorEntries& Cursor();
 

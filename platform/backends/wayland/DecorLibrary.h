@@ -30,10 +30,7 @@
 
 namespace plat::wayland {
 
-struct DecorEntries {
-  OGL_DECOR_ENTRIES(OGL_ENTRY_MEMBER)
-};
-inline void BindEntries(const core::SystemLibrary& library, DecorEntries& entries) { OGL_DECOR_ENTRIES(OGL_ENTRY_BIND) }
+OGL_ENTRY_TABLE(DecorEntries, OGL_DECOR_ENTRIES)
 // Opens the library on first use; raises Exception "libdecor-0.so.0 not found".
 const DecorEntries& Decor();
 

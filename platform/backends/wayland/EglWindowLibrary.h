@@ -12,12 +12,7 @@
 
 namespace plat::wayland {
 
-struct EglWindowEntries {
-  OGL_EGL_WINDOW_ENTRIES(OGL_ENTRY_MEMBER)
-};
-inline void BindEntries(const core::SystemLibrary& library, EglWindowEntries& entries) {
-  OGL_EGL_WINDOW_ENTRIES(OGL_ENTRY_BIND)
-}
+OGL_ENTRY_TABLE(EglWindowEntries, OGL_EGL_WINDOW_ENTRIES)
 // Opens the library on first use; raises Exception "libwayland-egl.so.1 not found".
 const EglWindowEntries& EglWindow();
 

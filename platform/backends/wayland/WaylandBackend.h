@@ -1,9 +1,10 @@
 // The Wayland backend of the window-system seam: xdg-shell top-level windows through libdecor
-// (which draws decorations where the compositor draws none), child windows as subsurfaces at
-// their client positions (shown with their top-level window in one commit at first and after
-// a resize, free-running otherwise), EGL window surfaces for OpenGL, and a loop that reads
-// the connection with wl_display_prepare_read/read_events/dispatch_pending in the same ppoll()
-// wait that keeps the core's timer grid.
+// (which draws decorations where the compositor draws none) or, where it is missing, spoken
+// here (WaylandShell.h), child windows as subsurfaces at their client positions (shown with
+// their top-level window in one commit at first and after a resize, free-running otherwise),
+// EGL window surfaces for OpenGL, and a loop that reads the connection with
+// wl_display_prepare_read/read_events/dispatch_pending in the same ppoll() wait that keeps the
+// core's timer grid.
 //
 // Window handles, device contexts, rendering contexts and palettes are numbered by the
 // backend. Sizes and positions in the books are the screen's pixels: at an output scale other

@@ -8,3 +8,9 @@
 
 #define OGL_ENTRY_MEMBER(name) decltype(&::name) name = nullptr;
 #define OGL_ENTRY_BIND(name) library.Bind(entries.name, #name);
+// The table `Table` of the entry points that `LIST(X)` names, and its binding.
+#define OGL_ENTRY_TABLE(Table, LIST) \
+  struct Table {                     \
+    LIST(OGL_ENTRY_MEMBER)           \
+  };                                 \
+  inline void BindEntries(const core::SystemLibrary& library, Table& entries) { LIST(OGL_ENTRY_BIND) }

@@ -20,33 +20,21 @@ Entries Open(const char* name) {
   return entries;
 }
 
+// A table that cannot be made is tried again when next wanted: the static stays unset.
+template <class Entries>
+const Entries& Opened(const char* name) {
+  static const Entries entries = Open<Entries>(name);
+  return entries;
+}
+
 }  // namespace
 
-// A table that cannot be made is tried again when next wanted: the statics stay unset.
-const ClientEntries& Client() {
-  static const auto entries = Open<ClientEntries>("libwayland-client.so.0");
-  return entries;
-}
-const CursorEntries& Cursor() {
-  static const auto entries = Open<CursorEntries>("libwayland-cursor.so.0");
-  return entries;
-}
-const EglWindowEntries& EglWindow() {
-  static const auto entries = Open<EglWindowEntries>("libwayland-egl.so.1");
-  return entries;
-}
-const DecorEntries& Decor() {
-  static const auto entries = Open<DecorEntries>("libdecor-0.so.0");
-  return entries;
-}
-const XkbEntries& Xkb() {
-  static const auto entries = Open<XkbEntries>("libxkbcommon.so.0");
-  return entries;
-}
-const CairoEntries& Cairo() {
-  static const auto entries = Open<CairoEntries>("libcairo.so.2");
-  return entries;
-}
+const ClientEntries& Client() { return Opened<ClientEntries>("libwayland-client.so.0"); }
+const CursorEntries& Cursor() { return Opened<CursorEntries>("libwayland-cursor.so.0"); }
+const EglWindowEntries& EglWindow() { return Opened<EglWindowEntries>("libwayland-egl.so.1"); }
+const DecorEntries& Decor() { return Opened<DecorEntries>("libdecor-0.so.0"); }
+const XkbEntries& Xkb() { return Opened<XkbEntries>("libxkbcommon.so.0"); }
+const CairoEntries& Cairo() { return Opened<CairoEntries>("libcairo.so.2"); }
 
 void OpenLibraries() {
   (void)Client();

@@ -33,10 +33,7 @@
 
 namespace plat::wayland {
 
-struct XkbEntries {
-  OGL_XKB_ENTRIES(OGL_ENTRY_MEMBER)
-};
-inline void BindEntries(const core::SystemLibrary& library, XkbEntries& entries) { OGL_XKB_ENTRIES(OGL_ENTRY_BIND) }
+OGL_ENTRY_TABLE(XkbEntries, OGL_XKB_ENTRIES)
 // Opens the library on first use; raises Exception "libxkbcommon.so.0 not found".
 const XkbEntries& Xkb();
 
