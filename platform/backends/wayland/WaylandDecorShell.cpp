@@ -1,5 +1,8 @@
 // Top-level windows through libdecor: its frames, and the configuration that a configure
 // hands over, kept while the owner answers it.
+#include <string>
+#include <utility>
+
 #include "DecorLibrary.h"
 #include "WaylandShell.h"
 #include "platform/Diagnostics.h"
