@@ -2,12 +2,11 @@
 // connection, and the lookups that every topic of the backend shares.
 #include "WaylandBackend.h"
 
-#include <libdecor.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "WaylandLibraries.h"
 #include "fractional-scale-v1-client-protocol.h"
 #include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
@@ -20,17 +19,6 @@ const wl_registry_listener kRegistryListener = {
     .global = &WaylandBackend::Global,
     .global_remove = &WaylandBackend::GlobalRemove,
 };
-
-// libdecor reports an incompatible compositor or a configuration it cannot apply; either
-// leaves the window without its frame, and the program goes on.
-libdecor_interface DecorListener() {
-  libdecor_interface listener{};
-  listener.error = [](libdecor* /*context*/, libdecor_error /*error*/, const char* message) {
-    WriteDiagnostic(std::string("decorations: ") + message);
-  };
-  return listener;
-}
-libdecor_interface kDecorListener = DecorListener();
 
 std::string ProgramName() {
   const char* name = program_invocation_short_name;
@@ -46,10 +34,13 @@ T* Bind(wl_registry* registry, std::uint32_t name, const wl_interface& interface
 
 std::unique_ptr<Backend> Open() { return std::make_unique<WaylandBackend>(); }
 
-WaylandBackend::WaylandBackend() : input_(std::make_unique<Input>(*this)), appId_(ProgramName()) {
+WaylandBackend::WaylandBackend() : appId_(ProgramName()) {
   const char* name = std::getenv("WAYLAND_DISPLAY");
   if (name == nullptr || *name == '\0') throw EWindowSystemAbsent("no Wayland display (WAYLAND_DISPLAY is not set)");
   displayName_ = name;
+  // Only where a compositor is named: elsewhere a missing library is no reason worth giving.
+  OpenLibraries();
+  input_ = std::make_unique<Input>(*this);
   // libwayland would say so on standard error itself, past the one channel of diagnostics.
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (name[0] != '/' && (runtime == nullptr || *runtime == '\0')) {
@@ -71,16 +62,13 @@ WaylandBackend::WaylandBackend() : input_(std::make_unique<Input>(*this)), appId
     wl_display_disconnect(display_);
     throw;
   }
-  decor_ = libdecor_new(display_, &kDecorListener);
-  // libdecor's plugin finishes setting up in the replies to its first requests, and cannot be
-  // torn down before it has.
-  wl_display_roundtrip(display_);
+  shell_ = OpenShell();
 }
 
 WaylandBackend::~WaylandBackend() {
   for (const auto& [handle, context] : contexts_) egl_->DestroyContext(context);
   for (core::WindowRecord* window : Windows().InCreationOrder()) ReleaseWindow(*window);
-  if (decor_ != nullptr) libdecor_unref(decor_);
+  shell_.reset();
   egl_.reset();
   input_.reset();
   for (const auto& [output, state] : outputs_) wl_output_destroy(output);
@@ -104,8 +92,10 @@ void WaylandBackend::Global(void* data, wl_registry* registry, std::uint32_t nam
   } else if (which == wl_shm_interface.name) {
     self.shm_ = Bind<wl_shm>(registry, name, wl_shm_interface, 1);
   } else if (which == "xdg_wm_base") {
-    // libdecor binds it itself; the backend only needs to know that it is there.
-    self.hasWmBase_ = true;
+    self.xdg_.wmBase = name;
+    self.xdg_.wmBaseVersion = version;
+  } else if (which == "zxdg_decoration_manager_v1") {
+    self.xdg_.decorationManager = name;
   } else if (which == wp_viewporter_interface.name) {
     self.viewporter_ = Bind<wp_viewporter>(registry, name, wp_viewporter_interface, 1);
   } else if (which == wp_fractional_scale_manager_v1_interface.name) {
@@ -132,10 +122,21 @@ void WaylandBackend::RequireGlobals() const {
   for (const auto& [present, interface] : {std::pair{compositor_ != nullptr, "wl_compositor"},
                                            {subcompositor_ != nullptr, "wl_subcompositor"},
                                            {shm_ != nullptr, "wl_shm"},
-                                           {hasWmBase_, "xdg_wm_base"}}) {
+                                           {xdg_.wmBase != 0, "xdg_wm_base"}}) {
     if (!present) missing += (missing.empty() ? "" : ", ") + std::string(interface);
   }
   if (!missing.empty()) throw Exception("the Wayland compositor \"" + displayName_ + "\" lacks " + missing);
+}
+
+std::unique_ptr<Shell> WaylandBackend::OpenShell() {
+  try {
+    return MakeDecorShell(display_);
+  } catch (const Exception& missing) {
+    WriteDiagnostic(
+        std::string("wayland: ") + missing.what() +
+        (xdg_.decorationManager != 0 ? "; the compositor decorates the windows" : "; the windows have no decorations"));
+    return MakeXdgShell(registry_, xdg_);
+  }
 }
 
 void WaylandBackend::ConnectionLost() {

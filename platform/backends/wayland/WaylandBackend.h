@@ -1,9 +1,10 @@
 // The Wayland backend of the window-system seam: xdg-shell top-level windows through libdecor
-// (which draws decorations where the compositor draws none), child windows as subsurfaces at
-// their client positions (shown with their top-level window in one commit at first and after
-// a resize, free-running otherwise), EGL window surfaces for OpenGL, and a loop that reads
-// the connection with wl_display_prepare_read/read_events/dispatch_pending in the same ppoll()
-// wait that keeps the core's timer grid.
+// (which draws decorations where the compositor draws none) or, where it is missing, spoken
+// here (WaylandShell.h), child windows as subsurfaces at their client positions (shown with
+// their top-level window in one commit at first and after a resize, free-running otherwise),
+// EGL window surfaces for OpenGL, and a loop that reads the connection with
+// wl_display_prepare_read/read_events/dispatch_pending in the same ppoll() wait that keeps the
+// core's timer grid.
 //
 // Window handles, device contexts, rendering contexts and palettes are numbered by the
 // backend. Sizes and positions in the books are the screen's pixels: at an output scale other
@@ -31,8 +32,6 @@
 #pragma once
 
 #include <EGL/egl.h>
-#include <wayland-client.h>
-#include <wayland-egl.h>
 
 #include <algorithm>
 #include <map>
@@ -43,15 +42,15 @@
 #include <string>
 #include <vector>
 
+#include "ClientLibrary.h"
+#include "EglWindowLibrary.h"
 #include "WaylandCanvas.h"
 #include "WaylandEgl.h"
 #include "WaylandInput.h"
+#include "WaylandShell.h"
 #include "bookkeeping/BookkeepingBackend.h"
 #include "platform/Backend.h"
 
-struct libdecor;
-struct libdecor_frame;
-struct libdecor_configuration;
 struct wp_viewporter;
 struct wp_viewport;
 struct wp_fractional_scale_manager_v1;
@@ -61,8 +60,13 @@ namespace plat::wayland {
 
 class WaylandBackend;
 
-// What the backend keeps for one native window besides the core's record.
-struct WaylandWindow : core::WindowRecord {
+// What the backend keeps for one native window besides the core's record; a top-level
+// window hears its role's events.
+struct WaylandWindow : core::WindowRecord, ShellEvents {
+  void Configure(const ShellConfigure& configure) override;
+  void Close() override;
+  void DecorationsDrawn() override;
+
   WaylandBackend* backend = nullptr;
   [[nodiscard]] TSize Size() const { return TSize{width, height}; }
   // The size of its buffers, which have at least a pixel.
@@ -72,9 +76,9 @@ struct WaylandWindow : core::WindowRecord {
   wl_subsurface* subsurface = nullptr;  // a child's place in its parent
   bool synchronized = false;            // a child's pictures wait for its parent's commit
   bool placeHeld = false;               // a child's place waits for its tree's commit
-  libdecor_frame* frame = nullptr;      // a top-level window's role, while it is shown
+  std::unique_ptr<ShellFrame> frame;    // a top-level window's role, while it is shown
   bool configured = false;              // the compositor has configured the frame
-  int configuredState = 0;              // the libdecor_window_state of the last configure
+  unsigned configuredStates = 0;        // the ShellState bits of the last configure
   Canvas canvas;
   bool hasPicture = false;      // the surface has a buffer: without one it does not show
   TSize presented{};            // the size of the picture last shown or ready, or kept by a paint
@@ -158,7 +162,7 @@ class WaylandBackend final : public core::BookkeepingBackend {
   static void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
                      std::uint32_t version);
   static void GlobalRemove(void* data, wl_registry* registry, std::uint32_t name);
-  void Configured(WaylandWindow& window, libdecor_frame* frame, libdecor_configuration* configuration);
+  void Configured(WaylandWindow& window, const ShellConfigure& configure);
   void CloseRequestedBy(WaylandWindow& window) { QueueClose(window.handle); }
   // libdecor drew the decorations, in synchronised subsurfaces that show with the window's
   // next commit: now, unless the window gathers its tree.
@@ -204,12 +208,14 @@ class WaylandBackend final : public core::BookkeepingBackend {
 
   void BindOutput(std::uint32_t name, std::uint32_t version);
   void RequireGlobals() const;
+  // libdecor's shell, else xdg-shell spoken here, which is said once.
+  [[nodiscard]] std::unique_ptr<Shell> OpenShell();
 
   WaylandWindow* FindWindow(HWND handle) const;
   WaylandWindow* FindWindowByDC(HDC dc) const;
   WaylandWindow& TopLevelOf(WaylandWindow& window) const;
 
-  // Top-level windows: the libdecor frame made when shown, its limits, state and full screen.
+  // Top-level windows: the role given when shown, its limits, state and full screen.
   void MapTopLevel(WaylandWindow& window);
   void StateRequested(core::WindowRecord& window) override;
   void FullScreenRequested(core::WindowRecord& window) override;
@@ -255,13 +261,13 @@ class WaylandBackend final : public core::BookkeepingBackend {
   wl_compositor* compositor_ = nullptr;
   wl_subcompositor* subcompositor_ = nullptr;
   wl_shm* shm_ = nullptr;
-  bool hasWmBase_ = false;
+  XdgGlobals xdg_;  // bound by xdg-shell spoken here; libdecor binds its own
   wp_viewporter* viewporter_ = nullptr;
   wp_fractional_scale_manager_v1* fractionalScaleManager_ = nullptr;
   std::map<std::uint32_t, wl_output*> outputNames_;
   std::map<wl_output*, Output> outputs_;
   std::unique_ptr<Input> input_;
-  libdecor* decor_ = nullptr;
+  std::unique_ptr<Shell> shell_;
   std::unique_ptr<Egl> egl_;
 
   std::map<HGLRC, EGLContext> contexts_;

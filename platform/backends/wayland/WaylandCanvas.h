@@ -3,12 +3,11 @@
 // copy of it so that a fill of part of the window keeps the rest.
 #pragma once
 
-#include <wayland-client.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "ClientLibrary.h"
 #include "platform/Types.h"
 
 namespace plat::wayland {

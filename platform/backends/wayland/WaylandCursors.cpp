@@ -2,14 +2,13 @@
 // as other Wayland clients read them), found by its freedesktop name or else its X cursor
 // font name (the first image of an animated one); none for crNone. The shape is set when the
 // pointer comes onto a window and when the window's shape changes while the pointer is over it.
-#include <wayland-cursor.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <iterator>
 
+#include "CursorLibrary.h"
 #include "WaylandBackend.h"
 #include "WaylandInput.h"
 #include "platform/Cursors.h"

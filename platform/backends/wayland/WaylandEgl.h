@@ -4,10 +4,10 @@
 #pragma once
 
 #include <EGL/egl.h>
-#include <wayland-client.h>
 
 #include <string>
 
+#include "ClientLibrary.h"
 #include "platform/Types.h"
 
 namespace plat::wayland {

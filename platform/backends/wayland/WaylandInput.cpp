@@ -2,8 +2,6 @@
 // and the key repeat's place in the loop.
 #include "WaylandInput.h"
 
-#include <wayland-cursor.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdarg>
@@ -12,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "CursorLibrary.h"
 #include "WaylandBackend.h"
 #include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"

@@ -7,9 +7,6 @@
 // clients. The books send them on to the window with the class library's focus.
 #pragma once
 
-#include <wayland-client.h>
-#include <xkbcommon/xkbcommon.h>
-
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -18,8 +15,10 @@
 #include <optional>
 #include <string>
 
+#include "ClientLibrary.h"
 #include "WaylandKeyRepeat.h"
 #include "WaylandKeymap.h"
+#include "XkbLibrary.h"
 #include "platform/Event.h"
 #include "platform/Types.h"
 

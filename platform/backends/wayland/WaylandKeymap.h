@@ -4,13 +4,11 @@
 // (dead keys, the Compose key).
 #pragma once
 
-#include <xkbcommon/xkbcommon-compose.h>
-#include <xkbcommon/xkbcommon.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "XkbLibrary.h"
 #include "platform/Event.h"
 
 namespace plat::wayland {

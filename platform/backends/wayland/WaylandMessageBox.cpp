@@ -2,12 +2,10 @@
 // configure, with the other windows' paints and ticks going on while it is open.
 #include "WaylandMessageBox.h"
 
-#include <cairo.h>
-#include <libdecor.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "CairoLibrary.h"
 #include "TextLines.h"
 #include "WaylandBackend.h"
 #include "platform/VirtualKeys.h"
@@ -21,20 +19,6 @@ constexpr double kMinimumWidth = 200;
 constexpr double kButtonWidth = 80;
 constexpr const char* kButtonText = "OK";
 
-MessageBoxWindow& Of(void* data) { return *static_cast<MessageBoxWindow*>(data); }
-
-libdecor_frame_interface BoxListener() {
-  libdecor_frame_interface listener{};
-  listener.configure = [](libdecor_frame* frame, libdecor_configuration* configuration, void* data) {
-    Of(data).Configured(frame, configuration);
-  };
-  listener.close = [](libdecor_frame* /*frame*/, void* data) { Of(data).Dismiss(); };
-  listener.commit = [](libdecor_frame* /*frame*/, void* data) { Of(data).Commit(); };
-  listener.dismiss_popup = [](libdecor_frame* /*frame*/, const char* /*seat*/, void* /*data*/) {};
-  return listener;
-}
-libdecor_frame_interface kBoxListener = BoxListener();
-
 void UseFont(cairo_t* cairo) {
   cairo_select_font_face(cairo, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cairo, kFontSize);
@@ -42,22 +26,22 @@ void UseFont(cairo_t* cairo) {
 
 }  // namespace
 
-MessageBoxWindow::MessageBoxWindow(libdecor* decor, wl_compositor* compositor, wl_shm* shm, std::string_view text,
+MessageBoxWindow::MessageBoxWindow(Shell& shell, wl_compositor* compositor, wl_shm* shm, std::string_view text,
                                    std::string_view caption, const std::string& appId)
     : shm_(shm), lines_(core::SplitLines(text)), surface_(wl_compositor_create_surface(compositor)) {
   Measure();
-  frame_ = libdecor_decorate(decor, surface_, &kBoxListener, this);
-  libdecor_frame_set_title(frame_, std::string(caption).c_str());
-  libdecor_frame_set_app_id(frame_, appId.c_str());
-  libdecor_frame_unset_capabilities(frame_, LIBDECOR_ACTION_RESIZE);
-  libdecor_frame_unset_capabilities(frame_, LIBDECOR_ACTION_FULLSCREEN);
-  libdecor_frame_set_min_content_size(frame_, width_, height_);
-  libdecor_frame_set_max_content_size(frame_, width_, height_);
-  libdecor_frame_map(frame_);
+  frame_ = shell.Decorate(surface_, *this);
+  frame_->SetTitle(std::string(caption));
+  frame_->SetAppId(appId);
+  frame_->Forbid(ShellAction::kResize);
+  frame_->Forbid(ShellAction::kFullScreen);
+  frame_->SetMinSize(width_, height_);
+  frame_->SetMaxSize(width_, height_);
+  frame_->Map();
 }
 
 MessageBoxWindow::~MessageBoxWindow() {
-  libdecor_frame_unref(frame_);
+  frame_.reset();
   canvas_.Release();
   wl_surface_destroy(surface_);
 }
@@ -109,10 +93,8 @@ void MessageBoxWindow::KeyPressed(unsigned short key) {
   if (key == VK_RETURN || key == VK_ESCAPE) dismissed_ = true;
 }
 
-void MessageBoxWindow::Configured(libdecor_frame* frame, libdecor_configuration* configuration) {
-  libdecor_state* state = libdecor_state_new(width_, height_);
-  libdecor_frame_commit(frame, state, configuration);
-  libdecor_state_free(state);
+void MessageBoxWindow::Configure(const ShellConfigure& /*configure*/) {
+  frame_->Commit(width_, height_);
   Draw();
 }
 
@@ -147,7 +129,7 @@ void MessageBoxWindow::Draw() {
 }
 
 void WaylandBackend::ShowMessageBox(std::string_view text, std::string_view caption) {
-  MessageBoxWindow box(decor_, compositor_, shm_, text, caption, appId_);
+  MessageBoxWindow box(*shell_, compositor_, shm_, text, caption, appId_);
   input_->BoxShown(&box);
   Flush();
   // Closes, quits and the other windows' input wait for the loop outside; paints and ticks go

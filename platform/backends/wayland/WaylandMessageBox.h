@@ -1,28 +1,25 @@
-// The error report's box on Wayland: a top-level window of its own with a libdecor frame
+// The error report's box on Wayland: a top-level window of its own, its role the shell's,
 // titled with the caption, the text and an OK button drawn with cairo in shared memory. It is
 // dismissed by the compositor's close request (the frame's close button), a click on OK (the
 // left button pressed and released over it), and Enter or Escape while it has the keyboard.
 // The backend runs the loop and its seat hands the box the input at its surface.
 #pragma once
 
-#include <wayland-client.h>
-
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ClientLibrary.h"
 #include "WaylandCanvas.h"
-
-struct libdecor;
-struct libdecor_frame;
-struct libdecor_configuration;
+#include "WaylandShell.h"
 
 namespace plat::wayland {
 
-class MessageBoxWindow {
+class MessageBoxWindow final : public ShellEvents {
  public:
   // Makes and maps the box; the compositor places it.
-  MessageBoxWindow(libdecor* decor, wl_compositor* compositor, wl_shm* shm, std::string_view text,
+  MessageBoxWindow(Shell& shell, wl_compositor* compositor, wl_shm* shm, std::string_view text,
                    std::string_view caption, const std::string& appId);
   ~MessageBoxWindow();
   MessageBoxWindow(const MessageBoxWindow&) = delete;
@@ -30,10 +27,10 @@ class MessageBoxWindow {
 
   [[nodiscard]] bool Dismissed() const { return dismissed_; }
 
-  // What the frame's listener reports.
-  void Configured(libdecor_frame* frame, libdecor_configuration* configuration);
-  void Dismiss() { dismissed_ = true; }
-  void Commit() { wl_surface_commit(surface_); }
+  // What the box's role reports.
+  void Configure(const ShellConfigure& configure) override;
+  void Close() override { dismissed_ = true; }
+  void DecorationsDrawn() override { wl_surface_commit(surface_); }
 
   // The seat's input at the box's surface, in its logical pixels; keys by virtual-key code.
   [[nodiscard]] wl_surface* Surface() const { return surface_; }
@@ -49,7 +46,7 @@ class MessageBoxWindow {
   wl_shm* shm_;
   std::vector<std::string> lines_;
   wl_surface* surface_ = nullptr;
-  libdecor_frame* frame_ = nullptr;
+  std::unique_ptr<ShellFrame> frame_;
   Canvas canvas_;
   int width_ = 0;
   int height_ = 0;

@@ -1,7 +1,5 @@
 // Native windows of the Wayland backend: a wl_surface each, a child placed in its parent as a
 // subsurface, creation, destruction, showing, moving, titles and the erase fill.
-#include <libdecor.h>
-
 #include <algorithm>
 
 #include "WaylandBackend.h"
@@ -71,8 +69,7 @@ void WaylandBackend::DestroyWindowTree(core::WindowRecord& root) {
 void WaylandBackend::ReleaseWindow(core::WindowRecord& record) {
   auto& window = static_cast<WaylandWindow&>(record);
   input_->Forget(window);
-  if (window.frame != nullptr) libdecor_frame_unref(window.frame);
-  window.frame = nullptr;
+  window.frame.reset();
   if (window.frameCallback != nullptr) wl_callback_destroy(window.frameCallback);
   window.frameCallback = nullptr;
   if (window.eglSurface != EGL_NO_SURFACE) egl_->DestroySurface(window.eglSurface);
@@ -138,7 +135,7 @@ void WaylandBackend::SetNativeWindowText(HWND handle, std::string_view text) {
   if (window == nullptr || window->parent != 0) return;
   window->caption = text;
   if (window->frame == nullptr) return;
-  libdecor_frame_set_title(window->frame, window->caption.c_str());
+  window->frame->SetTitle(window->caption);
   // At once, not with the next frame: the desktop shows the title, and finds windows by it.
   Flush();
 }
