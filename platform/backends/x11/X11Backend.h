@@ -4,9 +4,11 @@
 // contexts behind the Win32-named device-context calls.
 //
 // Input: core X events; key presses become text through the locale's input method
-// (Xutf8LookupString), pointer shapes come from the cursor theme (Xcursor) or the cursor
-// font. Emulated: the double-click time and distance are Win32's defaults (500 ms, 4 by 4
-// pixels), and the X focus follows the window that has the focus once it can be shown.
+// (Xutf8LookupString, opened with the first key), pointer shapes come from the cursor theme
+// (Xcursor) or the cursor font, given to a window when the pointer first enters it. libX11
+// and libXcursor are opened at run time (XlibEntries.h). Emulated: the double-click time and
+// distance are Win32's defaults (500 ms, 4 by 4 pixels), and the X focus follows the window
+// that has the focus once it can be shown.
 //
 // A window handle is the X window id; device contexts, rendering contexts and palettes are
 // numbered by the backend. Emulated: the pixel formats are the screen's GLX FB configs that
@@ -24,8 +26,6 @@
 
 #include <GL/glx.h>
 #include <GL/glxext.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <array>
 #include <map>
@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "X11InputMethod.h"
+#include "XlibCalls.h"
 #include "bookkeeping/BookkeepingBackend.h"
 #include "platform/Backend.h"
 
@@ -73,8 +74,9 @@ struct X11Window : core::WindowRecord {
   int pendingHeight = 0;
 
   // --- Input.
-  XIC inputContext = nullptr;  // a top-level window's, for the text of key presses
-  bool contextTried = false;   // made with the window's first key
+  XIC inputContext = nullptr;   // a top-level window's, for the text of key presses
+  bool contextTried = false;    // made with the window's first key
+  bool pointerEntered = false;  // its pointer shape is given to X from the first entry on
 };
 
 class X11Backend final : public core::BookkeepingBackend {
@@ -239,6 +241,8 @@ class X11Backend final : public core::BookkeepingBackend {
   void FollowFocus();
   // The X cursor of a TCursor, made on first use.
   [[nodiscard]] ::Cursor PointerShape(int cursor);
+  // Gives X the window's pointer shape the first time the pointer enters it.
+  void PointerEntered(X11Window& window);
 
   Display* display_ = nullptr;
   int screen_ = 0;
