@@ -74,9 +74,9 @@ struct X11Window : core::WindowRecord {
   int pendingHeight = 0;
 
   // --- Input.
-  XIC inputContext = nullptr;   // a top-level window's, for the text of key presses
-  bool contextTried = false;    // made with the window's first key
-  bool pointerEntered = false;  // its pointer shape is given to X from the first entry on
+  XIC inputContext = nullptr;  // a top-level window's, for the text of key presses
+  bool contextTried = false;   // made with the window's first key
+  bool shapeGiven = false;     // its pointer shape is given to X (from the pointer's first entry)
 };
 
 class X11Backend final : public core::BookkeepingBackend {
@@ -241,8 +241,11 @@ class X11Backend final : public core::BookkeepingBackend {
   void FollowFocus();
   // The X cursor of a TCursor, made on first use.
   [[nodiscard]] ::Cursor PointerShape(int cursor);
-  // Gives X the window's pointer shape the first time the pointer enters it.
+  // Gives X the window's pointer shape the first time the pointer enters it, or at the
+  // loop's first wait when that comes later.
   void PointerEntered(X11Window& window);
+  void GiveShape(X11Window& window);
+  void GiveShapesEnteredBeforeWait();
 
   Display* display_ = nullptr;
   int screen_ = 0;
@@ -265,6 +268,8 @@ class X11Backend final : public core::BookkeepingBackend {
   bool resizedSinceSync_ = false;
   std::unique_ptr<InputMethod> inputMethod_;
   std::map<int, ::Cursor> cursors_;
+  bool loopWaited_ = false;              // the loop has waited once
+  std::vector<HWND> enteredBeforeWait_;  // windows the pointer entered before that
   // The time of each key's last press that the input method took: it may hand it back.
   std::array<::Time, 256> keyPressTimes_{};
   HWND xFocus_ = 0;  // the window that was last given the X focus

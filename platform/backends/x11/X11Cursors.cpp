@@ -1,7 +1,8 @@
 // Pointer shapes of the X11 backend: each TCursor's shape from the cursor theme (Xcursor) or,
 // where the theme or libXcursor is missing, from the cursor font; an empty shape for crNone.
-// A window's shape is made and given to X when the pointer first enters it: reading the
-// theme takes milliseconds that the first frame does not wait for.
+// A window's shape is made and given to X when the pointer first enters it, and not before
+// the loop first waits: reading the theme takes milliseconds that the first frame does not
+// wait for.
 #include <X11/Xcursor/Xcursor.h>
 #include <X11/cursorfont.h>
 
@@ -86,16 +87,37 @@ LoadThemeCursor ThemeCursors() {
 }
 
 void X11Backend::ShowCursor(core::WindowRecord& window) {
-  if (!static_cast<X11Window&>(window).pointerEntered) return;
+  if (!static_cast<X11Window&>(window).shapeGiven) return;
   XDefineCursor(display_, window.handle, PointerShape(window.cursor));
 }
 
 void X11Backend::PointerEntered(X11Window& window) {
-  if (window.pointerEntered) return;
-  window.pointerEntered = true;
-  ShowCursor(window);
+  if (window.shapeGiven) return;
+  // A window mapped under the pointer is entered before its first frame, which does not
+  // wait for the theme: the loop's first wait gives the shape.
+  if (!loopWaited_) {
+    if (std::find(enteredBeforeWait_.begin(), enteredBeforeWait_.end(), window.handle) == enteredBeforeWait_.end()) {
+      enteredBeforeWait_.push_back(window.handle);
+    }
+    return;
+  }
+  GiveShape(window);
   // Shown now, not with the next request that happens to flush.
   XFlush(display_);
+}
+
+void X11Backend::GiveShape(X11Window& window) {
+  window.shapeGiven = true;
+  ShowCursor(window);
+}
+
+void X11Backend::GiveShapesEnteredBeforeWait() {
+  if (loopWaited_) return;
+  loopWaited_ = true;
+  for (const HWND handle : enteredBeforeWait_) {
+    if (X11Window* window = FindWindow(handle)) GiveShape(*window);
+  }
+  enteredBeforeWait_.clear();
 }
 
 }  // namespace plat::x11
