@@ -1,8 +1,12 @@
 # How the demo ends when it has no window system to use, for the scripts that source this:
 # check STATUS LINE [CHANGE...] runs "$demo" with the environment changes CHANGE (as env takes
 # them) and sets failed=1 unless it ends with exit status STATUS and exactly one line on
-# standard error that holds LINE. The caller sets demo, work (a scratch folder), failed and
-# name (the check's name in the failure's line).
+# standard error that holds LINE. The caller sets demo and name (the check's name in the
+# failure's line) and ends with status $failed.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
 check() {
   expected_status=$1
   expected=$2

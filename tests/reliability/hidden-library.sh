@@ -9,10 +9,6 @@
 set -u
 demo=$1
 hidelib=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-
 name=hidden_library
 . "$(dirname "$0")/expect-ending.sh"
 

@@ -10,10 +10,6 @@
 #   usage: no-display.sh DEMO
 set -u
 demo=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-
 name=no_display
 . "$(dirname "$0")/expect-ending.sh"
 
