@@ -12,7 +12,8 @@ check() {
   expected=$2
   shift 2
   started=$(date +%s%N)
-  env "$@" timeout 20 "$demo" >"$work/out" 2>"$work/err"
+  # The changes reach the demo alone, not timeout: a preload is for the program under test.
+  timeout 20 env "$@" "$demo" >"$work/out" 2>"$work/err"
   status=$?
   took=$((($(date +%s%N) - started) / 1000000))
   lines=$(wc -l <"$work/err")

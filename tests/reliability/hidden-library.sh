@@ -17,7 +17,8 @@ if ! xdpyinfo >/dev/null 2>&1; then
   exit 1
 fi
 
-hide="LD_PRELOAD=$hidelib OGL_TEST_HIDDEN_LIBRARIES=libX11.so.6"
+# Beside what is preloaded already (the sanitizer run's Mesa driver).
+hide="LD_PRELOAD=$hidelib${LD_PRELOAD:+:$LD_PRELOAD} OGL_TEST_HIDDEN_LIBRARIES=libX11.so.6"
 missing="x11: libX11.so.6 not found"
 # $hide is split into its two assignments on purpose.
 # shellcheck disable=SC2086
