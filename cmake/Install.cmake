@@ -29,8 +29,10 @@ set_target_properties(platform_backends PROPERTIES OUTPUT_NAME oglscene_backends
 list(APPEND ogl_export_targets platform_backends platform_png ogl_components)
 set_target_properties(ogl_components PROPERTIES OUTPUT_NAME oglscene_components)
 # In the build tree each program brings its own OpenGL (tests bring a recording one);
-# installed, the components ask for the system's.
-target_link_libraries(ogl_components INTERFACE "$<INSTALL_INTERFACE:OpenGL::GL>" "$<INSTALL_INTERFACE:OpenGL::GLU>")
+# installed, the components ask for the system's on Windows, and elsewhere find it at run time.
+if(WIN32)
+  target_link_libraries(ogl_components INTERFACE "$<INSTALL_INTERFACE:OpenGL::GL>" "$<INSTALL_INTERFACE:OpenGL::GLU>")
+endif()
 set(OGL_HAS_LOADER FALSE)
 if(TARGET ogl_loader)
   set(OGL_HAS_LOADER TRUE)
@@ -59,7 +61,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/OGLSceneConfig.cmake ${CMAKE_CURRENT_B
 file(RELATIVE_PATH OGL_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" OGL_PC_TO_PREFIX "${OGL_PC_TO_PREFIX}")
 if(OGL_BACKEND STREQUAL "x11")
-  set(OGL_PC_REQUIRES "x11 xcursor gl glu libpng")
+  set(OGL_PC_REQUIRES "x11 xcursor libpng")
   set(OGL_PC_SYSTEM_LIBS "")
 else()
   set(OGL_PC_REQUIRES "")
@@ -69,9 +71,6 @@ else()
   if(MINGW)
     string(APPEND OGL_PC_SYSTEM_LIBS " -static")
   endif()
-endif()
-if(TARGET platform_egl)
-  string(APPEND OGL_PC_REQUIRES " egl")
 endif()
 # OGLLoader.h: a program beyond OpenGL 1.1 calls libepoxy's entry points.
 if(OGL_HAS_LOADER)
