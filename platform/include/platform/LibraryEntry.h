@@ -12,7 +12,7 @@ namespace plat {
 // A function's name as a template argument, so that each name has one slot of its own.
 template <std::size_t Size>
 struct EntryName {
-  // NOLINTNEXTLINE(google-explicit-constructor): made from the literal the macro gives
+  // Implicit: made from the string literal that OGL_LIBRARY_ENTRY gives.
   consteval EntryName(const char (&name)[Size]) { std::copy_n(name, Size, text); }
   char text[Size];
 };
