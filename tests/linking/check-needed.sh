@@ -1,11 +1,11 @@
 #!/bin/sh
 # Fails when a program needs (a NEEDED entry of its dynamic section, readelf -d) one of the
-# libraries that the platform opens at run time instead; each is named without its version
-# ("libGL.so" stands for libGL.so.1 and every other libGL.so.N, not for libGLU.so.1).
-#   usage: check-needed.sh "libGL.so libEGL.so ..." PROGRAM...
+# libraries that the platform opens at run time instead.
+#   usage: check-needed.sh PROGRAM...
 set -eu
-opened=$1
-shift
+# Each without its version: "libGL.so" stands for libGL.so.1 and every other libGL.so.N, not
+# for libGLU.so.1.
+opened="libGL.so libOpenGL.so libGLX.so libEGL.so libGLU.so"
 status=0
 for program in "$@"; do
   needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
