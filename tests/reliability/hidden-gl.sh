@@ -58,6 +58,9 @@ if [ -z "${WAYLAND_DISPLAY:-}" ]; then
   check 1 libEGL.so.1 "$headless_frames: libEGL.so.1 not found" OGL_PLATFORM=headless OGL_HEADLESS_FRAMES=2
   check 1 "$no_gl" "$headless_frames: libOpenGL.so.0 not found" OGL_PLATFORM=headless OGL_HEADLESS_FRAMES=2
   check 0 "$no_glx" "" OGL_PLATFORM=headless OGL_HEADLESS_FRAMES=2
+  # A run that asks for no frame goes on without OpenGL, as without an EGL driver.
+  check 0 libEGL.so.1 "ogl: headless: no OpenGL: no EGL display: libEGL.so.1 not found" OGL_PLATFORM=headless \
+    OGL_HEADLESS_SECONDS=1
 fi
 [ "$failed" -eq 0 ] && echo "hidden_gl: passed"
 exit "$failed"
