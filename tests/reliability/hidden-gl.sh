@@ -13,8 +13,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 
-# Runs the demo with OGL_TEST_HIDDEN_LIBRARIES set to the list given second and the
-# environment changes in "$@" for at most 3 seconds, and checks its ending: the status given
+# Runs the demo with the preload added to what LD_PRELOAD holds (the sanitizer run's Mesa
+# driver), OGL_TEST_HIDDEN_LIBRARIES set to the list given second and the environment changes
+# in "$@" for at most 3 seconds, and checks its ending: the status given
 # first, then its one line on standard error, or none for "". A demo still running when it
 # is stopped ends with 124 and the line that says so.
 check() {
@@ -22,7 +23,8 @@ check() {
   hidden=$2
   expected=$3
   shift 3
-  env "$@" LD_PRELOAD="$hidelib" OGL_TEST_HIDDEN_LIBRARIES="$hidden" timeout 3 "$demo" >"$work/out" 2>"$work/err"
+  env "$@" LD_PRELOAD="${LD_PRELOAD:+$LD_PRELOAD }$hidelib" OGL_TEST_HIDDEN_LIBRARIES="$hidden" timeout 3 "$demo" \
+    >"$work/out" 2>"$work/err"
   status=$?
   lines=$(wc -l <"$work/err")
   echo "$hidden hidden, $*: exit status $status, $lines line(s) on standard error:"

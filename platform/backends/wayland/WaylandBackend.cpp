@@ -55,6 +55,8 @@ WaylandBackend::WaylandBackend() : input_(std::make_unique<Input>(*this)), appId
   if (name[0] != '/' && (runtime == nullptr || *runtime == '\0')) {
     throw Exception("cannot connect to Wayland display \"" + displayName_ + "\" (XDG_RUNTIME_DIR is not set)");
   }
+  // Before the connection: a missing library then leaves nothing to undo.
+  egl::OpenEgl();
   display_ = wl_display_connect(nullptr);
   if (display_ == nullptr) {
     throw Exception("cannot connect to Wayland display \"" + displayName_ + "\" (" + std::strerror(errno) + ")");

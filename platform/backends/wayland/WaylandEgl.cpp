@@ -17,7 +17,6 @@ std::string EglErrorText() {
 }
 
 Egl::Egl(wl_display* display) {
-  egl::OpenEgl();
   display_ = eglGetPlatformDisplay(EGL_PLATFORM_WAYLAND_KHR, display, nullptr);
   if (display_ == EGL_NO_DISPLAY || eglInitialize(display_, nullptr, nullptr) == EGL_FALSE) {
     throw Exception("cannot initialise EGL on the Wayland display (" + EglErrorText() + ")");
