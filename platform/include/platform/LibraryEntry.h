@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 
 namespace plat {
@@ -17,17 +18,34 @@ struct EntryName {
   char text[Size];
 };
 
-// The entry point `Name` of the library that `Find` opens, typed as the system header declares
-// it. Found once: `Find` raises Exception when the library or the name is absent, and a later
-// call tries again.
 template <void* (*Find)(const char*), class Function, EntryName Name>
-Function LibraryEntry() {
-  static const Function entry = reinterpret_cast<Function>(Find(Name.text));
-  return entry;
-}
+class LibraryEntry;
+
+// The entry point `Name` of the library that `Find` opens, typed as the system header declares
+// it. The slot starts at a function that looks the name up, keeps what it found and calls it,
+// so that every later call costs what a call through a linked library's table does. `Find`
+// raises Exception when the library or the name is absent; the slot then stays as it was and
+// the next call looks again.
+template <void* (*Find)(const char*), class Result, class... Arguments, EntryName Name>
+class LibraryEntry<Find, Result (*)(Arguments...), Name> {
+ public:
+  using Function = Result (*)(Arguments...);
+
+  static Function Slot() { return slot_.load(std::memory_order_relaxed); }
+
+ private:
+  static Result LookUpAndCall(Arguments... arguments) {
+    const auto found = reinterpret_cast<Function>(Find(Name.text));
+    slot_.store(found, std::memory_order_relaxed);
+    return found(arguments...);
+  }
+
+  // Relaxed: threads that race on the first call store the same address.
+  static inline std::atomic<Function> slot_{&LookUpAndCall};
+};
 
 }  // namespace plat
 
 // What a redirection header defines each name as: `name` stays the system header's declaration,
 // used only for its type, so that nothing refers to the library's own symbol.
-#define OGL_LIBRARY_ENTRY(find, name) (::plat::LibraryEntry<find, decltype(&::name), #name>())
+#define OGL_LIBRARY_ENTRY(find, name) (::plat::LibraryEntry<find, decltype(&::name), #name>::Slot())
