@@ -36,7 +36,10 @@ X11Backend::X11Backend() {
   // Without DISPLAY there is no server to ask, and libX11 need not even be opened.
   const char* name = std::getenv("DISPLAY");
   if (name == nullptr) throw EWindowSystemAbsent("cannot open X display (DISPLAY is not set)");
+  // Before the connection: loading a library takes a file descriptor for a moment, and in a
+  // process with few left the connection takes the last.
   LoadXlib();
+  OpenGlx();
   // Before opening: a server that goes away while the connection is being set up is a lost
   // connection too, not Xlib's own message.
   XSetIOErrorHandler(ReportLostConnection);

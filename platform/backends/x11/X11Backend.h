@@ -36,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include "GlxEntries.h"
 #include "X11InputMethod.h"
 #include "XlibCalls.h"
 #include "bookkeeping/BookkeepingBackend.h"
