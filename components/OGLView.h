@@ -26,6 +26,8 @@
 
 namespace ogl {
 
+struct TSharedContext;  // the context of a ContextGroup (ContextGroups.h)
+
 // How polygons are drawn, on both faces (glPolygonMode).
 enum TPolygonMode : unsigned char { pmPoint, pmLine, pmFill };
 // Which faces are culled, if any (GL_CULL_FACE, glCullFace).
@@ -203,6 +205,21 @@ class OGLSCENE_API TOGLView : public plat::TCustomControl {
   [[nodiscard]] bool FormatFallback() const { return formatFallback_; }
   void SetFormatFallback(bool value);
   // @}
+  // Views with the same non-empty ContextGroup and equal requests draw with one rendering
+  // context, made current on each view's window in turn and left bound from one view to the
+  // next; empty (the default) gives the view a context of its own. A view whose request
+  // differs from its group's context, or a debug context, or one the system cannot bind to
+  // its window, gets its own and reports why as a refusal. Each view hears OnContextCreated
+  // when it joins and OnContextDestroying when it leaves; the context goes with the last view.
+  // When the context passes to a view from another, everything a frame sets goes back to
+  // OpenGL's initial values first (viewport, matrices, what the frame enables); what OnPaint
+  // and the context-life handlers set beyond that is seen by every view of the group.
+  // @{
+  [[nodiscard]] const std::string& ContextGroup() const { return contextGroup_; }
+  void SetContextGroup(std::string value);
+  // Whether the view draws with its group's context.
+  [[nodiscard]] bool SharesContext() const;
+  // @}
 
   // What the system gave, read once per context; all zero without a context.
   TOGLFormat ActualFormat();
@@ -373,6 +390,14 @@ class OGLSCENE_API TOGLView : public plat::TCustomControl {
   plat::HGLRC MakeRenderContext();
   plat::HGLRC MakeRequestedContext(plat::HGLRC share);
   [[nodiscard]] plat::HGLRC SharedContext();
+  // The context of a ContextGroup (OGLViewContextGroup.cpp).
+  plat::HGLRC MakeGroupContext();
+  [[nodiscard]] std::string JoinRefusal(const TSharedContext& shared);
+  plat::HGLRC OwnContext(const std::string& refusal);
+  bool LeaveContextGroup();
+  void BindSharedContext();
+  void ResetFrameState();
+  static void ResetFog();
   // What the request needs done with the new context current (OGLViewContextSetup.cpp).
   void SetUpContext();
   void ApplySwapInterval();
@@ -411,6 +436,8 @@ class OGLSCENE_API TOGLView : public plat::TCustomControl {
   TOGLFormat formatRequest_ = kDefaultFormatRequest;
   TOGLView* shareWith_ = nullptr;
   bool formatFallback_ = false;
+  std::string contextGroup_;
+  TSharedContext* sharedContext_ = nullptr;  // the group's context this view draws with
   // A format setting changed while a description was read: the window is re-created once,
   // when reading ends.
   bool formatChangedWhileLoading_ = false;
