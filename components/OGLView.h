@@ -17,6 +17,7 @@
 #include "OGLClass.h"
 #include "OGLFormat.h"
 #include "PickRay.h"
+#include "SceneHelper.h"
 #include "platform/ClassInfo.h"
 #include "platform/Control.h"
 #include "platform/Event.h"
@@ -249,6 +250,14 @@ class TOGLView : public plat::TCustomControl {
   [[nodiscard]] std::optional<pick::Vec3> PointAt(double x, double y) const;
   // @}
 
+  // The scene helpers that name this view (a grid), drawn after OnPaint in the order of their
+  // places (SceneHelper.h). A helper adds itself when it is pointed at the view and takes itself
+  // off before it goes; adding one twice keeps it once. A view with none draws its frame alone.
+  // @{
+  void AddSceneHelper(TSceneHelper& helper);
+  void RemoveSceneHelper(TSceneHelper& helper);
+  // @}
+
   // The change handler of the owned objects and of the bound camera.
   void PropertyChanged(plat::TObject* sender);
   // Invalidates the whole view without erasing; creates the window when it does not exist.
@@ -382,6 +391,9 @@ class TOGLView : public plat::TCustomControl {
   void AnnounceLateContextCreated();
   void AnnounceContextDestroying();
   void RenderCoreFrame();
+  // The helpers' part of a frame, and the end of the context for them (OGLViewHelpers.cpp).
+  void DrawSceneHelpers();
+  void EndSceneHelperContexts();
   // Joins or leaves the followers of the camera, as FollowCamera says.
   void FollowCameraChanges(bool follow);
   // Raises, with a readable message, when the view is larger than the context can draw.
@@ -424,7 +436,8 @@ class TOGLView : public plat::TCustomControl {
   std::vector<float> depth_;
   std::optional<RayCamera> depthCamera_;
   plat::TSize maxDrawable_{};
-  bool tooLarge_ = false;  // the context was given up because the view outgrew it
+  bool tooLarge_ = false;                    // the context was given up because the view outgrew it
+  std::vector<TSceneHelper*> sceneHelpers_;  // in drawing order
 };
 
 }  // namespace ogl

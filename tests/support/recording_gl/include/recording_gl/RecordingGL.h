@@ -21,6 +21,14 @@ std::array<float, 4> ClearColor();
 // The position of light `light` (0 to 7) in eye coordinates, as glLightfv stored it.
 std::array<float, 4> LightPosition(int light);
 
+// The settings that the attribute stack saves beside the capabilities and the colour: line
+// width, blend factors (source, destination), depth mask, shade model; and the stack's depth.
+GLfloat LineWidth();
+std::array<GLenum, 2> BlendFunc();
+bool DepthMask();
+GLenum ShadeModel();
+int AttribStackDepth();
+
 // glBegin/glEnd pairs closed and vertices issued since the last reset.
 int BeginEndPairs();
 int VertexCount();
