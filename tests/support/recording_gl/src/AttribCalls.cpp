@@ -57,8 +57,11 @@ void GLAPIENTRY glPopAttrib() {
 
 void GLAPIENTRY glBlendFunc(GLenum sfactor, GLenum dfactor) {
   Record("glBlendFunc", Enum{sfactor}, Enum{dfactor});
-  rec::State().blend_src = sfactor;
-  rec::State().blend_dst = dfactor;
+  rec::GLState& state = rec::State();
+  state.blend_src = sfactor;
+  state.blend_dst = dfactor;
+  state.blend_src_alpha = sfactor;
+  state.blend_dst_alpha = dfactor;
 }
 
 void GLAPIENTRY glDepthMask(GLboolean flag) {

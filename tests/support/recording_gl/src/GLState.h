@@ -90,6 +90,15 @@ struct GLState {
   GLenum blend_dst = GL_ZERO;
   GLboolean depth_mask = GL_TRUE;
   GLenum shade_model = GL_SMOOTH;
+  GLenum blend_src_alpha = GL_ONE;
+  GLenum blend_dst_alpha = GL_ZERO;
+  // The bindings of the core-profile calls (CoreProfileCalls.cpp), the names they gave out and
+  // how many of them have not been deleted.
+  GLuint current_program = 0;
+  GLuint vertex_array = 0;
+  GLuint array_buffer = 0;
+  GLuint last_name = 0;
+  int live_objects = 0;
   // OpenGL guarantees 16 levels; a push onto a full stack is ignored, as OpenGL ignores it.
   std::array<AttribLevel, 16> attrib_stack{};
   std::size_t attrib_depth = 0;

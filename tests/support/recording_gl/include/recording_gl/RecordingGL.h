@@ -9,6 +9,8 @@
 
 namespace plat::testing {
 
+class TestingBackend;
+
 // The tops of the two matrix stacks, column-major as glGetFloatv returns them.
 std::array<float, 16> ModelViewMatrix();
 std::array<float, 16> ProjectionMatrix();
@@ -28,6 +30,15 @@ std::array<GLenum, 2> BlendFunc();
 bool DepthMask();
 GLenum ShadeModel();
 int AttribStackDepth();
+
+// Makes wglGetProcAddress give the recorded core-profile entry points (shaders, programs,
+// vertex arrays, buffers, uniforms, glBlendFuncSeparate) while a context is current; shaders
+// always compile and programs link. What they bind, and how many of the objects they made are
+// not deleted yet.
+void DefineCoreProfileCalls(TestingBackend& backend);
+GLuint CurrentProgram();
+GLuint VertexArrayBinding();
+int LiveObjects();
 
 // glBegin/glEnd pairs closed and vertices issued since the last reset.
 int BeginEndPairs();
