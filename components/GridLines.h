@@ -14,7 +14,7 @@ namespace ogl::grid {
 // cannot ask for millions of lines.
 inline constexpr int kMaxCellsPerSide = 500;
 // A fading line is cut into at most this many pieces, each faded at its ends.
-inline constexpr int kMaxPiecesPerLine = 64;
+inline constexpr int kMaxPiecesPerLine = 8;
 
 // One end of a piece of line, at height 0.
 struct Vertex {
