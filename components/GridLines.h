@@ -18,18 +18,18 @@ inline constexpr int kMaxPiecesPerLine = 8;
 
 // One end of a piece of line, at height 0.
 struct Vertex {
-  float x;
-  float z;
-  bool major;
+  float x;     // along the world's X axis
+  float z;     // along its Z axis
+  bool major;  // on a major line
 };
 
 // What decides the lines: the distance between neighbours, every how many a major one (0:
 // none), half the grid's side, and whether the lines are cut into pieces to fade.
 struct Shape {
-  float spacing;
-  int majorEvery;
-  float extent;
-  bool pieces;
+  float spacing;   // between neighbouring lines, above 0
+  int majorEvery;  // every how many lines from the origin's a major one; 0 for none
+  float extent;    // half the side of the square
+  bool pieces;     // cut each line into pieces, to fade along it
 };
 
 // The lines at the multiples of `spacing` within `extent` in X and in Z, each running between

@@ -19,10 +19,10 @@ enum class THelperPlace : unsigned char { Grid };
 // ProjectionMatrix and ViewMatrix give, column-major), where the camera stands, and whether the
 // view's context is a core profile (then a helper issues no fixed-function call).
 struct THelperFrame {
-  std::array<float, 16> projection;
-  std::array<float, 16> view;
-  pick::Vec3 eye;
-  bool coreProfile = false;
+  std::array<float, 16> projection;  // the camera's projection, its turn included
+  std::array<float, 16> view;        // the viewing transform
+  pick::Vec3 eye;                    // the camera's position, in world coordinates
+  bool coreProfile = false;          // a core-profile context: shaders only
 };
 
 // A helper as the view sees it. A view draws its helpers only in frames with a camera, with its
@@ -31,17 +31,23 @@ struct THelperFrame {
 // it changes, so that neither OnPaint nor the next frame sees it.
 class TSceneHelper {
  public:
+  // Where in the frame it is drawn; the same at every call.
   [[nodiscard]] virtual THelperPlace Place() const = 0;
+  // Draws the helper into the frame, with the view's context current.
   virtual void DrawHelper(const THelperFrame& frame) = 0;
   // The view's context is about to go, made current for the helper if it asks with
   // `view.Activate(true)`: the helper gives back the GL objects it made in it.
   virtual void ContextEnding(TOGLView& view) = 0;
 
  protected:
+  // Only a helper's own class makes, copies and destroys it; a view holds helpers without
+  // owning them.
+  // @{
   TSceneHelper() = default;
   TSceneHelper(const TSceneHelper&) = default;
   TSceneHelper& operator=(const TSceneHelper&) = default;
   ~TSceneHelper() = default;
+  // @}
 };
 
 }  // namespace ogl
