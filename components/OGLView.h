@@ -140,8 +140,9 @@ class TOGLView : public plat::TCustomControl {
   [[nodiscard]] TShadeModel ShadeModel() const { return shadeModel_; }
   void SetShadeModel(TShadeModel value);
   // @}
-  // Called in every frame that has a camera, after the view's own set-up and before the
-  // swap, with the view's rendering context current and the model-view matrix selected.
+  // Called in every frame that has a camera, after the view's own set-up and before the scene
+  // helpers and the swap, with the view's rendering context current and the model-view matrix
+  // selected.
   // Never called while the view has no camera.
   // @{
   [[nodiscard]] plat::TNotifyEvent OnPaint() const { return onPaint_; }
