@@ -138,9 +138,8 @@ void TOGLView::HandlePaint() {
 
 // What OnPaint may rely on is set up here, in this order, on every frame with a camera; in a
 // core profile only the clears and the viewport (RenderCoreFrame). The scene helpers follow
-// OnPaint. An
-// exception from OnPaint is not caught: the frame then stays unpresented and the context
-// current, and the platform's paint path reports it.
+// OnPaint. An exception from OnPaint is not caught: the frame then stays unpresented and the
+// context current, and the platform's paint path reports it.
 void TOGLView::Render() {
   if (!HasRenderContext()) return;
   Activate(true);
