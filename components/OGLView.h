@@ -17,6 +17,7 @@
 #include "OGLClass.h"
 #include "OGLFormat.h"
 #include "PickRay.h"
+#include "SceneHelper.h"
 #include "platform/ClassInfo.h"
 #include "platform/Control.h"
 #include "platform/Event.h"
@@ -142,8 +143,9 @@ class OGLSCENE_API TOGLView : public plat::TCustomControl {
   [[nodiscard]] TShadeModel ShadeModel() const { return shadeModel_; }
   void SetShadeModel(TShadeModel value);
   // @}
-  // Called in every frame that has a camera, after the view's own set-up and before the
-  // swap, with the view's rendering context current and the model-view matrix selected.
+  // Called in every frame that has a camera, after the view's own set-up and before the scene
+  // helpers and the swap, with the view's rendering context current and the model-view matrix
+  // selected.
   // Never called while the view has no camera.
   // @{
   [[nodiscard]] plat::TNotifyEvent OnPaint() const { return onPaint_; }
@@ -265,6 +267,14 @@ class OGLSCENE_API TOGLView : public plat::TCustomControl {
   [[nodiscard]] bool KeepDepth() const { return keepDepth_; }
   void SetKeepDepth(bool value);
   [[nodiscard]] std::optional<pick::Vec3> PointAt(double x, double y) const;
+  // @}
+
+  // The scene helpers that name this view (a grid), drawn after OnPaint in the order of their
+  // places (SceneHelper.h). A helper adds itself when it is pointed at the view and takes itself
+  // off before it goes; adding one twice keeps it once. A view with none draws its frame alone.
+  // @{
+  void AddSceneHelper(TSceneHelper& helper);
+  void RemoveSceneHelper(TSceneHelper& helper);
   // @}
 
   // The change handler of the owned objects and of the bound camera.
@@ -408,6 +418,9 @@ class OGLSCENE_API TOGLView : public plat::TCustomControl {
   void AnnounceLateContextCreated();
   void AnnounceContextDestroying();
   void RenderCoreFrame();
+  // The helpers' part of a frame, and the end of the context for them (OGLViewHelpers.cpp).
+  void DrawSceneHelpers();
+  void EndSceneHelperContexts();
   // Joins or leaves the followers of the camera, as FollowCamera says.
   void FollowCameraChanges(bool follow);
   // Raises, with a readable message, when the view is larger than the context can draw.
@@ -452,7 +465,8 @@ class OGLSCENE_API TOGLView : public plat::TCustomControl {
   std::vector<float> depth_;
   std::optional<RayCamera> depthCamera_;
   plat::TSize maxDrawable_{};
-  bool tooLarge_ = false;  // the context was given up because the view outgrew it
+  bool tooLarge_ = false;                    // the context was given up because the view outgrew it
+  std::vector<TSceneHelper*> sceneHelpers_;  // in drawing order
 };
 
 }  // namespace ogl

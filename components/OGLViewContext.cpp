@@ -58,6 +58,7 @@ bool TOGLView::CreateRenderContext() {
 }
 
 void TOGLView::DestroyRenderContext() {
+  EndSceneHelperContexts();
   actualFormat_.reset();
   contextCreatedRan_ = {};
   plat::wglMakeCurrent(0, 0);
