@@ -29,7 +29,7 @@ class TGridProgram;
 
 // A ground grid drawn into View; see the file's comment. Each change of a setting is reported
 // to OnChange and redraws View.
-class TOGLGrid : public TOGLComponent, public TSceneHelper {
+class OGLSCENE_API TOGLGrid : public TOGLComponent, public TSceneHelper {
   PLAT_CLASS(TOGLGrid, TOGLComponent)
 
  public:
