@@ -103,8 +103,4 @@ HeadlessWindow* HeadlessBackend::FindWindow(HWND handle) const {
   return static_cast<HeadlessWindow*>(Windows().Find(handle));
 }
 
-HeadlessWindow* HeadlessBackend::FindWindowByDC(HDC dc) const {
-  return static_cast<HeadlessWindow*>(Windows().FindByDC(dc));
-}
-
 }  // namespace plat::headless

@@ -1,6 +1,6 @@
-// Device contexts, the pixel format, palettes and OpenGL contexts of the headless backend,
-// the Win32-named calls mapped onto EGL. A window's device context stands for the window;
-// its pixel formats are the EGL configs for pbuffers, number 1 the one its pbuffer starts with.
+// The pixel format and OpenGL contexts of the headless backend, the Win32-named calls mapped
+// onto EGL. A window's pixel formats are the EGL configs for pbuffers, number 1 the one its
+// pbuffer starts with.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -14,19 +14,8 @@
 
 namespace plat::headless {
 
-HDC HeadlessBackend::GetDC(HWND window) {
-  const HeadlessWindow* found = FindWindow(window);
-  return found == nullptr ? 0 : found->dc;
-}
-
-// The window keeps its own device context, so releasing it only confirms the pair.
-int HeadlessBackend::ReleaseDC(HWND window, HDC dc) {
-  const HeadlessWindow* found = FindWindow(window);
-  return found != nullptr && found->dc == dc ? 1 : 0;
-}
-
 int HeadlessBackend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
-  const HeadlessWindow* window = FindWindowByDC(dc);
+  const HeadlessWindow* window = FindWindowByDC<HeadlessWindow>(dc);
   if (window == nullptr) return 0;
   // Without EGL there is format 1 alone, which has no OpenGL.
   const int count = window->surface != EGL_NO_SURFACE ? static_cast<int>(gl_->formats.size()) : 1;
@@ -56,49 +45,27 @@ int HeadlessBackend::DescribePixelFormat(HDC dc, int format, unsigned size, Pixe
 
 // The descriptor's request is met by format 1 as nearly as the headless backend can.
 int HeadlessBackend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* /*descriptor*/) {
-  return FindWindowByDC(dc) != nullptr ? 1 : 0;
+  return FindWindowByDC<HeadlessWindow>(dc) != nullptr ? 1 : 0;
 }
 
-// A pbuffer's config is fixed, so a window that takes another format gets a new one; no
-// context can be drawing into the old one yet, as the format is set before any is made.
-bool HeadlessBackend::SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* /*descriptor*/) {
-  HeadlessWindow* window = FindWindowByDC(dc);
-  if (window == nullptr) return false;
-  // Like Win32, a window takes its pixel format once; the same one again changes nothing.
-  if (window->pixelFormat != 0) return window->pixelFormat == format;
-  if (window->surface == EGL_NO_SURFACE) {
-    if (format != 1) return Fail("the window has no OpenGL buffer: " + gl_->failure, false);
-  } else if (const EGLConfig config = gl_->Config(format); config == nullptr) {
-    return Fail("no pixel format " + std::to_string(format), false);
-  } else if (config != window->config) {
-    const EGLSurface buffer = gl_->MakeBuffer(config, window->surfaceWidth, window->surfaceHeight);
-    if (buffer == EGL_NO_SURFACE) return Fail(egl::Failure("eglCreatePbufferSurface"), false);
-    gl_->DestroyBuffer(std::exchange(window->surface, buffer));
-    window->config = config;
+// No context can be drawing into the old buffer yet: the format is set before any is made.
+bool HeadlessBackend::TakePixelFormat(core::WindowRecord& record, int format) {
+  auto& window = static_cast<HeadlessWindow&>(record);
+  if (window.surface == EGL_NO_SURFACE) {
+    return format == 1 || Fail("the window has no OpenGL buffer: " + gl_->failure, false);
   }
-  window->pixelFormat = format;
+  const EGLConfig config = gl_->Config(format);
+  if (config == nullptr) return Fail("no pixel format " + std::to_string(format), false);
+  if (config == window.config) return true;
+  const EGLSurface buffer = gl_->MakeBuffer(config, window.surfaceWidth, window.surfaceHeight);
+  if (buffer == EGL_NO_SURFACE) return Fail(egl::Failure("eglCreatePbufferSurface"), false);
+  gl_->DestroyBuffer(std::exchange(window.surface, buffer));
+  window.config = config;
   return true;
 }
 
-// The buffers are RGBA: palettes are only kept in the books.
-HPALETTE HeadlessBackend::CreatePalette(const LogPalette* palette) {
-  if (palette == nullptr) return 0;
-  const HPALETTE handle = nextPalette_++;
-  palettes_.insert(handle);
-  return handle;
-}
-
-HPALETTE HeadlessBackend::SelectPalette(HDC dc, HPALETTE palette, bool /*forceBackground*/) {
-  HeadlessWindow* window = FindWindowByDC(dc);
-  return window == nullptr ? 0 : std::exchange(window->selectedPalette, palette);
-}
-
-unsigned HeadlessBackend::RealizePalette(HDC /*dc*/) { return 0; }
-
-bool HeadlessBackend::DeleteObject(HPALETTE object) { return palettes_.erase(object) != 0; }
-
 HGLRC HeadlessBackend::wglCreateContext(HDC dc) {
-  const HeadlessWindow* window = FindWindowByDC(dc);
+  const HeadlessWindow* window = FindWindowByDC<HeadlessWindow>(dc);
   if (window == nullptr) return 0;
   if (window->surface == EGL_NO_SURFACE) {
     // Said once: every view would say the same.
@@ -112,18 +79,16 @@ HGLRC HeadlessBackend::wglCreateContext(HDC dc) {
     WriteDiagnostic("headless: no OpenGL context: " + egl::Failure("eglCreateContext"));
     return 0;
   }
-  const HGLRC handle = nextContext_++;
-  gl_->contexts.emplace(handle, context);
-  return handle;
+  return gl_->contexts.Add(context);
 }
 
 bool HeadlessBackend::wglDeleteContext(HGLRC context) {
-  const auto it = gl_->contexts.find(context);
-  if (it == gl_->contexts.end()) return false;
+  const EGLContext* native = gl_->contexts.Find(context);
+  if (native == nullptr) return false;
   // As on Win32, deleting the current context leaves the thread without one.
-  if (gl_->bound.context == it->second) gl_->Bind(EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  eglDestroyContext(gl_->display->Handle(), it->second);
-  gl_->contexts.erase(it);
+  if (gl_->bound.context == *native) gl_->Bind(EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  eglDestroyContext(gl_->display->Handle(), *native);
+  gl_->contexts.Remove(context);
   return true;
 }
 
@@ -134,11 +99,11 @@ bool HeadlessBackend::wglMakeCurrent(HDC dc, HGLRC context) {
   if (gl_->display == nullptr) return context == 0;
   gl_->released = true;
   if (context == 0) return true;
-  const HeadlessWindow* window = FindWindowByDC(dc);
-  const auto it = gl_->contexts.find(context);
-  if (window == nullptr || it == gl_->contexts.end() || window->surface == EGL_NO_SURFACE) return false;
-  const bool bound = gl_->bound.context == it->second && gl_->bound.draw == window->surface;
-  if (!bound && !gl_->Bind(window->surface, window->surface, it->second)) {
+  const HeadlessWindow* window = FindWindowByDC<HeadlessWindow>(dc);
+  const EGLContext* native = gl_->contexts.Find(context);
+  if (window == nullptr || native == nullptr || window->surface == EGL_NO_SURFACE) return false;
+  const bool bound = gl_->bound.context == *native && gl_->bound.draw == window->surface;
+  if (!bound && !gl_->Bind(window->surface, window->surface, *native)) {
     // A failed call leaves the thread without a current context, as WGL does.
     gl_->Bind(EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     return false;
@@ -150,14 +115,12 @@ bool HeadlessBackend::wglMakeCurrent(HDC dc, HGLRC context) {
 HGLRC HeadlessBackend::wglGetCurrentContext() {
   const EGLContext current = gl_->bound.context;
   if (current == EGL_NO_CONTEXT || gl_->released) return 0;
-  const auto it = std::find_if(gl_->contexts.begin(), gl_->contexts.end(),
-                               [current](const auto& c) { return c.second == current; });
-  return it == gl_->contexts.end() ? 0 : it->first;
+  return gl_->contexts.HandleOf(current);
 }
 
 // A pbuffer has no back buffer: presenting is finishing what was drawn into it.
 bool HeadlessBackend::SwapBuffers(HDC dc) {
-  HeadlessWindow* window = FindWindowByDC(dc);
+  HeadlessWindow* window = FindWindowByDC<HeadlessWindow>(dc);
   if (window == nullptr) return false;
   if (window->surface != EGL_NO_SURFACE && !gl_->released && gl_->bound.draw == window->surface) {
     glFlush();
@@ -179,9 +142,9 @@ TRect HeadlessBackend::ScreenWorkArea() { return TRect{0, 0, 1024, 768}; }
 // The smaller of the largest viewport and the largest pbuffer, asked of the context on the
 // window's own buffer; the thread's binding is put back as it was.
 TSize HeadlessBackend::GetMaxDrawableSize(HDC dc, HGLRC context) {
-  const HeadlessWindow* window = FindWindowByDC(dc);
-  const auto it = gl_->contexts.find(context);
-  if (window == nullptr || it == gl_->contexts.end() || window->surface == EGL_NO_SURFACE) return {};
+  const HeadlessWindow* window = FindWindowByDC<HeadlessWindow>(dc);
+  const EGLContext* native = gl_->contexts.Find(context);
+  if (window == nullptr || native == nullptr || window->surface == EGL_NO_SURFACE) return {};
   const EGLDisplay display = gl_->display->Handle();
   EGLint bufferWidth = 0;
   EGLint bufferHeight = 0;
@@ -189,7 +152,7 @@ TSize HeadlessBackend::GetMaxDrawableSize(HDC dc, HGLRC context) {
   eglGetConfigAttrib(display, window->config, EGL_MAX_PBUFFER_HEIGHT, &bufferHeight);
   const HeadlessGL::Binding previous = gl_->bound;
   GLint viewport[2] = {0, 0};
-  if (gl_->Bind(window->surface, window->surface, it->second)) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  if (gl_->Bind(window->surface, window->surface, *native)) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
   gl_->Bind(previous.draw, previous.read, previous.context);
   return TSize{std::min(viewport[0], bufferWidth), std::min(viewport[1], bufferHeight)};
 }

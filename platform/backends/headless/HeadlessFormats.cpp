@@ -56,7 +56,7 @@ std::optional<int> FormatValue(int name, const egl::ConfigBits& bits, int count)
 }  // namespace
 
 std::string HeadlessBackend::wglGetExtensionsStringARB(HDC dc) {
-  if (FindWindowByDC(dc) == nullptr) return {};
+  if (FindWindowByDC<HeadlessWindow>(dc) == nullptr) return {};
   if (!gl_->Ready()) return Fail(gl_->failure, std::string());
   return std::string(
              "WGL_ARB_pixel_format WGL_ARB_create_context WGL_ARB_create_context_profile WGL_EXT_swap_control") +
@@ -66,7 +66,7 @@ std::string HeadlessBackend::wglGetExtensionsStringARB(HDC dc) {
 // Every format that meets the request, best first (the order of the formats).
 bool HeadlessBackend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) {
   count = 0;
-  if (FindWindowByDC(dc) == nullptr) return false;
+  if (FindWindowByDC<HeadlessWindow>(dc) == nullptr) return false;
   if (!gl_->Ready()) return Fail(gl_->failure, false);
   const int total = static_cast<int>(gl_->formats.size());
   for (int format = 1; format <= total && count < formats.size(); ++format) {
@@ -84,7 +84,7 @@ bool HeadlessBackend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std
 
 bool HeadlessBackend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
                                                    std::span<int> values) {
-  if (FindWindowByDC(dc) == nullptr || values.size() < attributes.size()) return false;
+  if (FindWindowByDC<HeadlessWindow>(dc) == nullptr || values.size() < attributes.size()) return false;
   if (!gl_->Ready()) return Fail(gl_->failure, false);
   const EGLConfig config = gl_->Config(format);
   const int total = static_cast<int>(gl_->formats.size());
@@ -102,27 +102,19 @@ bool HeadlessBackend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span
   return true;
 }
 
-int HeadlessBackend::GetPixelFormat(HDC dc) {
-  const HeadlessWindow* window = FindWindowByDC(dc);
-  return window == nullptr ? 0 : window->pixelFormat;
-}
-
 HGLRC HeadlessBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) {
-  const HeadlessWindow* window = FindWindowByDC(dc);
+  const HeadlessWindow* window = FindWindowByDC<HeadlessWindow>(dc);
   if (window == nullptr || window->pixelFormat == 0) return Fail("the window has no pixel format", HGLRC{0});
   if (window->surface == EGL_NO_SURFACE) return Fail(gl_->failure, HGLRC{0});
-  const auto shared = gl_->contexts.find(share);
-  if (share != 0 && shared == gl_->contexts.end()) return Fail("the context to share with is unknown", HGLRC{0});
+  const EGLContext* shared = gl_->contexts.Find(share);
+  if (share != 0 && shared == nullptr) return Fail("the context to share with is unknown", HGLRC{0});
   const std::optional<std::vector<EGLint>> wanted = egl::ContextAttributes(attributes);
   if (!wanted) return Fail("an attribute that the headless backend has no name for", HGLRC{0});
   eglBindAPI(EGL_OPENGL_API);
-  const EGLContext context =
-      eglCreateContext(gl_->display->Handle(), window->config,
-                       shared != gl_->contexts.end() ? shared->second : EGL_NO_CONTEXT, wanted->data());
+  const EGLContext context = eglCreateContext(gl_->display->Handle(), window->config,
+                                              shared != nullptr ? *shared : EGL_NO_CONTEXT, wanted->data());
   if (context == EGL_NO_CONTEXT) return Fail(egl::Failure("eglCreateContext"), HGLRC{0});
-  const HGLRC handle = nextContext_++;
-  gl_->contexts.emplace(handle, context);
-  return handle;
+  return gl_->contexts.Add(context);
 }
 
 // A pbuffer is never shown, so there is no vertical blank to wait for: 0 is what it does.

@@ -5,18 +5,15 @@
 
 #include <EGL/egl.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "EglDisplay.h"
+#include "bookkeeping/ContextBook.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace plat::headless {
-
-// The palette that a device context holds before the program selects one.
-inline constexpr HPALETTE kDefaultPalette = 1;
 
 struct HeadlessWindow : core::WindowRecord {
   // The window's OpenGL buffer (CS_OWNDC windows, once EGL works), of the size given, and
@@ -25,8 +22,6 @@ struct HeadlessWindow : core::WindowRecord {
   EGLConfig config = nullptr;
   int surfaceWidth = 0;
   int surfaceHeight = 0;
-  int pixelFormat = 0;
-  HPALETTE selectedPalette = 0;
   // Its place among the windows in the order of their first frames (1 for the first), which
   // names its capture; 0 before its first frame.
   int presentedAs = 0;
@@ -63,7 +58,7 @@ struct HeadlessGL {
   std::string failure;  // why there is no OpenGL, once known
   bool tried = false;
   bool failureReported = false;
-  std::map<HGLRC, EGLContext> contexts;
+  core::ContextBook<EGLContext> contexts;
   // What EGL has bound on the backend's thread.
   Binding bound;
   // The program released its context; EGL may still hold it bound (see wglMakeCurrent).

@@ -17,9 +17,7 @@ HWND HeadlessBackend::CreateNativeWindow(const WindowParams& params, WindowSink&
 std::unique_ptr<core::WindowRecord> HeadlessBackend::MakeWindow(const WindowParams& params) {
   auto record = std::make_unique<HeadlessWindow>();
   record->handle = nextWindow_++;
-  record->dc = nextDC_++;
   record->shown = params.parent != 0 && (params.style & WS_VISIBLE) != 0;
-  record->selectedPalette = kDefaultPalette;
   // Without EGL the window still exists; its context fails later, saying why.
   if ((params.classStyle & CS_OWNDC) != 0 && gl_->Ready()) {
     record->config = gl_->Config(1);

@@ -158,10 +158,6 @@ WaylandWindow* WaylandBackend::FindWindow(HWND handle) const {
   return static_cast<WaylandWindow*>(Windows().Find(handle));
 }
 
-WaylandWindow* WaylandBackend::FindWindowByDC(HDC dc) const {
-  return static_cast<WaylandWindow*>(Windows().FindByDC(dc));
-}
-
 WaylandWindow& WaylandBackend::TopLevelOf(WaylandWindow& window) const {
   WaylandWindow* top = &window;
   while (top->parent != 0) top = FindWindow(top->parent);

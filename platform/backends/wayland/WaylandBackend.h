@@ -47,6 +47,7 @@
 #include "WaylandEgl.h"
 #include "WaylandInput.h"
 #include "bookkeeping/BookkeepingBackend.h"
+#include "bookkeeping/ContextBook.h"
 #include "platform/Backend.h"
 
 struct libdecor;
@@ -90,8 +91,6 @@ struct WaylandWindow : core::WindowRecord {
   wl_callback* frameCallback = nullptr;  // set from a present until the compositor wants the next
   bool frameHeld = false;                // a frame waits in the back buffer for the callback
   HGLRC lastContext = 0;                 // made current on the window last; it presents
-  int pixelFormat = 0;
-  HPALETTE selectedPalette = 0;
   // The output scale of a top-level window.
   std::set<wl_output*> outputs;
   wp_fractional_scale_v1* fractionalScale = nullptr;
@@ -105,8 +104,6 @@ class WaylandBackend final : public core::BookkeepingBackend {
   friend class Input;
 
  public:
-  static constexpr HPALETTE kDefaultPalette = 1;
-
   // Connects to the compositor that WAYLAND_DISPLAY names and binds its globals; raises
   // Exception saying why when WAYLAND_DISPLAY is not set, the connection fails, or the
   // compositor lacks wl_compositor, wl_subcompositor, wl_shm or xdg_wm_base.
@@ -119,15 +116,8 @@ class WaylandBackend final : public core::BookkeepingBackend {
   HDC BeginPaint(HWND window) override;
   void EndPaint(HWND window) override;
 
-  HDC GetDC(HWND window) override;
-  int ReleaseDC(HWND window, HDC dc) override;
   int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) override;
   int ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) override;
-  bool SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* descriptor) override;
-  HPALETTE CreatePalette(const LogPalette* palette) override;
-  HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool forceBackground) override;
-  unsigned RealizePalette(HDC dc) override;
-  bool DeleteObject(HPALETTE object) override;
 
   HGLRC wglCreateContext(HDC dc) override;
   bool wglDeleteContext(HGLRC context) override;
@@ -140,7 +130,6 @@ class WaylandBackend final : public core::BookkeepingBackend {
   bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) override;
   bool wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
                                     std::span<int> values) override;
-  int GetPixelFormat(HDC dc) override;
   HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) override;
   bool wglSwapIntervalEXT(int interval) override;
   int wglGetSwapIntervalEXT() override;
@@ -189,6 +178,8 @@ class WaylandBackend final : public core::BookkeepingBackend {
   void ConstraintsChanged(core::WindowRecord& window) override;
   // The pointer's shape, through the seat.
   void ShowCursor(core::WindowRecord& window) override;
+  // Every window renders with the one EGL configuration: format 1.
+  bool TakePixelFormat(core::WindowRecord& window, int format) override;
 
  private:
   // Keeps why the call failed for LastErrorText and gives `result`.
@@ -206,7 +197,6 @@ class WaylandBackend final : public core::BookkeepingBackend {
   void RequireGlobals() const;
 
   WaylandWindow* FindWindow(HWND handle) const;
-  WaylandWindow* FindWindowByDC(HDC dc) const;
   WaylandWindow& TopLevelOf(WaylandWindow& window) const;
 
   // Top-level windows: the libdecor frame made when shown, its limits, state and full screen.
@@ -264,17 +254,13 @@ class WaylandBackend final : public core::BookkeepingBackend {
   libdecor* decor_ = nullptr;
   std::unique_ptr<Egl> egl_;
 
-  std::map<HGLRC, EGLContext> contexts_;
+  core::ContextBook<EGLContext> contexts_;
   // What the program has current. wglMakeCurrent(0, 0) only clears these: EGL keeps the
   // context bound, so that the next frame on the same window binds nothing.
   HGLRC current_ = 0;
   HDC currentDC_ = 0;
   std::string lastError_;
-  std::set<HPALETTE> palettes_;
   HWND nextWindow_ = 1;
-  HDC nextDC_ = 1;
-  HGLRC nextContext_ = 1;
-  HPALETTE nextPalette_ = kDefaultPalette + 1;
   std::string appId_;
 };
 

@@ -1,6 +1,5 @@
-// Device contexts, pixel formats, palettes and OpenGL contexts of the Wayland backend. A
-// window's device context stands for the window itself; its one pixel format is the
-// backend's EGL configuration, and its EGL surface is made when a context is first made
+// Pixel formats and OpenGL contexts of the Wayland backend. A window's one pixel format is
+// the backend's EGL configuration, and its EGL surface is made when a context is first made
 // current on it.
 #include <algorithm>
 #include <utility>
@@ -9,19 +8,8 @@
 
 namespace plat::wayland {
 
-HDC WaylandBackend::GetDC(HWND window) {
-  const WaylandWindow* found = FindWindow(window);
-  return found == nullptr ? 0 : found->dc;
-}
-
-// The window keeps its own device context, so releasing it only confirms the pair.
-int WaylandBackend::ReleaseDC(HWND window, HDC dc) {
-  const WaylandWindow* found = FindWindow(window);
-  return found != nullptr && found->dc == dc ? 1 : 0;
-}
-
 int WaylandBackend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
-  if (FindWindowByDC(dc) == nullptr) return 0;
+  if (FindWindowByDC<WaylandWindow>(dc) == nullptr) return 0;
   if (descriptor == nullptr) return 1;
   if (format != 1 || size < sizeof(PixelFormatDescriptor)) return 0;
   *descriptor = egl_->Describe();
@@ -30,58 +18,31 @@ int WaylandBackend::DescribePixelFormat(HDC dc, int format, unsigned size, Pixel
 
 // The configuration was chosen for the whole backend; there is nothing left to choose.
 int WaylandBackend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* /*descriptor*/) {
-  return FindWindowByDC(dc) != nullptr ? 1 : 0;
+  return FindWindowByDC<WaylandWindow>(dc) != nullptr ? 1 : 0;
 }
 
-bool WaylandBackend::SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* /*descriptor*/) {
-  WaylandWindow* window = FindWindowByDC(dc);
-  if (window == nullptr || format != 1) return false;
-  // Like Win32, a window takes its pixel format once; the same one again changes nothing.
-  if (window->pixelFormat != 0) return window->pixelFormat == format;
-  window->pixelFormat = format;
-  return true;
-}
-
-// The buffers are true colour: palettes are only kept in the books.
-HPALETTE WaylandBackend::CreatePalette(const LogPalette* palette) {
-  if (palette == nullptr) return 0;
-  const HPALETTE handle = nextPalette_++;
-  palettes_.insert(handle);
-  return handle;
-}
-
-HPALETTE WaylandBackend::SelectPalette(HDC dc, HPALETTE palette, bool /*forceBackground*/) {
-  WaylandWindow* window = FindWindowByDC(dc);
-  if (window == nullptr) return 0;
-  return std::exchange(window->selectedPalette, palette);
-}
-
-unsigned WaylandBackend::RealizePalette(HDC /*dc*/) { return 0; }
-
-bool WaylandBackend::DeleteObject(HPALETTE object) { return palettes_.erase(object) != 0; }
+bool WaylandBackend::TakePixelFormat(core::WindowRecord& /*window*/, int format) { return format == 1; }
 
 HGLRC WaylandBackend::wglCreateContext(HDC dc) {
-  if (FindWindowByDC(dc) == nullptr) return 0;
+  if (FindWindowByDC<WaylandWindow>(dc) == nullptr) return 0;
   const EGLContext context = egl_->CreateContext();
   if (context == EGL_NO_CONTEXT) return 0;
-  const HGLRC handle = nextContext_++;
-  contexts_.emplace(handle, context);
-  return handle;
+  return contexts_.Add(context);
 }
 
 bool WaylandBackend::wglDeleteContext(HGLRC context) {
-  const auto it = contexts_.find(context);
-  if (it == contexts_.end()) return false;
+  const EGLContext* native = contexts_.Find(context);
+  if (native == nullptr) return false;
   // As on Win32, deleting the current context leaves the thread without one.
   if (current_ == context) current_ = 0;
-  egl_->DestroyContext(it->second);
+  egl_->DestroyContext(*native);
   for (core::WindowRecord* record : Windows().InCreationOrder()) {
     auto& window = static_cast<WaylandWindow&>(*record);
     if (window.lastContext != context) continue;
     window.lastContext = 0;
     window.frameHeld = false;
   }
-  contexts_.erase(it);
+  contexts_.Remove(context);
   return true;
 }
 
@@ -119,11 +80,11 @@ bool WaylandBackend::wglMakeCurrent(HDC dc, HGLRC context) {
   current_ = 0;
   currentDC_ = 0;
   if (context == 0) return true;
-  WaylandWindow* window = FindWindowByDC(dc);
-  const auto it = contexts_.find(context);
+  WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);
+  const EGLContext* native = contexts_.Find(context);
   // As on Win32, a failure leaves the thread without a current context.
-  if (window == nullptr || it == contexts_.end() || !EnsureEglSurface(*window) ||
-      !egl_->MakeCurrent(window->eglSurface, it->second)) {
+  if (window == nullptr || native == nullptr || !EnsureEglSurface(*window) ||
+      !egl_->MakeCurrent(window->eglSurface, *native)) {
     return false;
   }
   current_ = context;
@@ -136,16 +97,16 @@ HGLRC WaylandBackend::wglGetCurrentContext() { return current_; }
 
 // The window's surface bound to the context last made current on it, for a swap.
 bool WaylandBackend::BindForPresent(WaylandWindow& window) {
-  const auto context = contexts_.find(window.lastContext);
-  return context != contexts_.end() && egl_->MakeCurrent(window.eglSurface, context->second);
+  const EGLContext* context = contexts_.Find(window.lastContext);
+  return context != nullptr && egl_->MakeCurrent(window.eglSurface, *context);
 }
 
 // After a present on another window, the program's current context is bound again where
 // the program made it current.
 void WaylandBackend::RebindCurrent() {
-  WaylandWindow* window = FindWindowByDC(currentDC_);
-  const auto context = contexts_.find(current_);
-  if (window != nullptr && context != contexts_.end()) egl_->MakeCurrent(window->eglSurface, context->second);
+  WaylandWindow* window = FindWindowByDC<WaylandWindow>(currentDC_);
+  const EGLContext* context = contexts_.Find(current_);
+  if (window != nullptr && context != nullptr) egl_->MakeCurrent(window->eglSurface, *context);
 }
 
 }  // namespace plat::wayland

@@ -13,13 +13,13 @@
 namespace plat::wayland {
 
 std::string WaylandBackend::wglGetExtensionsStringARB(HDC dc) {
-  if (FindWindowByDC(dc) == nullptr || egl_->Config() == nullptr) return {};
+  if (FindWindowByDC<WaylandWindow>(dc) == nullptr || egl_->Config() == nullptr) return {};
   return "WGL_ARB_pixel_format WGL_ARB_create_context WGL_ARB_create_context_profile WGL_EXT_swap_control";
 }
 
 bool WaylandBackend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) {
   count = 0;
-  if (FindWindowByDC(dc) == nullptr) return false;
+  if (FindWindowByDC<WaylandWindow>(dc) == nullptr) return false;
   if (egl_->Config() == nullptr) return Fail("no EGL configuration for OpenGL windows", false);
   bool unknown = false;
   const bool met = egl::WglFormatMeets(attributes, egl_->Describe(), unknown);
@@ -30,7 +30,7 @@ bool WaylandBackend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std:
 
 bool WaylandBackend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
                                                   std::span<int> values) {
-  if (FindWindowByDC(dc) == nullptr || values.size() < attributes.size()) return false;
+  if (FindWindowByDC<WaylandWindow>(dc) == nullptr || values.size() < attributes.size()) return false;
   const PixelFormatDescriptor described = egl_->Describe();
   for (std::size_t i = 0; i < attributes.size(); ++i) {
     if (format != 1 && attributes[i] != WGL_NUMBER_PIXEL_FORMATS_ARB) return false;
@@ -41,24 +41,16 @@ bool WaylandBackend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<
   return true;
 }
 
-int WaylandBackend::GetPixelFormat(HDC dc) {
-  const WaylandWindow* window = FindWindowByDC(dc);
-  return window == nullptr ? 0 : window->pixelFormat;
-}
-
 HGLRC WaylandBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) {
-  const WaylandWindow* window = FindWindowByDC(dc);
+  const WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);
   if (window == nullptr || window->pixelFormat == 0) return Fail("the window has no pixel format", HGLRC{0});
-  const auto shared = contexts_.find(share);
-  if (share != 0 && shared == contexts_.end()) return Fail("the context to share with is unknown", HGLRC{0});
+  const EGLContext* shared = contexts_.Find(share);
+  if (share != 0 && shared == nullptr) return Fail("the context to share with is unknown", HGLRC{0});
   const std::optional<std::vector<EGLint>> wanted = egl::ContextAttributes(attributes);
   if (!wanted) return Fail("an attribute that the Wayland backend has no name for", HGLRC{0});
-  const EGLContext context =
-      egl_->CreateContext(shared != contexts_.end() ? shared->second : EGL_NO_CONTEXT, wanted->data());
+  const EGLContext context = egl_->CreateContext(shared != nullptr ? *shared : EGL_NO_CONTEXT, wanted->data());
   if (context == EGL_NO_CONTEXT) return Fail("eglCreateContext: " + EglErrorText(), HGLRC{0});
-  const HGLRC handle = nextContext_++;
-  contexts_.emplace(handle, context);
-  return handle;
+  return contexts_.Add(context);
 }
 
 // The frame callbacks pace the presenting; the swap itself never waits (see the header).
@@ -79,13 +71,13 @@ GLProc WaylandBackend::wglGetProcAddress(const char* name) {
 // The context itself, on the window's surface, tells the implementation's largest viewport;
 // the thread's binding is put back as it was.
 TSize WaylandBackend::GetMaxDrawableSize(HDC dc, HGLRC context) {
-  WaylandWindow* window = FindWindowByDC(dc);
-  const auto it = contexts_.find(context);
-  if (window == nullptr || it == contexts_.end() || !EnsureEglSurface(*window)) return {};
+  WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);
+  const EGLContext* native = contexts_.Find(context);
+  if (window == nullptr || native == nullptr || !EnsureEglSurface(*window)) return {};
   const EGLSurface surface = egl_->BoundSurface();
   const EGLContext bound = egl_->BoundContext();
   GLint dims[2] = {0, 0};
-  if (egl_->MakeCurrent(window->eglSurface, it->second)) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+  if (egl_->MakeCurrent(window->eglSurface, *native)) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
   egl_->MakeCurrent(surface, bound);
   return TSize{static_cast<int>(dims[0]), static_cast<int>(dims[1])};
 }

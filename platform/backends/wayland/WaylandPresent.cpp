@@ -99,7 +99,7 @@ void WaylandBackend::FrameDone(WaylandWindow& window) {
 }
 
 bool WaylandBackend::SwapBuffers(HDC dc) {
-  WaylandWindow* window = FindWindowByDC(dc);
+  WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);
   if (window == nullptr || window->eglSurface == EGL_NO_SURFACE || window->lastContext == 0) return false;
   if (!CanPresent(*window)) return true;
   if (window->frameCallback == nullptr || window->synchronized) return PresentFrame(*window);

@@ -68,6 +68,4 @@ X11Backend::~X11Backend() {
 
 X11Window* X11Backend::FindWindow(HWND handle) const { return static_cast<X11Window*>(Windows().Find(handle)); }
 
-X11Window* X11Backend::FindWindowByDC(HDC dc) const { return static_cast<X11Window*>(Windows().FindByDC(dc)); }
-
 }  // namespace plat::x11

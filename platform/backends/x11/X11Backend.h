@@ -38,6 +38,7 @@
 
 #include "X11InputMethod.h"
 #include "bookkeeping/BookkeepingBackend.h"
+#include "bookkeeping/ContextBook.h"
 #include "platform/Backend.h"
 
 namespace plat::x11 {
@@ -52,13 +53,11 @@ struct X11Window : core::WindowRecord {
   XVisualInfo visual{};  // the window's own: its parent's, or the screen's default
   GC gc = nullptr;       // made on the first FillRect
   Drawable gcTarget = None;
-  int pixelFormat = 0;
   // The child window that OpenGL draws in, made by SetPixelFormat, with its visual and
   // colormap; None before that.
   Window glWindow = None;
   XVisualInfo glVisual{};
   Colormap colormap = None;
-  HPALETTE selectedPalette = 0;
   // Mesa's software drawables (llvmpipe on Xvfb, Mesa 22.3) keep the size of their first
   // binding until their first swap: a frame drawn after a resize in between would be shown
   // shifted and cut. Set by such a resize, taken by the next wglMakeCurrent.
@@ -79,9 +78,6 @@ struct X11Window : core::WindowRecord {
 
 class X11Backend final : public core::BookkeepingBackend {
  public:
-  // The palette that a device context holds before the program selects one.
-  static constexpr HPALETTE kDefaultPalette = 1;
-
   // Opens the display named by DISPLAY; raises Exception naming it when that fails.
   X11Backend();
   ~X11Backend() override;
@@ -90,15 +86,8 @@ class X11Backend final : public core::BookkeepingBackend {
   void FillRect(HDC dc, const TRect& rect, TColor rgb) override;
   void ShowMessageBox(std::string_view text, std::string_view caption) override;
 
-  HDC GetDC(HWND window) override;
-  int ReleaseDC(HWND window, HDC dc) override;
   int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) override;
   int ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) override;
-  bool SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* descriptor) override;
-  HPALETTE CreatePalette(const LogPalette* palette) override;
-  HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool forceBackground) override;
-  unsigned RealizePalette(HDC dc) override;
-  bool DeleteObject(HPALETTE object) override;
 
   HGLRC wglCreateContext(HDC dc) override;
   bool wglDeleteContext(HGLRC context) override;
@@ -113,7 +102,6 @@ class X11Backend final : public core::BookkeepingBackend {
   bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) override;
   bool wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
                                     std::span<int> values) override;
-  int GetPixelFormat(HDC dc) override;
   HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) override;
   bool wglSwapIntervalEXT(int interval) override;
   int wglGetSwapIntervalEXT() override;
@@ -139,10 +127,10 @@ class X11Backend final : public core::BookkeepingBackend {
   void LocatePointer(core::InputEvent& move) override;
   void FocusWindow(HWND window) override;
   void ShowCursor(core::WindowRecord& window) override;
+  bool TakePixelFormat(core::WindowRecord& window, int format) override;
 
  private:
   X11Window* FindWindow(HWND handle) const;
-  X11Window* FindWindowByDC(HDC dc) const;
 
   [[nodiscard]] XVisualInfo InheritedVisual(HWND parent);
   // The window that the erase fills and OpenGL draws in: the GL child window where there is one.
@@ -177,7 +165,6 @@ class X11Backend final : public core::BookkeepingBackend {
   // to the GL window asks Mesa's drawable for its size again; the caller destroys it.
   Window BindElsewhere(const X11Window& window, GLXContext context);
   [[nodiscard]] X11Window* FindWindowByGLWindow(Window glWindow) const;
-  HGLRC KeepContext(GLXContext context);
   // Sets the last error's text and gives `result`.
   template <class T>
   T Fail(std::string reason, T result) {
@@ -243,16 +230,12 @@ class X11Backend final : public core::BookkeepingBackend {
   Display* display_ = nullptr;
   int screen_ = 0;
 
-  std::map<HGLRC, GLXContext> contexts_;
+  core::ContextBook<GLXContext> contexts_;
   GLXScreen glx_;
   std::string lastError_;
   std::map<TColor, unsigned long> allocatedColors_;  // of a display without TrueColor
-  std::set<HPALETTE> palettes_;
   std::vector<MessageBoxWindow*> openBoxes_;
   std::set<HWND> destroyedBySystem_;  // windows of ours that another client destroyed
-  HDC nextDC_ = 1;
-  HGLRC nextContext_ = 1;
-  HPALETTE nextPalette_ = kDefaultPalette + 1;
 
   int resolution_ = 0;  // read when first asked
   TSize maxDrawable_{};

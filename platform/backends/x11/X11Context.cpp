@@ -1,6 +1,5 @@
-// Device contexts, palettes and OpenGL contexts of the X11 backend. A window's device
-// context stands for the window itself; OpenGL draws in its GL child window (see
-// X11PixelFormats.cpp).
+// OpenGL contexts of the X11 backend, kept in the context book; OpenGL draws in a window's
+// GL child window (see X11PixelFormats.cpp).
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -22,43 +21,8 @@ XVisualInfo X11Backend::InheritedVisual(HWND parent) {
   return visual;
 }
 
-HDC X11Backend::GetDC(HWND window) {
-  const X11Window* found = FindWindow(window);
-  return found == nullptr ? 0 : found->dc;
-}
-
-// The window keeps its own device context, so releasing it only confirms the pair.
-int X11Backend::ReleaseDC(HWND window, HDC dc) {
-  const X11Window* found = FindWindow(window);
-  return found != nullptr && found->dc == dc ? 1 : 0;
-}
-
-// TrueColor visuals map colours by themselves: palettes are only kept in the books.
-HPALETTE X11Backend::CreatePalette(const LogPalette* palette) {
-  if (palette == nullptr) return 0;
-  const HPALETTE handle = nextPalette_++;
-  palettes_.insert(handle);
-  return handle;
-}
-
-HPALETTE X11Backend::SelectPalette(HDC dc, HPALETTE palette, bool /*forceBackground*/) {
-  X11Window* window = FindWindowByDC(dc);
-  if (window == nullptr) return 0;
-  return std::exchange(window->selectedPalette, palette);
-}
-
-unsigned X11Backend::RealizePalette(HDC /*dc*/) { return 0; }
-
-bool X11Backend::DeleteObject(HPALETTE object) { return palettes_.erase(object) != 0; }
-
-HGLRC X11Backend::KeepContext(GLXContext context) {
-  const HGLRC handle = nextContext_++;
-  contexts_.emplace(handle, context);
-  return handle;
-}
-
 HGLRC X11Backend::wglCreateContext(HDC dc) {
-  const X11Window* window = FindWindowByDC(dc);
+  const X11Window* window = FindWindowByDC<X11Window>(dc);
   if (window == nullptr) return 0;
   if (window->pixelFormat == 0) {
     return Fail(GLX().missing.empty() ? "the window has no pixel format" : glx_.missing, HGLRC{0});
@@ -69,55 +33,54 @@ HGLRC X11Backend::wglCreateContext(HDC dc) {
     if (context != nullptr) glXDestroyContext(display_, context);
     return Fail("GLX made no context: " + trap.ErrorText(), HGLRC{0});
   }
-  return KeepContext(context);
+  return contexts_.Add(context);
 }
 
 HGLRC X11Backend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) {
-  const X11Window* window = FindWindowByDC(dc);
+  const X11Window* window = FindWindowByDC<X11Window>(dc);
   if (window == nullptr) return 0;
   if (window->pixelFormat == 0) {
     return Fail(GLX().missing.empty() ? "the window has no pixel format" : glx_.missing, HGLRC{0});
   }
   if (glx_.createContextAttribs == nullptr) return Fail("the server has no GLX_ARB_create_context", HGLRC{0});
-  const auto shared = contexts_.find(share);
-  if (share != 0 && shared == contexts_.end())
-    return Fail("no context " + std::to_string(share) + " to share with", HGLRC{0});
+  const GLXContext* shared = contexts_.Find(share);
+  if (share != 0 && shared == nullptr) return Fail("no context " + std::to_string(share) + " to share with", HGLRC{0});
   // GLX_ARB_create_context names its attributes with the same values as WGL's.
   std::vector<int> request;
   for (const int* a = attributes; a != nullptr && a[0] != 0; a += 2) request.insert(request.end(), {a[0], a[1]});
   request.push_back(None);
   ErrorTrap trap(display_);
   const GLXContext context = glx_.createContextAttribs(display_, Config(window->pixelFormat),
-                                                       share != 0 ? shared->second : nullptr, True, request.data());
+                                                       shared != nullptr ? *shared : nullptr, True, request.data());
   if (trap.Failed() || context == nullptr) {
     if (context != nullptr) glXDestroyContext(display_, context);
     return Fail("GLX refused the context: " + trap.ErrorText(), HGLRC{0});
   }
-  return KeepContext(context);
+  return contexts_.Add(context);
 }
 
 bool X11Backend::wglDeleteContext(HGLRC context) {
-  const auto it = contexts_.find(context);
-  if (it == contexts_.end()) return false;
+  const GLXContext* native = contexts_.Find(context);
+  if (native == nullptr) return false;
   // As on Win32, deleting the current context leaves the thread without one.
-  if (glXGetCurrentContext() == it->second) glXMakeCurrent(display_, None, nullptr);
-  glXDestroyContext(display_, it->second);
-  contexts_.erase(it);
+  if (glXGetCurrentContext() == *native) glXMakeCurrent(display_, None, nullptr);
+  glXDestroyContext(display_, *native);
+  contexts_.Remove(context);
   return true;
 }
 
 bool X11Backend::wglMakeCurrent(HDC dc, HGLRC context) {
   if (context == 0) return glXMakeCurrent(display_, None, nullptr) == True;
-  X11Window* window = FindWindowByDC(dc);
-  const auto it = contexts_.find(context);
-  if (window == nullptr || it == contexts_.end() || window->glWindow == None) {
+  X11Window* window = FindWindowByDC<X11Window>(dc);
+  const GLXContext* native = contexts_.Find(context);
+  if (window == nullptr || native == nullptr || window->glWindow == None) {
     // As on Win32, a failed call leaves the thread without a current context.
     glXMakeCurrent(display_, None, nullptr);
     return false;
   }
-  const Window elsewhere = window->glResizedBeforeSwap ? BindElsewhere(*window, it->second) : None;
+  const Window elsewhere = window->glResizedBeforeSwap ? BindElsewhere(*window, *native) : None;
   window->glResizedBeforeSwap = false;
-  const bool bound = glXMakeCurrent(display_, window->glWindow, it->second) == True;
+  const bool bound = glXMakeCurrent(display_, window->glWindow, *native) == True;
   if (elsewhere != None) XDestroyWindow(display_, elsewhere);
   return bound;
 }
@@ -140,14 +103,11 @@ Window X11Backend::BindElsewhere(const X11Window& window, GLXContext context) {
 
 HGLRC X11Backend::wglGetCurrentContext() {
   const GLXContext current = glXGetCurrentContext();
-  if (current == nullptr) return 0;
-  const auto it =
-      std::find_if(contexts_.begin(), contexts_.end(), [current](const auto& c) { return c.second == current; });
-  return it == contexts_.end() ? 0 : it->first;
+  return current == nullptr ? 0 : contexts_.HandleOf(current);
 }
 
 bool X11Backend::SwapBuffers(HDC dc) {
-  X11Window* window = FindWindowByDC(dc);
+  X11Window* window = FindWindowByDC<X11Window>(dc);
   if (window == nullptr || window->glWindow == None) return false;
   glXSwapBuffers(display_, window->glWindow);
   window->glSwapped = true;

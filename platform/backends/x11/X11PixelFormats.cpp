@@ -209,7 +209,7 @@ int X11Backend::ChooseConfig(const std::vector<int>& glxAttributes) {
 }
 
 int X11Backend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
-  if (FindWindowByDC(dc) == nullptr) return 0;
+  if (FindWindowByDC<X11Window>(dc) == nullptr) return 0;
   const int count = static_cast<int>(GLX().configs.size());
   if (descriptor == nullptr) return count;
   const GLXFBConfig config = Config(format);
@@ -243,7 +243,7 @@ int X11Backend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelForm
 // Asks as the view always has here: colour channels of a third of the colour bits, relaxed
 // to any only when there are none; the depth asked for, else any depth buffer, else none.
 int X11Backend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) {
-  if (FindWindowByDC(dc) == nullptr || descriptor == nullptr) return 0;
+  if (FindWindowByDC<X11Window>(dc) == nullptr || descriptor == nullptr) return 0;
   if (GLX().configs.empty()) return Fail(glx_.missing, 0);
   const int doubleBuffer = (descriptor->dwFlags & PFD_DOUBLEBUFFER) != 0 ? True : False;
   for (const int channel : {std::max(descriptor->cColorBits / 3, 1), 1}) {
@@ -260,7 +260,7 @@ int X11Backend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descripto
 
 bool X11Backend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) {
   count = 0;
-  if (FindWindowByDC(dc) == nullptr) return false;
+  if (FindWindowByDC<X11Window>(dc) == nullptr) return false;
   if (GLX().configs.empty()) return Fail(glx_.missing, false);
   std::vector<int> request;
   if (!TranslateAttributes(attributes, request)) return Fail("an attribute that GLX has no name for", false);
@@ -276,7 +276,7 @@ bool X11Backend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std::spa
 
 bool X11Backend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
                                               std::span<int> values) {
-  if (FindWindowByDC(dc) == nullptr || values.size() < attributes.size()) return false;
+  if (FindWindowByDC<X11Window>(dc) == nullptr || values.size() < attributes.size()) return false;
   const GLXFBConfig config = Config(format);
   for (std::size_t i = 0; i < attributes.size(); ++i) {
     const int name = attributes[i];
@@ -303,22 +303,11 @@ bool X11Backend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<cons
   return true;
 }
 
-int X11Backend::GetPixelFormat(HDC dc) {
-  const X11Window* window = FindWindowByDC(dc);
-  return window == nullptr ? 0 : window->pixelFormat;
-}
-
-bool X11Backend::SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* /*descriptor*/) {
-  X11Window* window = FindWindowByDC(dc);
-  if (window == nullptr) return false;
+bool X11Backend::TakePixelFormat(core::WindowRecord& record, int format) {
   const GLXFBConfig config = Config(format);
   if (config == nullptr)
     return Fail(GLX().missing.empty() ? "no pixel format " + std::to_string(format) : glx_.missing, false);
-  // Like Win32, a window takes its pixel format once; the same one again changes nothing.
-  if (window->pixelFormat != 0) return window->pixelFormat == format;
-  if (!MakeGLWindow(*window, config)) return false;
-  window->pixelFormat = format;
-  return true;
+  return MakeGLWindow(static_cast<X11Window&>(record), config);
 }
 
 bool X11Backend::MakeGLWindow(X11Window& window, GLXFBConfig config) {
@@ -363,7 +352,7 @@ X11Window* X11Backend::FindWindowByGLWindow(Window glWindow) const {
 
 // GLX's extensions under the WGL names that stand for them.
 std::string X11Backend::wglGetExtensionsStringARB(HDC dc) {
-  if (FindWindowByDC(dc) == nullptr || GLX().configs.empty()) return {};
+  if (FindWindowByDC<X11Window>(dc) == nullptr || GLX().configs.empty()) return {};
   std::string names = "WGL_ARB_pixel_format";
   const auto add = [&](bool present, const char* name) {
     if (present) names += std::string(" ") + name;

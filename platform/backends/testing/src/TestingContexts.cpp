@@ -44,10 +44,7 @@ const GLFormat* TestingBackend::Format(int format) const {
   return &formats_[static_cast<std::size_t>(format - 1)];
 }
 
-const GLContext* TestingBackend::Context(HGLRC context) const {
-  const auto it = contexts_.find(context);
-  return it == contexts_.end() ? nullptr : &it->second;
-}
+const GLContext* TestingBackend::Context(HGLRC context) const { return contexts_.Find(context); }
 
 int TestingBackend::SwapInterval(HWND window) const {
   const NativeWindow* w = Find(window);
@@ -196,11 +193,6 @@ bool TestingBackend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<
   return true;
 }
 
-int TestingBackend::GetPixelFormat(HDC dc) {
-  const NativeWindow* w = FindByDC(dc);
-  return w == nullptr ? 0 : w->pixelFormat;
-}
-
 HGLRC TestingBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) {
   lastContextRequest_ = Copy(attributes);
   GLContext made{.dc = dc, .version = 10, .share = share};
@@ -220,7 +212,7 @@ HGLRC TestingBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int*
     Refuse("");
   } else if (w->pixelFormat == 0) {
     Refuse("the window has no pixel format");
-  } else if (share != 0 && contexts_.count(share) == 0) {
+  } else if (share != 0 && contexts_.Find(share) == nullptr) {
     Refuse("no context " + Num(share) + " to share with");
   } else if (asked > limit) {
     Refuse("the " + std::string(made.core ? "core" : "compatibility") + " profile goes up to " + Version(limit));
@@ -231,8 +223,7 @@ HGLRC TestingBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int*
   }
   // A context gives the newest version of its profile, at least what was asked.
   made.version = std::max(asked, made.core ? limits_.maxCoreVersion : limits_.maxCompatibilityVersion);
-  const HGLRC context = ok ? nextContext_++ : 0;
-  if (ok) contexts_[context] = made;
+  const HGLRC context = ok ? contexts_.Add(made) : 0;
   Log([&] {
     return "wglCreateContextAttribsARB(" + Num(dc) + ", " + Num(share) + ", " + Attributes(attributes) + ") -> " +
            Num(context);

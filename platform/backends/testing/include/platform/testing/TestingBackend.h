@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bookkeeping/BookkeepingBackend.h"
+#include "bookkeeping/ContextBook.h"
 #include "platform/Backend.h"
 
 namespace plat::testing {
@@ -81,10 +82,8 @@ struct Failures {
 // A window of the testing backend: the core's record and what the test can look at.
 struct NativeWindow : core::WindowRecord {
   WindowParams params;
-  int pixelFormat = 0;
   int swapInterval = 1;
   int dcTaken = 0;  // GetDC calls not yet matched by ReleaseDC
-  HPALETTE selectedPalette = 0;
 };
 
 class TestingBackend : public core::BookkeepingBackend {
@@ -151,8 +150,8 @@ class TestingBackend : public core::BookkeepingBackend {
   [[nodiscard]] std::vector<HWND> LiveWindows() const;
   [[nodiscard]] std::optional<LogPalette> PaletteContents(HPALETTE palette) const;
   [[nodiscard]] const PixelFormatDescriptor& LastChosenFormat() const { return lastChosen_; }
-  [[nodiscard]] int LiveContexts() const { return static_cast<int>(contexts_.size()); }
-  [[nodiscard]] int LivePalettes() const { return static_cast<int>(palettes_.size()); }
+  [[nodiscard]] int LiveContexts() const { return static_cast<int>(contexts_.Count()); }
+  [[nodiscard]] int LivePalettes() const { return static_cast<int>(Palettes().Count()); }
   [[nodiscard]] int LiveTimers() const { return static_cast<int>(Timers().Count()); }
   // Device contexts taken and not given back, those of destroyed windows included.
   [[nodiscard]] int TakenDCs() const;
@@ -185,6 +184,7 @@ class TestingBackend : public core::BookkeepingBackend {
   TimerId SetTimer(TimerSink& sink, unsigned interval) override;
   void KillTimer(TimerId timer) override;
   void ShowMessageBox(std::string_view text, std::string_view caption) override;
+  // Logged, and refused as the test asks, then answered by the books.
   HDC GetDC(HWND window) override;
   int ReleaseDC(HWND window, HDC dc) override;
   int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) override;
@@ -210,7 +210,6 @@ class TestingBackend : public core::BookkeepingBackend {
   bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) override;
   bool wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
                                     std::span<int> values) override;
-  int GetPixelFormat(HDC dc) override;
   HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) override;
   bool wglSwapIntervalEXT(int interval) override;
   int wglGetSwapIntervalEXT() override;
@@ -238,6 +237,8 @@ class TestingBackend : public core::BookkeepingBackend {
   void ReadEvents() override {}
   void Wait(std::optional<Time> until) override;
   [[nodiscard]] Time TimeNow() override;
+  // A format that a chooser gave, unless the test makes it fail.
+  bool TakePixelFormat(core::WindowRecord& window, int format) override;
 
  private:
   struct Scheduled {
@@ -257,7 +258,7 @@ class TestingBackend : public core::BookkeepingBackend {
 
   Display display_;
   Failures failures_;
-  std::map<HGLRC, GLContext> contexts_;
+  core::ContextBook<GLContext> contexts_{2001};
   std::vector<GLFormat> formats_;
   GLLimits limits_;
   std::vector<int> lastFormatRequest_;
@@ -265,13 +266,10 @@ class TestingBackend : public core::BookkeepingBackend {
   std::map<std::string, GLProc> procs_;
   std::string lastError_;
   HDC currentDC_ = 0;
-  std::map<HPALETTE, LogPalette> palettes_;
   std::vector<Scheduled> scheduled_;
   std::vector<std::string> messageBoxes_;
   PixelFormatDescriptor lastChosen_;
   HWND nextWindow_ = 1;
-  HGLRC nextContext_ = 2001;
-  HPALETTE nextPalette_ = kDefaultPalette + 1;
   HGLRC current_ = 0;
   std::uint64_t now_ = 0;
   int waits_ = 0;
