@@ -10,11 +10,12 @@
 //
 // A window handle is the X window id; device contexts, rendering contexts and palettes are
 // numbered by the backend. Emulated: the pixel formats are the screen's GLX FB configs that
-// can draw to a window (numbered from 1 in the server's order), chosen through
-// glXChooseFBConfig. An X window's visual is fixed when it is made, so a window is made with
-// its parent's visual and SetPixelFormat gives it a child window of the format's visual that
-// covers its client area: OpenGL draws there, the erase fills it, its exposures count as the
-// window's, and it selects no input, so pointer and key events go on to the window itself. A
+// can draw RGBA to a window in its main plane (numbered from 1 in the server's order, each
+// attribute asked of GLX once), chosen through glXChooseFBConfig. An X window's visual is
+// fixed when it is made, so a window is made with its parent's visual and SetPixelFormat
+// gives it a child window of the format's visual that covers its client area: OpenGL draws
+// there, the erase fills it, its exposures count as the window's, and it selects no input, so
+// pointer and key events go on to the window itself. A
 // display without GLX has windows without pixel formats. wglGetProcAddress gives GLX's address
 // for any name, present or not, so ask only for what the context's version or extensions
 // have. On a TrueColor display palettes are
@@ -36,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "X11FBConfigs.h"
 #include "X11InputMethod.h"
 #include "bookkeeping/BookkeepingBackend.h"
 #include "bookkeeping/ContextBook.h"
@@ -140,9 +142,9 @@ class X11Backend final : public core::BookkeepingBackend {
   // What the screen's GLX offers, asked for once, the first time a pixel format is needed.
   struct GLXScreen {
     bool loaded = false;
-    std::vector<GLXFBConfig> configs;  // the pixel formats, format n at n - 1
-    std::string extensions;            // GLX's own names
-    std::string missing;               // why there are none, when there are none
+    FBConfigs configs;       // the pixel formats
+    std::string extensions;  // GLX's own names
+    std::string missing;     // why there are none, when there are none
     // The entry points of the extensions that the client library may lack.
     PFNGLXCREATECONTEXTATTRIBSARBPROC createContextAttribs = nullptr;
     PFNGLXSWAPINTERVALEXTPROC swapIntervalEXT = nullptr;
@@ -154,8 +156,8 @@ class X11Backend final : public core::BookkeepingBackend {
   void LoadGLXEntryPoints();
   [[nodiscard]] bool HasGLXExtension(std::string_view name);
   [[nodiscard]] GLXFBConfig Config(int format);
-  [[nodiscard]] int FormatOf(GLXFBConfig config);
-  [[nodiscard]] int ConfigAttribute(GLXFBConfig config, int attribute);
+  // A GLX attribute of a pixel format, as the configs keep it.
+  [[nodiscard]] int ConfigAttribute(int format, int attribute);
   [[nodiscard]] int ChooseConfig(const std::vector<int>& glxAttributes);
   // Gives the window the GL child window of `config`'s visual; false when X refuses it.
   bool MakeGLWindow(X11Window& window, GLXFBConfig config);

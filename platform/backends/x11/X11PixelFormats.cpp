@@ -131,17 +131,8 @@ void X11Backend::LoadGLX() {
     glx_.missing = "no OpenGL visual on display " + display + " (GLX 1.3 or later is needed)";
     return;
   }
-  int count = 0;
-  GLXFBConfig* all = glXGetFBConfigs(display_, screen_, &count);
-  for (int i = 0; i < count; ++i) {
-    if ((ConfigAttribute(all[i], GLX_DRAWABLE_TYPE) & GLX_WINDOW_BIT) != 0 &&
-        (ConfigAttribute(all[i], GLX_RENDER_TYPE) & GLX_RGBA_BIT) != 0 && ConfigAttribute(all[i], GLX_X_RENDERABLE) &&
-        ConfigAttribute(all[i], GLX_VISUAL_ID) != 0) {
-      glx_.configs.push_back(all[i]);
-    }
-  }
-  if (all != nullptr) XFree(all);
-  if (glx_.configs.empty()) {
+  glx_.configs.Load(display_, screen_);
+  if (glx_.configs.Empty()) {
     glx_.missing = "no OpenGL visual on display " + display;
     // A display without OpenGL is no error; a process that cannot use the one there is.
     if (const std::string why = DescriptorsUsedUp(); !why.empty()) {
@@ -178,23 +169,11 @@ void X11Backend::LoadGLXEntryPoints() {
 
 bool X11Backend::HasGLXExtension(std::string_view name) { return HasWord(glx_.extensions, name); }
 
-GLXFBConfig X11Backend::Config(int format) {
-  const auto& configs = GLX().configs;
-  if (format < 1 || format > static_cast<int>(configs.size())) return nullptr;
-  return configs[static_cast<std::size_t>(format - 1)];
-}
+GLXFBConfig X11Backend::Config(int format) { return GLX().configs.Config(format); }
 
-int X11Backend::FormatOf(GLXFBConfig config) {
-  const int id = ConfigAttribute(config, GLX_FBCONFIG_ID);
-  const auto& configs = GLX().configs;
-  const auto it = std::find_if(configs.begin(), configs.end(),
-                               [&](GLXFBConfig c) { return ConfigAttribute(c, GLX_FBCONFIG_ID) == id; });
-  return it == configs.end() ? 0 : static_cast<int>(it - configs.begin()) + 1;
-}
-
-int X11Backend::ConfigAttribute(GLXFBConfig config, int attribute) {
-  int value = 0;
-  return glXGetFBConfigAttrib(display_, config, attribute, &value) == Success ? value : 0;
+int X11Backend::ConfigAttribute(int format, int attribute) {
+  GLX();
+  return glx_.configs.Attribute(format, attribute);
 }
 
 // The best config of the request, as glXChooseFBConfig sorts them; 0 when none meets it.
@@ -203,14 +182,14 @@ int X11Backend::ChooseConfig(const std::vector<int>& glxAttributes) {
   request.push_back(None);
   int count = 0;
   GLXFBConfig* found = glXChooseFBConfig(display_, screen_, request.data(), &count);
-  const int format = count > 0 ? FormatOf(found[0]) : 0;
+  const int format = count > 0 ? glx_.configs.FormatOf(found[0]) : 0;
   if (found != nullptr) XFree(found);
   return format;
 }
 
 int X11Backend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
   if (FindWindowByDC<X11Window>(dc) == nullptr) return 0;
-  const int count = static_cast<int>(GLX().configs.size());
+  const int count = GLX().configs.Count();
   if (descriptor == nullptr) return count;
   const GLXFBConfig config = Config(format);
   if (config == nullptr || size < sizeof(PixelFormatDescriptor)) return 0;
@@ -223,7 +202,7 @@ int X11Backend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelForm
   d.nSize = sizeof(PixelFormatDescriptor);
   d.nVersion = 1;
   d.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
-  if (ConfigAttribute(config, GLX_DOUBLEBUFFER) != 0) d.dwFlags |= PFD_DOUBLEBUFFER;
+  if (ConfigAttribute(format, GLX_DOUBLEBUFFER) != 0) d.dwFlags |= PFD_DOUBLEBUFFER;
   d.iPixelType = PFD_TYPE_RGBA;
   d.cColorBits = static_cast<std::uint8_t>(red.bits + green.bits + blue.bits);
   d.cRedBits = red.bits;
@@ -232,9 +211,9 @@ int X11Backend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelForm
   d.cGreenShift = green.shift;
   d.cBlueBits = blue.bits;
   d.cBlueShift = blue.shift;
-  d.cAlphaBits = static_cast<std::uint8_t>(ConfigAttribute(config, GLX_ALPHA_SIZE));
-  d.cDepthBits = static_cast<std::uint8_t>(ConfigAttribute(config, GLX_DEPTH_SIZE));
-  d.cStencilBits = static_cast<std::uint8_t>(ConfigAttribute(config, GLX_STENCIL_SIZE));
+  d.cAlphaBits = static_cast<std::uint8_t>(ConfigAttribute(format, GLX_ALPHA_SIZE));
+  d.cDepthBits = static_cast<std::uint8_t>(ConfigAttribute(format, GLX_DEPTH_SIZE));
+  d.cStencilBits = static_cast<std::uint8_t>(ConfigAttribute(format, GLX_STENCIL_SIZE));
   d.iLayerType = PFD_MAIN_PLANE;
   *descriptor = d;
   return count;
@@ -244,7 +223,7 @@ int X11Backend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelForm
 // to any only when there are none; the depth asked for, else any depth buffer, else none.
 int X11Backend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) {
   if (FindWindowByDC<X11Window>(dc) == nullptr || descriptor == nullptr) return 0;
-  if (GLX().configs.empty()) return Fail(glx_.missing, 0);
+  if (GLX().configs.Empty()) return Fail(glx_.missing, 0);
   const int doubleBuffer = (descriptor->dwFlags & PFD_DOUBLEBUFFER) != 0 ? True : False;
   for (const int channel : {std::max(descriptor->cColorBits / 3, 1), 1}) {
     for (const int depth : {static_cast<int>(descriptor->cDepthBits), 1, 0}) {
@@ -261,14 +240,14 @@ int X11Backend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descripto
 bool X11Backend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) {
   count = 0;
   if (FindWindowByDC<X11Window>(dc) == nullptr) return false;
-  if (GLX().configs.empty()) return Fail(glx_.missing, false);
+  if (GLX().configs.Empty()) return Fail(glx_.missing, false);
   std::vector<int> request;
   if (!TranslateAttributes(attributes, request)) return Fail("an attribute that GLX has no name for", false);
   request.push_back(None);
   int found = 0;
   GLXFBConfig* configs = glXChooseFBConfig(display_, screen_, request.data(), &found);
   for (int i = 0; i < found && count < formats.size(); ++i) {
-    if (const int format = FormatOf(configs[i])) formats[count++] = format;
+    if (const int format = glx_.configs.FormatOf(configs[i])) formats[count++] = format;
   }
   if (configs != nullptr) XFree(configs);
   return true;
@@ -281,7 +260,7 @@ bool X11Backend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<cons
   for (std::size_t i = 0; i < attributes.size(); ++i) {
     const int name = attributes[i];
     if (name == WGL_NUMBER_PIXEL_FORMATS_ARB) {
-      values[i] = static_cast<int>(GLX().configs.size());
+      values[i] = GLX().configs.Count();
     } else if (config == nullptr) {
       return false;
     } else if (name == WGL_DRAW_TO_WINDOW_ARB || name == WGL_SUPPORT_OPENGL_ARB) {
@@ -289,13 +268,13 @@ bool X11Backend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<cons
     } else if (name == WGL_PIXEL_TYPE_ARB) {
       values[i] = WGL_TYPE_RGBA_ARB;
     } else if (name == WGL_ACCELERATION_ARB) {
-      values[i] = ConfigAttribute(config, GLX_CONFIG_CAVEAT) == GLX_SLOW_CONFIG ? WGL_NO_ACCELERATION_ARB
+      values[i] = ConfigAttribute(format, GLX_CONFIG_CAVEAT) == GLX_SLOW_CONFIG ? WGL_NO_ACCELERATION_ARB
                                                                                 : WGL_FULL_ACCELERATION_ARB;
     } else if (name == WGL_COLOR_BITS_ARB) {
-      values[i] = ConfigAttribute(config, GLX_RED_SIZE) + ConfigAttribute(config, GLX_GREEN_SIZE) +
-                  ConfigAttribute(config, GLX_BLUE_SIZE);
+      values[i] = ConfigAttribute(format, GLX_RED_SIZE) + ConfigAttribute(format, GLX_GREEN_SIZE) +
+                  ConfigAttribute(format, GLX_BLUE_SIZE);
     } else if (GLXName(name) != 0) {
-      values[i] = ConfigAttribute(config, GLXName(name));
+      values[i] = ConfigAttribute(format, GLXName(name));
     } else {
       return false;
     }
@@ -352,7 +331,7 @@ X11Window* X11Backend::FindWindowByGLWindow(Window glWindow) const {
 
 // GLX's extensions under the WGL names that stand for them.
 std::string X11Backend::wglGetExtensionsStringARB(HDC dc) {
-  if (FindWindowByDC<X11Window>(dc) == nullptr || GLX().configs.empty()) return {};
+  if (FindWindowByDC<X11Window>(dc) == nullptr || GLX().configs.Empty()) return {};
   std::string names = "WGL_ARB_pixel_format";
   const auto add = [&](bool present, const char* name) {
     if (present) names += std::string(" ") + name;
