@@ -74,87 +74,63 @@ HGLRC HeadlessBackend::wglCreateContext(HDC dc) {
     }
     return 0;
   }
-  const EGLContext context = egl::CreateDesktopContext(gl_->display->Handle(), window->config);
-  if (context == EGL_NO_CONTEXT) {
-    WriteDiagnostic("headless: no OpenGL context: " + egl::Failure("eglCreateContext"));
-    return 0;
-  }
-  return gl_->contexts.Add(context);
+  const HGLRC context = gl_->driver.Create(window->config, 0, nullptr);
+  if (context == 0) WriteDiagnostic("headless: no OpenGL context: " + gl_->driver.LastError());
+  return context;
 }
 
-bool HeadlessBackend::wglDeleteContext(HGLRC context) {
-  const EGLContext* native = gl_->contexts.Find(context);
-  if (native == nullptr) return false;
-  // As on Win32, deleting the current context leaves the thread without one.
-  if (gl_->bound.context == *native) gl_->Bind(EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  eglDestroyContext(gl_->display->Handle(), *native);
-  gl_->contexts.Remove(context);
-  return true;
-}
+bool HeadlessBackend::wglDeleteContext(HGLRC context) { return gl_->driver.Delete(context); }
 
-// A release is kept in the books and left to EGL only when another context is made
-// current or the context goes: SwapBuffers has flushed the frame, and binding the same pair
-// again every frame would cost as much as drawing a simple one.
 bool HeadlessBackend::wglMakeCurrent(HDC dc, HGLRC context) {
   if (gl_->display == nullptr) return context == 0;
-  gl_->released = true;
+  gl_->driver.SetCurrent(0, 0);
   if (context == 0) return true;
   const HeadlessWindow* window = FindWindowByDC<HeadlessWindow>(dc);
-  const EGLContext* native = gl_->contexts.Find(context);
+  const EGLContext* native = gl_->driver.Native(context);
   if (window == nullptr || native == nullptr || window->surface == EGL_NO_SURFACE) return false;
-  const bool bound = gl_->bound.context == *native && gl_->bound.draw == window->surface;
-  if (!bound && !gl_->Bind(window->surface, window->surface, *native)) {
-    // A failed call leaves the thread without a current context, as WGL does.
-    gl_->Bind(EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    return false;
-  }
-  gl_->released = false;
+  // A refused binding leaves the thread without a current context, as WGL does.
+  if (!gl_->driver.Bind(window->surface, window->surface, *native)) return false;
+  gl_->driver.SetCurrent(context, dc);
   return true;
 }
 
+// The context bound to the program's window: none once that window's buffer is gone.
 HGLRC HeadlessBackend::wglGetCurrentContext() {
-  const EGLContext current = gl_->bound.context;
-  if (current == EGL_NO_CONTEXT || gl_->released) return 0;
-  return gl_->contexts.HandleOf(current);
+  if (gl_->driver.Current() == 0) return 0;
+  return gl_->driver.HandleOf(gl_->driver.Bound().context);
 }
 
 // A pbuffer has no back buffer: presenting is finishing what was drawn into it.
 bool HeadlessBackend::SwapBuffers(HDC dc) {
   HeadlessWindow* window = FindWindowByDC<HeadlessWindow>(dc);
   if (window == nullptr) return false;
-  if (window->surface != EGL_NO_SURFACE && !gl_->released && gl_->bound.draw == window->surface) {
+  if (window->surface != EGL_NO_SURFACE && wglGetCurrentContext() != 0 && gl_->driver.Bound().draw == window->surface) {
     glFlush();
     CountFrame(*window);
   }
   return true;
 }
 
-// EGL answers for any name, current context or not; as on Win32, nothing without one.
 GLProc HeadlessBackend::wglGetProcAddress(const char* name) {
-  if (wglGetCurrentContext() == 0) return nullptr;
-  return reinterpret_cast<GLProc>(eglGetProcAddress(name));
+  return wglGetCurrentContext() == 0 ? nullptr : gl_->driver.ProcAddress(name);
 }
 
 int HeadlessBackend::ScreenResolution() { return 96; }
 
 TRect HeadlessBackend::ScreenWorkArea() { return TRect{0, 0, 1024, 768}; }
 
-// The smaller of the largest viewport and the largest pbuffer, asked of the context on the
-// window's own buffer; the thread's binding is put back as it was.
+// The smaller of the largest viewport, asked of the context on the window's own buffer, and
+// the largest pbuffer.
 TSize HeadlessBackend::GetMaxDrawableSize(HDC dc, HGLRC context) {
   const HeadlessWindow* window = FindWindowByDC<HeadlessWindow>(dc);
-  const EGLContext* native = gl_->contexts.Find(context);
-  if (window == nullptr || native == nullptr || window->surface == EGL_NO_SURFACE) return {};
+  if (window == nullptr || gl_->driver.Native(context) == nullptr || window->surface == EGL_NO_SURFACE) return {};
   const EGLDisplay display = gl_->display->Handle();
   EGLint bufferWidth = 0;
   EGLint bufferHeight = 0;
   eglGetConfigAttrib(display, window->config, EGL_MAX_PBUFFER_WIDTH, &bufferWidth);
   eglGetConfigAttrib(display, window->config, EGL_MAX_PBUFFER_HEIGHT, &bufferHeight);
-  const HeadlessGL::Binding previous = gl_->bound;
-  GLint viewport[2] = {0, 0};
-  if (gl_->Bind(window->surface, window->surface, *native)) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
-  gl_->Bind(previous.draw, previous.read, previous.context);
-  return TSize{std::min(viewport[0], bufferWidth), std::min(viewport[1], bufferHeight)};
+  const TSize viewport = gl_->driver.MaxViewport(window->surface, context);
+  return TSize{std::min(viewport.cx, bufferWidth), std::min(viewport.cy, bufferHeight)};
 }
 
 }  // namespace plat::headless

@@ -106,29 +106,19 @@ HGLRC HeadlessBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int
   const HeadlessWindow* window = FindWindowByDC<HeadlessWindow>(dc);
   if (window == nullptr || window->pixelFormat == 0) return Fail("the window has no pixel format", HGLRC{0});
   if (window->surface == EGL_NO_SURFACE) return Fail(gl_->failure, HGLRC{0});
-  const EGLContext* shared = gl_->contexts.Find(share);
-  if (share != 0 && shared == nullptr) return Fail("the context to share with is unknown", HGLRC{0});
-  const std::optional<std::vector<EGLint>> wanted = egl::ContextAttributes(attributes);
-  if (!wanted) return Fail("an attribute that the headless backend has no name for", HGLRC{0});
-  eglBindAPI(EGL_OPENGL_API);
-  const EGLContext context = eglCreateContext(gl_->display->Handle(), window->config,
-                                              shared != nullptr ? *shared : EGL_NO_CONTEXT, wanted->data());
-  if (context == EGL_NO_CONTEXT) return Fail(egl::Failure("eglCreateContext"), HGLRC{0});
-  return gl_->contexts.Add(context);
+  return gl_->driver.Create(window->config, share, attributes);
 }
 
 // A pbuffer is never shown, so there is no vertical blank to wait for: 0 is what it does.
 bool HeadlessBackend::wglSwapIntervalEXT(int interval) {
-  if (wglGetCurrentContext() == 0) return Fail("no context is current", false);
-  if (interval != 0) return Fail("a pbuffer has no vertical blank to wait for", false);
-  return true;
+  return gl_->driver.SetSwapInterval(interval, "a pbuffer has no vertical blank to wait for");
 }
 
 int HeadlessBackend::wglGetSwapIntervalEXT() { return 0; }
 
 HDC HeadlessBackend::wglGetCurrentDC() {
   if (wglGetCurrentContext() == 0) return 0;
-  const EGLSurface surface = gl_->bound.draw;
+  const EGLSurface surface = gl_->driver.Bound().draw;
   for (const core::WindowRecord* w : Windows().InCreationOrder()) {
     if (static_cast<const HeadlessWindow*>(w)->surface == surface) return w->dc;
   }

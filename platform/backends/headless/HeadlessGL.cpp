@@ -20,6 +20,7 @@ bool HeadlessGL::Ready() {
     return false;
   }
   formats = egl::ListConfigs(display->Handle(), EGL_PBUFFER_BIT);
+  driver.Open(display->Handle());
   if (formats.empty()) {
     failure = "no EGL config with 8-bit red, green and blue for OpenGL pbuffers on " + display->Description();
     display.reset();
@@ -42,20 +43,6 @@ bool HeadlessGL::Multisampled() const {
 EGLSurface HeadlessGL::MakeBuffer(EGLConfig config, int width, int height) const {
   const EGLint size[] = {EGL_WIDTH, std::max(width, 1), EGL_HEIGHT, std::max(height, 1), EGL_NONE};
   return eglCreatePbufferSurface(display->Handle(), config, size);
-}
-
-void HeadlessGL::DestroyBuffer(EGLSurface surface) {
-  if (surface == EGL_NO_SURFACE) return;
-  if (bound.draw == surface || bound.read == surface) Bind(EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  eglDestroySurface(display->Handle(), surface);
-}
-
-bool HeadlessGL::Bind(EGLSurface draw, EGLSurface read, EGLContext context) {
-  const bool made = eglMakeCurrent(display->Handle(), draw, read, context) == EGL_TRUE;
-  // After a refusal EGL alone knows what is left bound.
-  bound = made ? Binding{draw, read, context}
-               : Binding{eglGetCurrentSurface(EGL_DRAW), eglGetCurrentSurface(EGL_READ), eglGetCurrentContext()};
-  return made;
 }
 
 }  // namespace plat::headless

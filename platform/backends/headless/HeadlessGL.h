@@ -1,5 +1,5 @@
 // The headless backend's private state: what it keeps for one window besides the core's
-// record, and its EGL display, config and contexts, opened when the first window with its
+// record, and its EGL display, configs and driver, opened when the first window with its
 // own device context needs them.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "EglDisplay.h"
-#include "bookkeeping/ContextBook.h"
+#include "EglDriver.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace plat::headless {
@@ -40,17 +40,7 @@ struct HeadlessGL {
   // A pbuffer of `config` and `width` by `height` (at least 1 by 1); EGL_NO_SURFACE when refused.
   [[nodiscard]] EGLSurface MakeBuffer(EGLConfig config, int width, int height) const;
   // Destroys a buffer, first leaving it when it is current.
-  void DestroyBuffer(EGLSurface surface);
-  // Makes the pair current through EGL and keeps what is bound. Every binding of the backend
-  // goes through here, so its checks read `bound` instead of asking EGL, which through glvnd
-  // is a system call each time (four a frame).
-  bool Bind(EGLSurface draw, EGLSurface read, EGLContext context);
-
-  struct Binding {
-    EGLSurface draw = EGL_NO_SURFACE;
-    EGLSurface read = EGL_NO_SURFACE;
-    EGLContext context = EGL_NO_CONTEXT;
-  };
+  void DestroyBuffer(EGLSurface surface) { driver.DestroySurface(surface); }
 
   std::unique_ptr<egl::Display> display;
   // The pixel formats, number 1 first: see egl::ListConfigs.
@@ -58,11 +48,11 @@ struct HeadlessGL {
   std::string failure;  // why there is no OpenGL, once known
   bool tried = false;
   bool failureReported = false;
-  core::ContextBook<EGLContext> contexts;
-  // What EGL has bound on the backend's thread.
-  Binding bound;
-  // The program released its context; EGL may still hold it bound (see wglMakeCurrent).
-  bool released = true;
+  // Contexts, the binding and the program's current context. A release leaves EGL's binding
+  // as it is until another context is made current or the context goes: SwapBuffers has
+  // flushed the frame, and binding the same pair again every frame would cost as much as
+  // drawing a simple one.
+  egl::Driver driver{"headless"};
 };
 
 }  // namespace plat::headless

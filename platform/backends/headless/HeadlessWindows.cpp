@@ -54,12 +54,12 @@ void HeadlessBackend::MoveWindow(core::WindowRecord& window) {
   auto& w = static_cast<HeadlessWindow&>(window);
   if (w.surface == EGL_NO_SURFACE || (w.width == w.surfaceWidth && w.height == w.surfaceHeight)) return;
   const EGLSurface replaced = w.surface;
-  const bool current = gl_->bound.draw == replaced;
-  const EGLContext context = gl_->bound.context;
+  const bool current = gl_->driver.Bound().draw == replaced;
+  const EGLContext context = gl_->driver.Bound().context;
   w.surface = gl_->MakeBuffer(w.config, w.width, w.height);
   w.surfaceWidth = w.width;
   w.surfaceHeight = w.height;
-  if (current && w.surface != EGL_NO_SURFACE) gl_->Bind(w.surface, w.surface, context);
+  if (current && w.surface != EGL_NO_SURFACE) gl_->driver.Bind(w.surface, w.surface, context);
   gl_->DestroyBuffer(replaced);
   // Its frame went with the old buffer.
   w.frameUnsaved = false;

@@ -67,6 +67,7 @@ WaylandBackend::WaylandBackend() : input_(std::make_unique<Input>(*this)), appId
   try {
     RequireGlobals();
     egl_ = std::make_unique<Egl>(display_);
+    gl_.Open(egl_->Display());
   } catch (...) {
     wl_display_disconnect(display_);
     throw;
@@ -78,7 +79,7 @@ WaylandBackend::WaylandBackend() : input_(std::make_unique<Input>(*this)), appId
 }
 
 WaylandBackend::~WaylandBackend() {
-  for (const auto& [handle, context] : contexts_) egl_->DestroyContext(context);
+  gl_.DestroyContexts();
   for (core::WindowRecord* window : Windows().InCreationOrder()) ReleaseWindow(*window);
   if (decor_ != nullptr) libdecor_unref(decor_);
   egl_.reset();

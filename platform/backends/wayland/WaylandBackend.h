@@ -43,11 +43,11 @@
 #include <string>
 #include <vector>
 
+#include "EglDriver.h"
 #include "WaylandCanvas.h"
 #include "WaylandEgl.h"
 #include "WaylandInput.h"
 #include "bookkeeping/BookkeepingBackend.h"
-#include "bookkeeping/ContextBook.h"
 #include "platform/Backend.h"
 
 struct libdecor;
@@ -133,8 +133,8 @@ class WaylandBackend final : public core::BookkeepingBackend {
   HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) override;
   bool wglSwapIntervalEXT(int interval) override;
   int wglGetSwapIntervalEXT() override;
-  HDC wglGetCurrentDC() override { return currentDC_; }
-  std::string LastErrorText() override { return lastError_; }
+  HDC wglGetCurrentDC() override { return gl_.CurrentDC(); }
+  std::string LastErrorText() override { return gl_.LastError(); }
 
   // The screen: 96 dots per inch at output scale 1, 192 at 2 (what the class library's
   // resolution rule scales forms by); the work area is the largest output's current mode (a
@@ -185,8 +185,7 @@ class WaylandBackend final : public core::BookkeepingBackend {
   // Keeps why the call failed for LastErrorText and gives `result`.
   template <class T>
   T Fail(std::string reason, T result) {
-    lastError_ = std::move(reason);
-    return result;
+    return gl_.Fail(std::move(reason), result);
   }
   struct Output {
     int scale = 1;
@@ -254,12 +253,9 @@ class WaylandBackend final : public core::BookkeepingBackend {
   libdecor* decor_ = nullptr;
   std::unique_ptr<Egl> egl_;
 
-  core::ContextBook<EGLContext> contexts_;
-  // What the program has current. wglMakeCurrent(0, 0) only clears these: EGL keeps the
-  // context bound, so that the next frame on the same window binds nothing.
-  HGLRC current_ = 0;
-  HDC currentDC_ = 0;
-  std::string lastError_;
+  // Contexts, the binding and the program's current context; every surface presents at
+  // once (swap interval 0), as the frame callbacks pace the frames.
+  egl::Driver gl_{"Wayland", 0};
   HWND nextWindow_ = 1;
   std::string appId_;
 };

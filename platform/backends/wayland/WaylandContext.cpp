@@ -25,24 +25,18 @@ bool WaylandBackend::TakePixelFormat(core::WindowRecord& /*window*/, int format)
 
 HGLRC WaylandBackend::wglCreateContext(HDC dc) {
   if (FindWindowByDC<WaylandWindow>(dc) == nullptr) return 0;
-  const EGLContext context = egl_->CreateContext();
-  if (context == EGL_NO_CONTEXT) return 0;
-  return contexts_.Add(context);
+  return gl_.Create(egl_->Config(), 0, nullptr);
 }
 
+// The windows that presented with the context lose it too.
 bool WaylandBackend::wglDeleteContext(HGLRC context) {
-  const EGLContext* native = contexts_.Find(context);
-  if (native == nullptr) return false;
-  // As on Win32, deleting the current context leaves the thread without one.
-  if (current_ == context) current_ = 0;
-  egl_->DestroyContext(*native);
+  if (!gl_.Delete(context)) return false;
   for (core::WindowRecord* record : Windows().InCreationOrder()) {
     auto& window = static_cast<WaylandWindow&>(*record);
     if (window.lastContext != context) continue;
     window.lastContext = 0;
     window.frameHeld = false;
   }
-  contexts_.Remove(context);
   return true;
 }
 
@@ -67,46 +61,44 @@ void WaylandBackend::ResizeEglWindow(WaylandWindow& window) {
   const TSize size = window.BufferSize();
   wl_egl_window_resize(window.eglWindow, size.cx, size.cy, 0, 0);
   if (window.hasPicture || window.eglSurface == EGL_NO_SURFACE || egl_->SurfaceSize(window.eglSurface) == size) return;
-  const bool bound = egl_->BoundSurface() == window.eglSurface;
-  const EGLContext context = egl_->BoundContext();
-  egl_->DestroySurface(window.eglSurface);
+  const bool bound = gl_.Bound().draw == window.eglSurface;
+  const EGLContext context = gl_.Bound().context;
+  gl_.DestroySurface(window.eglSurface);
   window.eglSurface = egl_->CreateWindowSurface(reinterpret_cast<EGLNativeWindowType>(window.eglWindow));
   window.frameHeld = false;
-  if (bound && window.eglSurface != EGL_NO_SURFACE) egl_->MakeCurrent(window.eglSurface, context);
+  if (bound && window.eglSurface != EGL_NO_SURFACE) gl_.Bind(window.eglSurface, window.eglSurface, context);
   InvalidateRect(window.handle, nullptr, false);
 }
 
 bool WaylandBackend::wglMakeCurrent(HDC dc, HGLRC context) {
-  current_ = 0;
-  currentDC_ = 0;
+  gl_.SetCurrent(0, 0);
   if (context == 0) return true;
   WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);
-  const EGLContext* native = contexts_.Find(context);
+  const EGLContext* native = gl_.Native(context);
   // As on Win32, a failure leaves the thread without a current context.
   if (window == nullptr || native == nullptr || !EnsureEglSurface(*window) ||
-      !egl_->MakeCurrent(window->eglSurface, *native)) {
+      !gl_.Bind(window->eglSurface, window->eglSurface, *native)) {
     return false;
   }
-  current_ = context;
-  currentDC_ = dc;
+  gl_.SetCurrent(context, dc);
   window->lastContext = context;
   return true;
 }
 
-HGLRC WaylandBackend::wglGetCurrentContext() { return current_; }
+HGLRC WaylandBackend::wglGetCurrentContext() { return gl_.Current(); }
 
 // The window's surface bound to the context last made current on it, for a swap.
 bool WaylandBackend::BindForPresent(WaylandWindow& window) {
-  const EGLContext* context = contexts_.Find(window.lastContext);
-  return context != nullptr && egl_->MakeCurrent(window.eglSurface, *context);
+  const EGLContext* context = gl_.Native(window.lastContext);
+  return context != nullptr && gl_.Bind(window.eglSurface, window.eglSurface, *context);
 }
 
 // After a present on another window, the program's current context is bound again where
 // the program made it current.
 void WaylandBackend::RebindCurrent() {
-  WaylandWindow* window = FindWindowByDC<WaylandWindow>(currentDC_);
-  const EGLContext* context = contexts_.Find(current_);
-  if (window != nullptr && context != nullptr) egl_->MakeCurrent(window->eglSurface, *context);
+  WaylandWindow* window = FindWindowByDC<WaylandWindow>(gl_.CurrentDC());
+  const EGLContext* context = gl_.Native(gl_.Current());
+  if (window != nullptr && context != nullptr) gl_.Bind(window->eglSurface, window->eglSurface, *context);
 }
 
 }  // namespace plat::wayland

@@ -2,8 +2,6 @@
 // configuration every window renders with) under the WGL names, contexts of a version,
 // profile and flags through EGL, entry points, the swap interval the backend keeps at 0, and
 // the largest frame.
-#include <GL/gl.h>
-
 #include <algorithm>
 
 #include "EglFormats.h"
@@ -44,42 +42,23 @@ bool WaylandBackend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<
 HGLRC WaylandBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) {
   const WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);
   if (window == nullptr || window->pixelFormat == 0) return Fail("the window has no pixel format", HGLRC{0});
-  const EGLContext* shared = contexts_.Find(share);
-  if (share != 0 && shared == nullptr) return Fail("the context to share with is unknown", HGLRC{0});
-  const std::optional<std::vector<EGLint>> wanted = egl::ContextAttributes(attributes);
-  if (!wanted) return Fail("an attribute that the Wayland backend has no name for", HGLRC{0});
-  const EGLContext context = egl_->CreateContext(shared != nullptr ? *shared : EGL_NO_CONTEXT, wanted->data());
-  if (context == EGL_NO_CONTEXT) return Fail("eglCreateContext: " + EglErrorText(), HGLRC{0});
-  return contexts_.Add(context);
+  return gl_.Create(egl_->Config(), share, attributes);
 }
 
 // The frame callbacks pace the presenting; the swap itself never waits (see the header).
 bool WaylandBackend::wglSwapIntervalEXT(int interval) {
-  if (current_ == 0) return Fail("no context is current", false);
-  if (interval != 0) return Fail("the compositor's frame callbacks pace the frames: the swap never waits", false);
-  return true;
+  return gl_.SetSwapInterval(interval, "the compositor's frame callbacks pace the frames: the swap never waits");
 }
 
 int WaylandBackend::wglGetSwapIntervalEXT() { return 0; }
 
-// EGL answers for any name, current context or not; as on Win32, nothing without one.
-GLProc WaylandBackend::wglGetProcAddress(const char* name) {
-  if (current_ == 0) return nullptr;
-  return reinterpret_cast<GLProc>(eglGetProcAddress(name));
-}
+GLProc WaylandBackend::wglGetProcAddress(const char* name) { return gl_.ProcAddress(name); }
 
-// The context itself, on the window's surface, tells the implementation's largest viewport;
-// the thread's binding is put back as it was.
+// The context itself, on the window's surface, tells the implementation's largest viewport.
 TSize WaylandBackend::GetMaxDrawableSize(HDC dc, HGLRC context) {
   WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);
-  const EGLContext* native = contexts_.Find(context);
-  if (window == nullptr || native == nullptr || !EnsureEglSurface(*window)) return {};
-  const EGLSurface surface = egl_->BoundSurface();
-  const EGLContext bound = egl_->BoundContext();
-  GLint dims[2] = {0, 0};
-  if (egl_->MakeCurrent(window->eglSurface, *native)) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
-  egl_->MakeCurrent(surface, bound);
-  return TSize{static_cast<int>(dims[0]), static_cast<int>(dims[1])};
+  if (window == nullptr || gl_.Native(context) == nullptr || !EnsureEglSurface(*window)) return {};
+  return gl_.MaxViewport(window->eglSurface, context);
 }
 
 }  // namespace plat::wayland

@@ -86,7 +86,7 @@ bool WaylandBackend::PresentFrame(WaylandWindow& window) {
   const bool swapped = egl_->SwapBuffers(window.eglSurface);
   if (first) ShowFirstPicture(window);
   FramePresented(window, drawn);
-  if (current_ != 0 && window.dc != currentDC_) RebindCurrent();
+  if (gl_.Current() != 0 && window.dc != gl_.CurrentDC()) RebindCurrent();
   return swapped;
 }
 

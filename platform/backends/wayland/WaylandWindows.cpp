@@ -73,11 +73,8 @@ void WaylandBackend::ReleaseWindow(core::WindowRecord& record) {
   window.frame = nullptr;
   if (window.frameCallback != nullptr) wl_callback_destroy(window.frameCallback);
   window.frameCallback = nullptr;
-  if (window.eglSurface != EGL_NO_SURFACE) egl_->DestroySurface(window.eglSurface);
-  if (window.dc == currentDC_) {
-    current_ = 0;
-    currentDC_ = 0;
-  }
+  gl_.DestroySurface(window.eglSurface);
+  if (window.dc == gl_.CurrentDC()) gl_.SetCurrent(0, 0);
   window.eglSurface = EGL_NO_SURFACE;
   if (window.eglWindow != nullptr) wl_egl_window_destroy(window.eglWindow);
   window.eglWindow = nullptr;

@@ -30,6 +30,8 @@ class ContextBook {
   [[nodiscard]] const Native* Find(HGLRC handle) const { return const_cast<ContextBook*>(this)->Find(handle); }
   // Forgets the handle; false when it is not kept.
   bool Remove(HGLRC handle) { return contexts_.erase(handle) != 0; }
+  // Forgets every handle; those given out stay unknown.
+  void Clear() { contexts_.clear(); }
   // The handle of a native context, or 0 when none stands for it.
   [[nodiscard]] HGLRC HandleOf(const Native& native) const {
     for (const auto& [handle, kept] : contexts_) {

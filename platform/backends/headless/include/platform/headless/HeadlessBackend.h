@@ -107,7 +107,7 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   bool wglSwapIntervalEXT(int interval) override;
   int wglGetSwapIntervalEXT() override;
   HDC wglGetCurrentDC() override;
-  std::string LastErrorText() override { return lastError_; }
+  std::string LastErrorText() override;
   int ScreenResolution() override;
   TRect ScreenWorkArea() override;
   TSize GetMaxDrawableSize(HDC dc, HGLRC context) override;
@@ -145,9 +145,10 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   // Keeps why the call failed for LastErrorText and gives `result`.
   template <class T>
   T Fail(std::string reason, T result) {
-    lastError_ = std::move(reason);
+    KeepError(std::move(reason));
     return result;
   }
+  void KeepError(std::string reason);
   // Saves the window's last frame when it has one not saved yet; raises Exception saying why
   // it cannot.
   void SaveLastFrame(HeadlessWindow& window);
@@ -164,7 +165,6 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   bool loopEnded_ = false;    // the loop has taken a quit and saved the frames
   int windowsPresented_ = 0;  // windows that have presented a frame, for their capture's name
   HWND nextWindow_ = 1;
-  std::string lastError_;
 
   std::mutex injectedMutex_;
   std::condition_variable injectedArrived_;
