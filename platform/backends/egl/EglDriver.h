@@ -15,11 +15,12 @@
 #include <utility>
 
 #include "bookkeeping/ContextBook.h"
+#include "bookkeeping/FailureReason.h"
 #include "platform/Types.h"
 
 namespace plat::egl {
 
-class Driver {
+class Driver : public core::FailureReason {
  public:
   struct Binding {
     EGLSurface draw = EGL_NO_SURFACE;
@@ -79,14 +80,6 @@ class Driver {
   // The largest viewport of `context`, asked of it on `surface`; the binding is put back.
   [[nodiscard]] TSize MaxViewport(EGLSurface surface, HGLRC context);
 
-  // Keeps the reason of a failed call and gives `result`.
-  template <class T>
-  T Fail(std::string reason, T result) {
-    lastError_ = std::move(reason);
-    return result;
-  }
-  [[nodiscard]] const std::string& LastError() const { return lastError_; }
-
  private:
   std::string backendName_;
   std::optional<EGLint> surfaceSwapInterval_;
@@ -95,7 +88,6 @@ class Driver {
   Binding bound_;
   HGLRC current_ = 0;
   HDC currentDC_ = 0;
-  std::string lastError_;
 };
 
 }  // namespace plat::egl

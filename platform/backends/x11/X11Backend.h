@@ -37,10 +37,9 @@
 #include <string_view>
 #include <vector>
 
-#include "X11FBConfigs.h"
+#include "GlxDriver.h"
 #include "X11InputMethod.h"
 #include "bookkeeping/BookkeepingBackend.h"
-#include "bookkeeping/ContextBook.h"
 #include "platform/Backend.h"
 
 namespace plat::x11 {
@@ -109,7 +108,7 @@ class X11Backend final : public core::BookkeepingBackend {
   int wglGetSwapIntervalEXT() override;
   GLProc wglGetProcAddress(const char* name) override;
   HDC wglGetCurrentDC() override;
-  std::string LastErrorText() override { return lastError_; }
+  std::string LastErrorText() override { return glx_->LastError(); }
 
  protected:
   std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
@@ -139,26 +138,6 @@ class X11Backend final : public core::BookkeepingBackend {
   [[nodiscard]] static Window DrawingWindow(const X11Window& window);
   [[nodiscard]] unsigned long PixelOf(const XVisualInfo& visual, TColor rgb);
 
-  // What the screen's GLX offers, asked for once, the first time a pixel format is needed.
-  struct GLXScreen {
-    bool loaded = false;
-    FBConfigs configs;       // the pixel formats
-    std::string extensions;  // GLX's own names
-    std::string missing;     // why there are none, when there are none
-    // The entry points of the extensions that the client library may lack.
-    PFNGLXCREATECONTEXTATTRIBSARBPROC createContextAttribs = nullptr;
-    PFNGLXSWAPINTERVALEXTPROC swapIntervalEXT = nullptr;
-    int (*swapIntervalMESA)(unsigned) = nullptr;
-    int (*getSwapIntervalMESA)() = nullptr;
-  };
-  const GLXScreen& GLX();
-  void LoadGLX();
-  void LoadGLXEntryPoints();
-  [[nodiscard]] bool HasGLXExtension(std::string_view name);
-  [[nodiscard]] GLXFBConfig Config(int format);
-  // A GLX attribute of a pixel format, as the configs keep it.
-  [[nodiscard]] int ConfigAttribute(int format, int attribute);
-  [[nodiscard]] int ChooseConfig(const std::vector<int>& glxAttributes);
   // Gives the window the GL child window of `config`'s visual; false when X refuses it.
   bool MakeGLWindow(X11Window& window, GLXFBConfig config);
   // Keeps the GL child window over the whole client area after a resize.
@@ -170,8 +149,7 @@ class X11Backend final : public core::BookkeepingBackend {
   // Sets the last error's text and gives `result`.
   template <class T>
   T Fail(std::string reason, T result) {
-    lastError_ = std::move(reason);
-    return result;
+    return glx_->Fail(std::move(reason), result);
   }
   // Creates the X window of `record` inside a trap of protocol errors; false when refused.
   bool CreateXWindow(X11Window& record, const WindowParams& params);
@@ -232,9 +210,7 @@ class X11Backend final : public core::BookkeepingBackend {
   Display* display_ = nullptr;
   int screen_ = 0;
 
-  core::ContextBook<GLXContext> contexts_;
-  GLXScreen glx_;
-  std::string lastError_;
+  std::unique_ptr<GlxDriver> glx_;                   // OpenGL, on the display
   std::map<TColor, unsigned long> allocatedColors_;  // of a display without TrueColor
   std::vector<MessageBoxWindow*> openBoxes_;
   std::set<HWND> destroyedBySystem_;  // windows of ours that another client destroyed

@@ -200,7 +200,7 @@ void X11Backend::TranslatePending() {
 // which hold for every context of the display; the thread's current context is put back.
 TSize X11Backend::GetMaxDrawableSize(HDC dc, HGLRC context) {
   const X11Window* window = FindWindowByDC<X11Window>(dc);
-  const GLXContext* native = contexts_.Find(context);
+  const GLXContext* native = glx_->Native(context);
   if (window == nullptr || native == nullptr) return {};
   if (maxDrawable_.cx != 0) return maxDrawable_;
   const GLXContext current = glXGetCurrentContext();
