@@ -75,7 +75,7 @@ Display Display::Palette8(std::uint8_t redBits, std::uint8_t redShift, std::uint
 }
 
 TestingBackend::TestingBackend(Display display)
-    : BookkeepingBackend(4001, kDefaultPalette), display_(display), formats_{GLFormat{display.format}} {}
+    : BookkeepingBackend(4001, kDefaultPalette), display_(display), gl_(display.format) {}
 
 TestingBackend::~TestingBackend() = default;
 
@@ -304,10 +304,10 @@ int TestingBackend::ReleaseDC(HWND window, HDC dc) {
 int TestingBackend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
   Log([&] { return "DescribePixelFormat(" + Num(dc) + ", " + Int(format) + ", " + Num(size) + ")"; });
   if (FindByDC(dc) == nullptr) return 0;
-  if (descriptor == nullptr) return static_cast<int>(formats_.size());
+  if (descriptor == nullptr) return gl_.FormatCount();
   if (Format(format) == nullptr || size < sizeof(PixelFormatDescriptor)) return 0;
   *descriptor = Format(format)->descriptor;
-  return static_cast<int>(formats_.size());
+  return gl_.FormatCount();
 }
 
 int TestingBackend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) {
@@ -356,36 +356,24 @@ HGLRC TestingBackend::wglCreateContext(HDC dc) {
     Log([&] { return "wglCreateContext(" + Num(dc) + ") -> 0"; });
     return 0;
   }
-  // A context made without attributes is the newest compatibility profile, as Mesa's are.
-  const HGLRC context = contexts_.Add(GLContext{.dc = dc, .version = limits_.maxCompatibilityVersion});
+  const HGLRC context = gl_.CreateContext(dc);
   Log([&] { return "wglCreateContext(" + Num(dc) + ") -> " + Num(context); });
   return context;
 }
 
 bool TestingBackend::wglDeleteContext(HGLRC context) {
   Log([&] { return "wglDeleteContext(" + Num(context) + ")"; });
-  if (context == current_) {
-    current_ = 0;
-    currentDC_ = 0;
-  }
-  return contexts_.Remove(context);
+  return gl_.DeleteContext(context);
 }
 
 bool TestingBackend::wglMakeCurrent(HDC dc, HGLRC context) {
   Log([&] { return "wglMakeCurrent(" + Num(dc) + ", " + Num(context) + ")"; });
-  current_ = 0;
-  currentDC_ = 0;
-  if (context == 0) return true;
-  // A failed call leaves the thread without a current context, as WGL does.
-  if (failures_.makeCurrent || contexts_.Find(context) == nullptr || FindByDC(dc) == nullptr) return false;
-  current_ = context;
-  currentDC_ = dc;
-  return true;
+  return gl_.MakeCurrent(dc, context, failures_.makeCurrent || FindByDC(dc) == nullptr);
 }
 
 HGLRC TestingBackend::wglGetCurrentContext() {
-  Log([&] { return "wglGetCurrentContext() -> " + Num(current_); });
-  return current_;
+  Log([&] { return "wglGetCurrentContext() -> " + Num(gl_.Current()); });
+  return gl_.Current();
 }
 
 bool TestingBackend::SwapBuffers(HDC dc) {
