@@ -1,5 +1,6 @@
 // OpenGL through EGL, written once for the backends that draw through it (Wayland and
-// headless): the rendering contexts under the seam's handles, made with the WGL context
+// headless): the configs that are a window's pixel formats, described and matched under the
+// WGL names; the rendering contexts under the seam's handles, made with the WGL context
 // attributes and sharing; what EGL has bound to the thread, kept here so that the backends'
 // checks read it instead of asking EGL, which through glvnd is a system call each time; the
 // context the program made current and on which device context; the swap interval, entry
@@ -10,10 +11,13 @@
 #include <EGL/egl.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "EglConfig.h"
 #include "bookkeeping/ContextBook.h"
 #include "bookkeeping/FailureReason.h"
 #include "platform/Types.h"
@@ -40,6 +44,21 @@ class Driver : public core::FailureReason {
   void Open(EGLDisplay display) { display_ = display; }
   // Unbinds and destroys every context, before the display is terminated.
   void DestroyContexts();
+
+  // --- Pixel formats: `configs` in their order, numbered from 1; 0 and a number there is
+  // not give nullptr, false or nothing. Each config's bits are asked of EGL once.
+  void SetFormats(std::vector<EGLConfig> configs);
+  [[nodiscard]] int FormatCount() const { return static_cast<int>(formats_.size()); }
+  [[nodiscard]] EGLConfig Config(int format) const;
+  [[nodiscard]] const ConfigBits& Bits(int format);
+  // The format as a pixel-format record: double-buffered RGBA, blue lowest, as a view asks.
+  [[nodiscard]] PixelFormatDescriptor Describe(int format);
+  // The WGL extensions of these formats and contexts.
+  [[nodiscard]] std::string Extensions();
+  // Every format that meets the WGL attribute list, best first (the order of the formats).
+  // False, with the reason kept, for a name that has no EGL counterpart.
+  bool ChooseByAttributes(const int* attributes, std::span<int> formats, unsigned& count);
+  bool FormatAttributes(int format, std::span<const int> attributes, std::span<int> values);
 
   // --- Contexts.
 
@@ -84,6 +103,11 @@ class Driver : public core::FailureReason {
   std::string backendName_;
   std::optional<EGLint> surfaceSwapInterval_;
   EGLDisplay display_ = EGL_NO_DISPLAY;
+  struct Format {
+    EGLConfig config = nullptr;
+    std::optional<ConfigBits> bits;  // asked for the first time they are needed
+  };
+  std::vector<Format> formats_;
   core::ContextBook<EGLContext> contexts_;
   Binding bound_;
   HGLRC current_ = 0;

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "EglConfig.h"
 #include "EglError.h"
+#include "EglFormats.h"
 #include "HeadlessGL.h"
 #include "platform/Diagnostics.h"
 
@@ -17,29 +17,12 @@ namespace plat::headless {
 int HeadlessBackend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
   const HeadlessWindow* window = FindWindowByDC<HeadlessWindow>(dc);
   if (window == nullptr) return 0;
+  const bool withGL = window->surface != EGL_NO_SURFACE;
   // Without EGL there is format 1 alone, which has no OpenGL.
-  const int count = window->surface != EGL_NO_SURFACE ? static_cast<int>(gl_->formats.size()) : 1;
+  const int count = withGL ? gl_->driver.FormatCount() : 1;
   if (descriptor == nullptr) return count;
   if (format < 1 || format > count || size < sizeof(PixelFormatDescriptor)) return 0;
-  PixelFormatDescriptor d;
-  d.nSize = sizeof(PixelFormatDescriptor);
-  d.nVersion = 1;
-  d.dwFlags = PFD_DRAW_TO_WINDOW;
-  d.iPixelType = PFD_TYPE_RGBA;
-  d.cColorBits = 24;
-  d.cRedBits = d.cGreenBits = d.cBlueBits = 8;
-  d.cRedShift = 16;
-  d.cGreenShift = 8;
-  d.iLayerType = PFD_MAIN_PLANE;
-  if (window->surface != EGL_NO_SURFACE) {
-    const egl::ConfigBits bits = egl::DescribeConfig(gl_->display->Handle(), gl_->Config(format));
-    // What the view asks for; the pbuffer's one buffer stands in for both (see the header).
-    d.dwFlags |= PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    d.cAlphaBits = static_cast<std::uint8_t>(bits.alpha);
-    d.cDepthBits = static_cast<std::uint8_t>(bits.depth);
-    d.cStencilBits = static_cast<std::uint8_t>(bits.stencil);
-  }
-  *descriptor = d;
+  *descriptor = withGL ? gl_->driver.Describe(format) : egl::WithoutOpenGL();
   return count;
 }
 
@@ -54,7 +37,7 @@ bool HeadlessBackend::TakePixelFormat(core::WindowRecord& record, int format) {
   if (window.surface == EGL_NO_SURFACE) {
     return format == 1 || Fail("the window has no OpenGL buffer: " + gl_->failure, false);
   }
-  const EGLConfig config = gl_->Config(format);
+  const EGLConfig config = gl_->driver.Config(format);
   if (config == nullptr) return Fail("no pixel format " + std::to_string(format), false);
   if (config == window.config) return true;
   const EGLSurface buffer = gl_->MakeBuffer(config, window.surfaceWidth, window.surfaceHeight);

@@ -3,6 +3,8 @@
 #include "HeadlessGL.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "EglConfig.h"
 #include "EglError.h"
@@ -19,25 +21,15 @@ bool HeadlessGL::Ready() {
     failure = std::string("no EGL display: ") + error.what();
     return false;
   }
-  formats = egl::ListConfigs(display->Handle(), EGL_PBUFFER_BIT);
-  driver.Open(display->Handle());
+  std::vector<EGLConfig> formats = egl::ListConfigs(display->Handle(), EGL_PBUFFER_BIT);
   if (formats.empty()) {
     failure = "no EGL config with 8-bit red, green and blue for OpenGL pbuffers on " + display->Description();
     display.reset();
     return false;
   }
+  driver.Open(display->Handle());
+  driver.SetFormats(std::move(formats));
   return true;
-}
-
-EGLConfig HeadlessGL::Config(int format) const {
-  return format >= 1 && static_cast<std::size_t>(format) <= formats.size()
-             ? formats[static_cast<std::size_t>(format - 1)]
-             : nullptr;
-}
-
-// The formats are ordered by samples: the last has the most.
-bool HeadlessGL::Multisampled() const {
-  return !formats.empty() && egl::DescribeConfig(display->Handle(), formats.back()).samples > 0;
 }
 
 EGLSurface HeadlessGL::MakeBuffer(EGLConfig config, int width, int height) const {

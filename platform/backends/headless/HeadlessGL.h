@@ -33,22 +33,17 @@ struct HeadlessGL {
   // Opens the display and lists the configs on the first call; false, with `failure`
   // saying why, when EGL cannot be had. Tried once.
   bool Ready();
-  // The config of pixel format `format` (from 1); nullptr for a number there is not.
-  [[nodiscard]] EGLConfig Config(int format) const;
-  // Whether a pixel format has multisampling.
-  [[nodiscard]] bool Multisampled() const;
   // A pbuffer of `config` and `width` by `height` (at least 1 by 1); EGL_NO_SURFACE when refused.
   [[nodiscard]] EGLSurface MakeBuffer(EGLConfig config, int width, int height) const;
   // Destroys a buffer, first leaving it when it is current.
   void DestroyBuffer(EGLSurface surface) { driver.DestroySurface(surface); }
 
   std::unique_ptr<egl::Display> display;
-  // The pixel formats, number 1 first: see egl::ListConfigs.
-  std::vector<EGLConfig> formats;
   std::string failure;  // why there is no OpenGL, once known
   bool tried = false;
   bool failureReported = false;
-  // Contexts, the binding and the program's current context. A release leaves EGL's binding
+  // The pixel formats (the configs for pbuffers, number 1 first: see egl::ListConfigs),
+  // contexts, the binding and the program's current context. A release leaves EGL's binding
   // as it is until another context is made current or the context goes: SwapBuffers has
   // flushed the frame, and binding the same pair again every frame would cost as much as
   // drawing a simple one.

@@ -20,7 +20,7 @@ std::unique_ptr<core::WindowRecord> HeadlessBackend::MakeWindow(const WindowPara
   record->shown = params.parent != 0 && (params.style & WS_VISIBLE) != 0;
   // Without EGL the window still exists; its context fails later, saying why.
   if ((params.classStyle & CS_OWNDC) != 0 && gl_->Ready()) {
-    record->config = gl_->Config(1);
+    record->config = gl_->driver.Config(1);
     record->surface = gl_->MakeBuffer(record->config, params.width, params.height);
     record->surfaceWidth = params.width;
     record->surfaceHeight = params.height;

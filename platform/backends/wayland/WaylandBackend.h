@@ -196,6 +196,8 @@ class WaylandBackend final : public core::BookkeepingBackend {
   void RequireGlobals() const;
 
   WaylandWindow* FindWindow(HWND handle) const;
+  // The driver, with the configuration as its one format once a format is asked for.
+  egl::Driver& Formats();
   WaylandWindow& TopLevelOf(WaylandWindow& window) const;
 
   // Top-level windows: the libdecor frame made when shown, its limits, state and full screen.
@@ -256,6 +258,7 @@ class WaylandBackend final : public core::BookkeepingBackend {
   // Contexts, the binding and the program's current context; every surface presents at
   // once (swap interval 0), as the frame callbacks pace the frames.
   egl::Driver gl_{"Wayland", 0};
+  bool formatsSet_ = false;  // the configuration is the driver's one format (Formats())
   HWND nextWindow_ = 1;
   std::string appId_;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "EglFormats.h"
 #include "WaylandBackend.h"
 
 namespace plat::wayland {
@@ -12,7 +13,7 @@ int WaylandBackend::DescribePixelFormat(HDC dc, int format, unsigned size, Pixel
   if (FindWindowByDC<WaylandWindow>(dc) == nullptr) return 0;
   if (descriptor == nullptr) return 1;
   if (format != 1 || size < sizeof(PixelFormatDescriptor)) return 0;
-  *descriptor = egl_->Describe();
+  *descriptor = Formats().FormatCount() == 1 ? gl_.Describe(1) : egl::WithoutOpenGL();
   return 1;
 }
 

@@ -77,33 +77,6 @@ EGLConfig Egl::Config() {
   return config_;
 }
 
-int Egl::Attribute(EGLint attribute) {
-  EGLint value = 0;
-  return eglGetConfigAttrib(display_, Config(), attribute, &value) == EGL_TRUE ? value : 0;
-}
-
-PixelFormatDescriptor Egl::Describe() {
-  PixelFormatDescriptor d;
-  d.nSize = sizeof(PixelFormatDescriptor);
-  d.nVersion = 1;
-  d.dwFlags = PFD_DRAW_TO_WINDOW;
-  d.iPixelType = PFD_TYPE_RGBA;
-  d.iLayerType = PFD_MAIN_PLANE;
-  if (Config() == nullptr) return d;
-  // A window surface always has a back buffer; the buffers are XRGB8888, blue lowest.
-  d.dwFlags |= PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-  d.cRedBits = static_cast<std::uint8_t>(Attribute(EGL_RED_SIZE));
-  d.cGreenBits = static_cast<std::uint8_t>(Attribute(EGL_GREEN_SIZE));
-  d.cBlueBits = static_cast<std::uint8_t>(Attribute(EGL_BLUE_SIZE));
-  d.cBlueShift = 0;
-  d.cGreenShift = d.cBlueBits;
-  d.cRedShift = static_cast<std::uint8_t>(d.cBlueBits + d.cGreenBits);
-  d.cColorBits = static_cast<std::uint8_t>(d.cRedBits + d.cGreenBits + d.cBlueBits);
-  d.cDepthBits = static_cast<std::uint8_t>(Attribute(EGL_DEPTH_SIZE));
-  d.cStencilBits = static_cast<std::uint8_t>(Attribute(EGL_STENCIL_SIZE));
-  return d;
-}
-
 EGLSurface Egl::CreateWindowSurface(EGLNativeWindowType window) {
   if (Config() == nullptr) return EGL_NO_SURFACE;
   EGLSurface surface = eglCreateWindowSurface(display_, Config(), window, nullptr);

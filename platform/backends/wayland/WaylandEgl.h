@@ -25,8 +25,6 @@ class Egl {
   // The window configuration: 8 bits per colour, no alpha (the compositor would blend the
   // window with what lies under it), the deepest depth buffer; nullptr when there is none.
   [[nodiscard]] EGLConfig Config();
-  // The configuration as a pixel-format record (format 1 of every device context).
-  [[nodiscard]] PixelFormatDescriptor Describe();
 
   // A window surface on `window`, which presents without waiting for the compositor (swap
   // interval 0); EGL_NO_SURFACE when none can be made.
@@ -39,8 +37,6 @@ class Egl {
   [[nodiscard]] EGLDisplay Display() const { return display_; }
 
  private:
-  [[nodiscard]] int Attribute(EGLint attribute);
-
   EGLDisplay display_ = EGL_NO_DISPLAY;
   EGLConfig config_ = nullptr;
   bool configChosen_ = false;

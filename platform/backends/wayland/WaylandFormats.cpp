@@ -2,41 +2,34 @@
 // configuration every window renders with) under the WGL names, contexts of a version,
 // profile and flags through EGL, entry points, the swap interval the backend keeps at 0, and
 // the largest frame.
-#include <algorithm>
+#include <string>
 
-#include "EglFormats.h"
 #include "WaylandBackend.h"
 #include "WaylandEgl.h"
 
 namespace plat::wayland {
 
+// The configuration becomes the driver's one format when a format is first asked for.
+egl::Driver& WaylandBackend::Formats() {
+  if (!formatsSet_ && egl_->Config() != nullptr) gl_.SetFormats({egl_->Config()});
+  formatsSet_ = true;
+  return gl_;
+}
+
 std::string WaylandBackend::wglGetExtensionsStringARB(HDC dc) {
-  if (FindWindowByDC<WaylandWindow>(dc) == nullptr || egl_->Config() == nullptr) return {};
-  return "WGL_ARB_pixel_format WGL_ARB_create_context WGL_ARB_create_context_profile WGL_EXT_swap_control";
+  return FindWindowByDC<WaylandWindow>(dc) != nullptr ? Formats().Extensions() : std::string();
 }
 
 bool WaylandBackend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) {
   count = 0;
   if (FindWindowByDC<WaylandWindow>(dc) == nullptr) return false;
-  if (egl_->Config() == nullptr) return Fail("no EGL configuration for OpenGL windows", false);
-  bool unknown = false;
-  const bool met = egl::WglFormatMeets(attributes, egl_->Describe(), unknown);
-  if (unknown) return Fail("an attribute that the Wayland backend has no name for", false);
-  if (met && !formats.empty()) formats[count++] = 1;
-  return true;
+  if (Formats().FormatCount() == 0) return Fail("no EGL configuration for OpenGL windows", false);
+  return gl_.ChooseByAttributes(attributes, formats, count);
 }
 
 bool WaylandBackend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
                                                   std::span<int> values) {
-  if (FindWindowByDC<WaylandWindow>(dc) == nullptr || values.size() < attributes.size()) return false;
-  const PixelFormatDescriptor described = egl_->Describe();
-  for (std::size_t i = 0; i < attributes.size(); ++i) {
-    if (format != 1 && attributes[i] != WGL_NUMBER_PIXEL_FORMATS_ARB) return false;
-    const std::optional<int> value = egl::WglFormatValue(attributes[i], described);
-    if (!value) return false;
-    values[i] = *value;
-  }
-  return true;
+  return FindWindowByDC<WaylandWindow>(dc) != nullptr && Formats().FormatAttributes(format, attributes, values);
 }
 
 HGLRC WaylandBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) {
