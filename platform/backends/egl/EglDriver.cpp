@@ -2,12 +2,11 @@
 // the swap interval, entry points and the largest viewport.
 #include "EglDriver.h"
 
-#include <GL/gl.h>
-
 #include <vector>
 
 #include "EglError.h"
 #include "EglFormats.h"
+#include "platform/OpenGL.h"
 
 namespace plat::egl {
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "GlxDriver.h"
+// GLX and Xlib as the backend calls them.
+#include "X11Backend.h"
 #include "X11ErrorTrap.h"
 
 namespace plat::x11 {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "GlxDriver.h"
+// GLX and Xlib as the backend calls them.
+#include "X11Backend.h"
 #include "X11ServerLoss.h"
 #include "platform/Diagnostics.h"
 

@@ -5,6 +5,9 @@
 #include <set>
 #include <utility>
 
+// GLX and Xlib as the backend calls them.
+#include "X11Backend.h"
+
 namespace plat::x11 {
 
 // GLX chooses the window configs in one call, where asking each of the screen's configs

@@ -1,6 +1,7 @@
 // The GLX FB configs' attributes are asked of GLX once each: the check counts every
-// glXGetFBConfigAttrib the backend makes (this program's own definition comes before the
-// library's and hands each call on), while the pixel formats are described, chosen and read.
+// glXGetFBConfigAttrib the backend makes (this program's own definition, exported, comes
+// before the library's and hands each call on), while the pixel formats are described,
+// chosen and read.
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
@@ -66,6 +67,7 @@ TEST_F(X11ConfigAttributesTest, EachConfigsAttributeIsAskedOnceHoweverOftenTheFo
     }
     ASSERT_GE(backend_->ChoosePixelFormat(dc_, &request), 1);
   }
+  ASSERT_FALSE(Asked().empty()) << "none of the backend's glXGetFBConfigAttrib calls came here";
   std::set<GLXFBConfig> configsAsked;
   int askedAgain = 0;
   int example = 0;  // an attribute asked again
