@@ -5,8 +5,8 @@
 // the connection with wl_display_prepare_read/read_events/dispatch_pending in the same ppoll()
 // wait that keeps the core's timer grid.
 //
-// Window handles, device contexts, rendering contexts and palettes are numbered by the
-// backend. Sizes and positions in the books are the screen's pixels: at an output scale other
+// Window handles are numbered by the backend, device contexts, rendering contexts and
+// palettes by the core's books. Sizes and positions in the books are the screen's pixels: at an output scale other
 // than 1 the buffers keep them, shown at the compositor's logical size through the buffer
 // scale (a whole scale that divides the size) or wp_viewporter (any other).
 // Emulated: Wayland clients never learn where their top-level windows are, so a window keeps

@@ -9,7 +9,7 @@
 // pixels), and the X focus follows the window that has the focus once it can be shown.
 //
 // A window handle is the X window id; device contexts, rendering contexts and palettes are
-// numbered by the backend. Emulated: the pixel formats are the screen's GLX FB configs that
+// numbered by the core's books. Emulated: the pixel formats are the screen's GLX FB configs that
 // can draw RGBA to a window in its main plane (numbered from 1 in the server's order, each
 // attribute asked of GLX once), chosen through glXChooseFBConfig. An X window's visual is
 // fixed when it is made, so a window is made with its parent's visual and SetPixelFormat
