@@ -1,4 +1,5 @@
-// TGridProgram: what a grid needs to draw in a core-profile context: a shader program, a vertex
+// TGridProgram: what a grid (and the selection outline) needs to draw lines in a core-profile
+// context: a shader program, a vertex
 // array and a buffer of its own, and the entry points beyond OpenGL 1.1 that reach them,
 // taken through the window system's wglGetProcAddress so that the components need no loader.
 #pragma once
@@ -26,8 +27,9 @@ class TGridProgram {
   // Fills the buffer with lines, as pairs of vertices of six floats: x, y, z, red, green, blue.
   void Upload(std::span<const float> vertices);
   // Draws the lines uploaded with the frame's camera, faded out at `fadeDistance` from it (0:
-  // no fading), and puts back every binding and setting it changed.
-  void Draw(const THelperFrame& frame, float fadeDistance);
+  // no fading), hidden by the scene in front of them unless `overScene`, and puts back every
+  // binding and setting it changed.
+  void Draw(const THelperFrame& frame, float fadeDistance, bool overScene);
   // Gives the objects back.
   void Release();
 
@@ -45,5 +47,9 @@ class TGridProgram {
   int eye_ = -1;
   int fadeDistance_ = -1;
 };
+
+// Gives `program`'s objects back in `view`'s context, made current for it unless it already is
+// (a helper freed in OnPaint), and forgets it.
+void ReleaseGridProgram(TOGLView& view, std::unique_ptr<TGridProgram>& program);
 
 }  // namespace ogl

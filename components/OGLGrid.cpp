@@ -114,16 +114,8 @@ void TOGLGrid::ContextEnding(TOGLView& view) {
   programRefused_ = false;
 }
 
-// The view's context is made current for it, unless it already is (the grid freed in OnPaint).
 void TOGLGrid::ReleaseProgram(TOGLView& view) {
-  if (program_ == nullptr) return;
-  if (view.HasRenderContext()) {
-    const bool wasCurrent = view.IsCurrentContext();
-    if (!wasCurrent) view.Activate(true);
-    program_->Release();
-    if (!wasCurrent) view.Activate(false);
-  }
-  program_.reset();
+  ReleaseGridProgram(view, program_);
   programStale_ = true;
 }
 

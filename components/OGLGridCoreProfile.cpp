@@ -22,7 +22,7 @@ void TOGLGrid::DrawCoreProfile(const THelperFrame& frame) {
     programStale_ = true;
   }
   if (programStale_) UploadLines();
-  program_->Draw(frame, fading_ ? fadeDistance_ : 0.0F);
+  program_->Draw(frame, fading_ ? fadeDistance_ : 0.0F, false);
 }
 
 void TOGLGrid::UploadLines() {
