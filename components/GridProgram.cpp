@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "OGLView.h"
+#include "platform/Diagnostics.h"
 #include "platform/OpenGL.h"
 #include "platform/WindowSystem.h"
 // After gl.h, whose Windows variant does not include it.
@@ -279,15 +280,41 @@ void TGridProgram::Release() {
   vertexCount_ = 0;
 }
 
-void ReleaseGridProgram(TOGLView& view, std::unique_ptr<TGridProgram>& program) {
-  if (program == nullptr) return;
+TGridProgram* THelperProgram::Ready(const plat::TComponent& owner, const char* className) {
+  if (refused_) return nullptr;
+  if (program_ == nullptr) {
+    std::string error;
+    program_ = TGridProgram::Make(error);
+    if (program_ == nullptr) {
+      refused_ = true;
+      plat::WriteDiagnostic((owner.Name().empty() ? std::string(className) : owner.Name()) + ": " + error);
+      return nullptr;
+    }
+    stale_ = true;
+  }
+  return program_.get();
+}
+
+void THelperProgram::Release(TOGLView& view) {
+  stale_ = true;
+  if (program_ == nullptr) return;
   if (view.HasRenderContext()) {
     const bool wasCurrent = view.IsCurrentContext();
     if (!wasCurrent) view.Activate(true);
-    program->Release();
+    program_->Release();
     if (!wasCurrent) view.Activate(false);
   }
-  program.reset();
+  program_.reset();
+}
+
+void THelperProgram::ContextEnding(TOGLView& view) {
+  Release(view);
+  refused_ = false;
+}
+
+void THelperProgram::Forget() {
+  program_.reset();
+  stale_ = true;
 }
 
 }  // namespace ogl

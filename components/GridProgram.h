@@ -9,6 +9,7 @@
 #include <string>
 
 #include "SceneHelper.h"
+#include "platform/Component.h"
 
 namespace ogl {
 
@@ -48,8 +49,28 @@ class TGridProgram {
   int fadeDistance_ = -1;
 };
 
-// Gives `program`'s objects back in `view`'s context, made current for it unless it already is
-// (a helper freed in OnPaint), and forgets it.
-void ReleaseGridProgram(TOGLView& view, std::unique_ptr<TGridProgram>& program);
+// A helper's line program in the context of the view it draws into: made at its first frame
+// there, refused once per context, and given back before the context goes.
+class THelperProgram {
+ public:
+  // The program, made now if need be; nullptr when this context cannot build it, which the
+  // first refusal writes as a diagnostic of `owner` (by its name, or `className` without one).
+  TGridProgram* Ready(const plat::TComponent& owner, const char* className);
+  // Whether its buffer holds older lines than the helper's; true again after each Release.
+  [[nodiscard]] bool Stale() const { return stale_; }
+  void SetStale(bool value) { stale_ = value; }
+  // Gives the objects back in `view`'s context, made current for it unless it already is (a
+  // helper freed in OnPaint).
+  void Release(TOGLView& view);
+  // The context is about to go: the objects go, and the next context may try again.
+  void ContextEnding(TOGLView& view);
+  // The view went with its context and the objects in it.
+  void Forget();
+
+ private:
+  std::unique_ptr<TGridProgram> program_;
+  bool stale_ = true;
+  bool refused_ = false;
+};
 
 }  // namespace ogl

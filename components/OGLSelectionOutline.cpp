@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "GridProgram.h"
+#include "HelperLink.h"
 #include "platform/Form.h"
 
 namespace ogl {
@@ -21,11 +22,12 @@ const plat::ClassInfo& TOGLSelectionOutline::StaticClass() {
   return info;
 }
 
-TOGLSelectionOutline::TOGLSelectionOutline(plat::TComponent* owner) : TOGLComponent(owner) {}
+TOGLSelectionOutline::TOGLSelectionOutline(plat::TComponent* owner)
+    : TOGLComponent(owner), program_(std::make_unique<THelperProgram>()) {}
 
 TOGLSelectionOutline::~TOGLSelectionOutline() {
   if (view_ == nullptr) return;
-  ReleaseProgram(*view_);
+  program_->Release(*view_);
   view_->RemoveSceneHelper(*this);
 }
 
@@ -33,24 +35,15 @@ TOGLSelectionOutline::~TOGLSelectionOutline() {
 
 void TOGLSelectionOutline::SetView(TOGLView* view) {
   if (view == view_) return;
-  if (view_ != nullptr) {
-    ReleaseProgram(*view_);
-    view_->RemoveSceneHelper(*this);
-    RemoveFreeNotification(view_);
-    if (view_->HandleAllocated()) view_->Redraw();
-  }
-  view_ = view;
-  if (view != nullptr) {
-    FreeNotification(view);
-    view->AddSceneHelper(*this);
-  }
+  if (view_ != nullptr) program_->Release(*view_);
+  MoveHelper(*this, *this, view_, view);
   Changed();
 }
 
 void TOGLSelectionOutline::SetColor(plat::TColor value) {
   if (value == color_) return;
   color_ = value;
-  programStale_ = true;
+  program_->SetStale(true);
   Changed();
 }
 
@@ -67,7 +60,7 @@ void TOGLSelectionOutline::Select(const pick::Box& box, const pick::Matrix& tran
   }
   edges_ = outline::EdgesOf(box, transform);
   selected_ = true;
-  programStale_ = true;
+  program_->SetStale(true);
   Changed();
 }
 
@@ -80,7 +73,7 @@ void TOGLSelectionOutline::ClearSelection() {
 // The controller's rule: a view without a window has nothing to redraw.
 void TOGLSelectionOutline::Changed() {
   Inherited::Changed();
-  if (view_ != nullptr && view_->HandleAllocated()) view_->Redraw();
+  RedrawHelperView(view_);
 }
 
 // --- Lifetime -----------------------------------------------------------------------------
@@ -90,18 +83,10 @@ void TOGLSelectionOutline::Notification(plat::TComponent* component, plat::TOper
   Inherited::Notification(component, operation);
   if (operation != plat::TOperation::opRemove || component != view_) return;
   view_ = nullptr;
-  program_.reset();
+  program_->Forget();
 }
 
-void TOGLSelectionOutline::ContextEnding(TOGLView& view) {
-  ReleaseProgram(view);
-  programRefused_ = false;
-}
-
-void TOGLSelectionOutline::ReleaseProgram(TOGLView& view) {
-  ReleaseGridProgram(view, program_);
-  programStale_ = true;
-}
+void TOGLSelectionOutline::ContextEnding(TOGLView& view) { program_->ContextEnding(view); }
 
 // --- Drawing ------------------------------------------------------------------------------
 

@@ -21,6 +21,7 @@
 namespace ogl {
 
 class TGridProgram;
+class THelperProgram;
 
 // An outline drawn into View around the selection; see the file's comment. Each change of a
 // setting or of the selection is reported to OnChange and redraws View.
@@ -78,18 +79,14 @@ class OGLSCENE_API TOGLSelectionOutline : public TOGLComponent, public TSceneHel
   // The two ways of drawing (OGLSelectionOutlineFixedFunction.cpp, ...CoreProfile.cpp).
   void DrawFixedFunction(const THelperFrame& frame);
   void DrawCoreProfile(const THelperFrame& frame);
-  void UploadLines();
-  // Gives the core-profile objects back in View's context.
-  void ReleaseProgram(TOGLView& view);
+  void UploadLines(TGridProgram& program);
 
   TOGLView* view_ = nullptr;
   plat::TColor color_ = plat::clYellow;
   float lineWidth_ = 2.0F;
   bool selected_ = false;
   outline::BoxEdges edges_{};
-  std::unique_ptr<TGridProgram> program_;  // in a core profile, once drawn there
-  bool programStale_ = true;               // the program's buffer holds an older outline
-  bool programRefused_ = false;            // the context could not build it: not tried again there
+  std::unique_ptr<THelperProgram> program_;  // in a core profile
 };
 
 }  // namespace ogl

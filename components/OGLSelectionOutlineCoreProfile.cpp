@@ -6,7 +6,6 @@
 #include "GridLines.h"
 #include "GridProgram.h"
 #include "OGLSelectionOutline.h"
-#include "platform/Diagnostics.h"
 #include "platform/OpenGL.h"
 
 namespace ogl {
@@ -14,26 +13,17 @@ namespace ogl {
 // A context that cannot build the program says so once, and the outline is left out of its
 // frames. A context that refuses wide lines (a forward-compatible one) draws them one pixel wide.
 void TOGLSelectionOutline::DrawCoreProfile(const THelperFrame& frame) {
-  if (programRefused_) return;
-  if (program_ == nullptr) {
-    std::string error;
-    program_ = TGridProgram::Make(error);
-    if (program_ == nullptr) {
-      programRefused_ = true;
-      plat::WriteDiagnostic((Name().empty() ? std::string("TOGLSelectionOutline") : Name()) + ": " + error);
-      return;
-    }
-    programStale_ = true;
-  }
-  if (programStale_) UploadLines();
+  TGridProgram* program = program_->Ready(*this, "TOGLSelectionOutline");
+  if (program == nullptr) return;
+  if (program_->Stale()) UploadLines(*program);
   GLfloat width = 1.0F;
   glGetFloatv(GL_LINE_WIDTH, &width);
   glLineWidth(DeviceLineWidth());
-  program_->Draw(frame, 0.0F, true);
+  program->Draw(frame, 0.0F, true);
   glLineWidth(width);
 }
 
-void TOGLSelectionOutline::UploadLines() {
+void TOGLSelectionOutline::UploadLines(TGridProgram& program) {
   const std::array<float, 3> color = grid::ColorOf(color_);
   std::vector<float> data;
   data.reserve(edges_.size() * 6);
@@ -41,8 +31,8 @@ void TOGLSelectionOutline::UploadLines() {
     data.insert(data.end(), {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.z),
                              color[0], color[1], color[2]});
   }
-  program_->Upload(data);
-  programStale_ = false;
+  program.Upload(data);
+  program_->SetStale(false);
 }
 
 }  // namespace ogl

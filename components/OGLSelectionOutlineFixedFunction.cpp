@@ -3,6 +3,7 @@
 #include <array>
 
 #include "GridLines.h"
+#include "HelperLink.h"
 #include "OGLSelectionOutline.h"
 #include "platform/OpenGL.h"
 
@@ -32,21 +33,14 @@ void TOGLSelectionOutline::DrawFixedFunction(const THelperFrame& frame) {
   const std::array<float, 3> color = grid::ColorOf(color_);
   glPushAttrib(kChangedAttributes);
   SetLineState(DeviceLineWidth());
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadMatrixf(frame.projection.data());
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadMatrixf(frame.view.data());
+  PushFrameMatrices(frame);
   glColor3f(color[0], color[1], color[2]);
   glBegin(GL_LINES);
   for (const pick::Vec3& point : edges_) {
     glVertex3f(static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.z));
   }
   glEnd();
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
+  PopFrameMatrices();
   // The matrix mode comes back with the transform attributes.
   glPopAttrib();
 }
