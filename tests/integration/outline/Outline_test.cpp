@@ -1,7 +1,7 @@
 // The selection outline on Mesa: a box picked through the pick helpers with its own matrix, then
 // outlined, shows the outline's colour at every corner and along every edge where the view's
 // camera puts them, within a pixel, in a fixed-function and in a core-profile view; a pick in
-// empty space selects nothing.
+// empty space selects nothing; and the next frame's OnPaint finds the state the last one left.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,6 +17,8 @@
 #include "PickObject.h"
 #include "ScreenPoints.h"
 #include "platform/OpenGL.h"
+// After gl.h.
+#include <GL/glext.h>
 
 namespace capturetest {
 namespace {
@@ -146,6 +148,39 @@ TEST_P(OutlineTest, APickedBoxIsOutlinedWhereTheCameraPutsItsEdgesInACoreProfile
   ASSERT_EQ(view->ActualFormat().ContextProfile, ogl::cpCore);
   ASSERT_TRUE(SelectAt(ProjectPlaced({0, 0.5, 0})));
   ExpectTheOutlineAtTheBoxsEdges(view->CaptureFrame());
+}
+
+// What the outline changes it gives back: each OnPaint after an outlined frame finds what the
+// one before it left, with the depth test on and a line width of its own.
+TEST_P(OutlineTest, OnPaintFindsTheStateTheLastOnePaintLeftInACoreProfile) {
+  UseCoreProfile();
+  std::vector<std::array<GLint, 5>> found;
+  const auto state = [] {
+    std::array<GLint, 5> s{};
+    glGetIntegerv(GL_CURRENT_PROGRAM, &s[0]);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &s[1]);
+    s[2] = glIsEnabled(GL_DEPTH_TEST);
+    GLboolean mask = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
+    s[3] = mask;
+    GLfloat width = 0.0F;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    s[4] = static_cast<GLint>(width * 4);
+    return s;
+  };
+  scene = [&] {
+    found.push_back(state());
+    glEnable(GL_DEPTH_TEST);
+    glLineWidth(1.5F);
+    found.push_back(state());
+  };
+  ASSERT_TRUE(ShowAndPaint()) << view->RenderContextError();
+  ASSERT_TRUE(SelectAt(ProjectPlaced({0, 0.5, 0})));
+  (void)view->CaptureFrame();
+  (void)view->CaptureFrame();
+  ASSERT_GE(found.size(), 6U);
+  EXPECT_EQ(found[found.size() - 2], found[found.size() - 3]);
+  EXPECT_EQ(found[found.size() - 3], (std::array<GLint, 5>{0, 0, 1, 1, 6}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Headless, OutlineTest, Values("headless"));
