@@ -6,6 +6,8 @@
 #include <array>
 #include <utility>
 
+#include "OGLView.h"
+#include "platform/Diagnostics.h"
 #include "platform/OpenGL.h"
 #include "platform/WindowSystem.h"
 // After gl.h, whose Windows variant does not include it.
@@ -249,7 +251,7 @@ void TGridProgram::Upload(std::span<const float> vertices) {
   vertexCount_ = static_cast<int>(vertices.size() / 6);
 }
 
-void TGridProgram::Draw(const THelperFrame& frame, float fadeDistance) {
+void TGridProgram::Draw(const THelperFrame& frame, float fadeDistance, bool overScene) {
   if (vertexCount_ == 0) return;
   const GridCalls& gl = *gl_;
   const SavedState saved = Save();
@@ -259,7 +261,7 @@ void TGridProgram::Draw(const THelperFrame& frame, float fadeDistance) {
   gl.uniformMatrix4fv(view_, 1, GL_FALSE, frame.view.data());
   gl.uniform3f(eye_, static_cast<float>(frame.eye.x), static_cast<float>(frame.eye.y), static_cast<float>(frame.eye.z));
   gl.uniform1f(fadeDistance_, fadeDistance);
-  glEnable(GL_DEPTH_TEST);
+  SetCapability(GL_DEPTH_TEST, overScene ? GL_FALSE : GL_TRUE);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   gl.blendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -276,6 +278,43 @@ void TGridProgram::Release() {
   vertexArray_ = 0;
   program_ = 0;
   vertexCount_ = 0;
+}
+
+TGridProgram* THelperProgram::Ready(const plat::TComponent& owner, const char* className) {
+  if (refused_) return nullptr;
+  if (program_ == nullptr) {
+    std::string error;
+    program_ = TGridProgram::Make(error);
+    if (program_ == nullptr) {
+      refused_ = true;
+      plat::WriteDiagnostic((owner.Name().empty() ? std::string(className) : owner.Name()) + ": " + error);
+      return nullptr;
+    }
+    stale_ = true;
+  }
+  return program_.get();
+}
+
+void THelperProgram::Release(TOGLView& view) {
+  stale_ = true;
+  if (program_ == nullptr) return;
+  if (view.HasRenderContext()) {
+    const bool wasCurrent = view.IsCurrentContext();
+    if (!wasCurrent) view.Activate(true);
+    program_->Release();
+    if (!wasCurrent) view.Activate(false);
+  }
+  program_.reset();
+}
+
+void THelperProgram::ContextEnding(TOGLView& view) {
+  Release(view);
+  refused_ = false;
+}
+
+void THelperProgram::Forget() {
+  program_.reset();
+  stale_ = true;
 }
 
 }  // namespace ogl

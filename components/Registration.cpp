@@ -6,6 +6,7 @@
 #include "OGLCameraController.h"
 #include "OGLClass.h"
 #include "OGLGrid.h"
+#include "OGLSelectionOutline.h"
 #include "OGLView.h"
 #include "platform/Description.h"
 
@@ -16,6 +17,7 @@ void RegisterComponentClasses() {
   plat::RegisterClass(TOGLCamera::StaticClass());
   plat::RegisterClass(TOGLCameraController::StaticClass());
   plat::RegisterClass(TOGLGrid::StaticClass());
+  plat::RegisterClass(TOGLSelectionOutline::StaticClass());
   plat::RegisterClass(TOGLVector::StaticClass());
   plat::RegisterClass(TOGLPosition::StaticClass());
   plat::RegisterClass(TOGLRotation::StaticClass());
