@@ -120,6 +120,8 @@ class X11Backend final : public core::BookkeepingBackend {
   GLProc wglGetProcAddress(const char* name) override;
   HDC wglGetCurrentDC() override;
   std::string LastErrorText() override { return lastError_; }
+  // The X connection's socket, for a host's loop to watch.
+  int ConnectionDescriptor() override;
 
  protected:
   std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
@@ -139,8 +141,16 @@ class X11Backend final : public core::BookkeepingBackend {
   void LocatePointer(core::InputEvent& move) override;
   void FocusWindow(HWND window) override;
   void ShowCursor(core::WindowRecord& window) override;
+  [[nodiscard]] bool HostsForeignWindows() const override { return true; }
+  void SendRequests() override;
+  [[nodiscard]] bool NewsAlreadyRead() override;
 
  private:
+  // A window of the screen's that the window manager looks after: not one inside another
+  // program's window, which is a plain child there.
+  [[nodiscard]] static bool IsTopLevel(const core::WindowRecord& window) {
+    return window.parent == 0 && window.foreignParent == 0;
+  }
   X11Window* FindWindow(HWND handle) const;
   X11Window* FindWindowByDC(HDC dc) const;
 

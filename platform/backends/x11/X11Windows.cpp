@@ -38,7 +38,7 @@ std::unique_ptr<core::WindowRecord> X11Backend::MakeWindow(const WindowParams& p
   record->dc = nextDC_++;
   const Window window = record->handle;
   ShowCursor(*record);
-  if (params.parent == 0) {
+  if (params.parent == 0 && params.foreignParent == 0) {
     SetWindowTitle(display_, window, params.caption);
     AcceptDeleteRequests(display_, window);
   } else if ((params.style & WS_VISIBLE) != 0) {
@@ -58,7 +58,8 @@ bool X11Backend::CreateXWindow(X11Window& record, const WindowParams& params) {
   attributes.event_mask = kWindowEvents;
   unsigned long mask = CWBackPixmap | CWBorderPixel | CWEventMask;
   ErrorTrap trap(display_);
-  record.handle = XCreateWindow(display_, params.parent != 0 ? params.parent : root, params.x, params.y,
+  const Window parent = params.parent != 0 ? params.parent : params.foreignParent != 0 ? params.foreignParent : root;
+  record.handle = XCreateWindow(display_, parent, params.x, params.y,
                                 static_cast<unsigned>(record.xWidth), static_cast<unsigned>(record.xHeight), 0,
                                 record.visual.depth, InputOutput, record.visual.visual, mask, &attributes);
   if (!trap.Failed()) return true;
@@ -107,8 +108,8 @@ void X11Backend::ShowWindow(core::WindowRecord& window, bool visible) {
     const bool appears = !window.shown;
     if (appears) AwaitExpose(window.handle);
     XMapWindow(display_, window.handle);
-    if (appears && window.parent == 0 && window.state != wsMinimized) WaitForFirstExpose(window.handle);
-  } else if (window.parent == 0) {
+    if (appears && IsTopLevel(window) && window.state != wsMinimized) WaitForFirstExpose(window.handle);
+  } else if (IsTopLevel(window)) {
     // A top-level window is withdrawn, so that a window manager lets go of it as well.
     XWithdrawWindow(display_, window.handle, screen_);
   } else {
@@ -119,7 +120,7 @@ void X11Backend::ShowWindow(core::WindowRecord& window, bool visible) {
 void X11Backend::MoveWindow(core::WindowRecord& window) {
   auto& w = static_cast<X11Window&>(window);
   ApplyGeometry(w);
-  if (w.parent == 0) {
+  if (IsTopLevel(w)) {
     w.placedBySystem = false;
     WriteNormalHints(w);
   }
@@ -127,7 +128,7 @@ void X11Backend::MoveWindow(core::WindowRecord& window) {
 
 void X11Backend::SetNativeWindowText(HWND handle, std::string_view text) {
   const X11Window* window = FindWindow(handle);
-  if (window != nullptr && window->parent == 0) SetWindowTitle(display_, handle, text);
+  if (window != nullptr && IsTopLevel(*window)) SetWindowTitle(display_, handle, text);
 }
 
 void X11Backend::FillRect(HDC dc, const TRect& rect, TColor rgb) {

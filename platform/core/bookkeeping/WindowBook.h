@@ -27,6 +27,7 @@ struct WindowRecord {
 
   HWND handle = 0;
   HWND parent = 0;  // 0 for a top-level window
+  HWND foreignParent = 0;  // another program's window that it lives in, or 0
   WindowSink* sink = nullptr;
   HDC dc = 0;  // the window's own device context
   std::uint32_t style = 0;
