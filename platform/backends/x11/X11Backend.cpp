@@ -43,7 +43,7 @@ X11Backend::X11Backend() {
     if (name == nullptr) throw EWindowSystemAbsent("cannot open X display (DISPLAY is not set)");
     throw Exception("cannot open X display \"" + std::string(name) + "\"");
   }
-  XSetErrorHandler(ErrorTrap::Handle);
+  ErrorTrap::Install(display_);
   IgnoreBrokenPipes();
   screen_ = DefaultScreen(display_);
   // A held key repeats its press alone, as on Win32, instead of a release and a press.

@@ -58,6 +58,7 @@ struct X11Window : core::WindowRecord {
   Window glWindow = None;
   XVisualInfo glVisual{};
   Colormap colormap = None;
+  Colormap hostColormap = None;  // of a window inside another program's, for its own visual
   HPALETTE selectedPalette = 0;
   // Mesa's software drawables (llvmpipe on Xvfb, Mesa 22.3) keep the size of their first
   // binding until their first swap: a frame drawn after a resize in between would be shown

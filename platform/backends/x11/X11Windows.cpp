@@ -57,6 +57,13 @@ bool X11Backend::CreateXWindow(X11Window& record, const WindowParams& params) {
   attributes.border_pixel = 0;
   attributes.event_mask = kWindowEvents;
   unsigned long mask = CWBackPixmap | CWBorderPixel | CWEventMask;
+  // A host's window may have a visual other than ours (GTK picks its own): a window whose
+  // visual differs from its parent's needs a colormap of its own.
+  if (params.foreignParent != 0) {
+    record.hostColormap = XCreateColormap(display_, root, record.visual.visual, AllocNone);
+    attributes.colormap = record.hostColormap;
+    mask |= CWColormap;
+  }
   ErrorTrap trap(display_);
   const Window parent = params.parent != 0 ? params.parent : params.foreignParent != 0 ? params.foreignParent : root;
   record.handle = XCreateWindow(display_, parent, params.x, params.y,
@@ -65,6 +72,7 @@ bool X11Backend::CreateXWindow(X11Window& record, const WindowParams& params) {
   if (!trap.Failed()) return true;
   // Whatever the server did make goes again; the trap takes the errors of that.
   if (record.handle != 0) XDestroyWindow(display_, record.handle);
+  if (record.hostColormap != None) XFreeColormap(display_, record.hostColormap);
   return false;
 }
 
@@ -99,6 +107,7 @@ void X11Backend::ReleaseWindow(core::WindowRecord& window) {
   auto& w = static_cast<X11Window&>(window);
   if (w.gc != nullptr) XFreeGC(display_, w.gc);
   if (w.colormap != None) XFreeColormap(display_, w.colormap);
+  if (w.hostColormap != None) XFreeColormap(display_, w.hostColormap);
   if (w.inputContext != nullptr) XDestroyIC(w.inputContext);
 }
 
