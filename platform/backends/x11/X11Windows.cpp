@@ -66,9 +66,9 @@ bool X11Backend::CreateXWindow(X11Window& record, const WindowParams& params) {
   }
   ErrorTrap trap(display_);
   const Window parent = params.parent != 0 ? params.parent : params.foreignParent != 0 ? params.foreignParent : root;
-  record.handle = XCreateWindow(display_, parent, params.x, params.y,
-                                static_cast<unsigned>(record.xWidth), static_cast<unsigned>(record.xHeight), 0,
-                                record.visual.depth, InputOutput, record.visual.visual, mask, &attributes);
+  record.handle = XCreateWindow(display_, parent, params.x, params.y, static_cast<unsigned>(record.xWidth),
+                                static_cast<unsigned>(record.xHeight), 0, record.visual.depth, InputOutput,
+                                record.visual.visual, mask, &attributes);
   if (!trap.Failed()) return true;
   // Whatever the server did make goes again; the trap takes the errors of that.
   if (record.handle != 0) XDestroyWindow(display_, record.handle);

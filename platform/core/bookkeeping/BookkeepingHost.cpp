@@ -9,9 +9,8 @@ namespace plat::core {
 bool BookkeepingBackend::MessagePending() const {
   if (quitPosted_ || !closeRequests_.empty() || !input_.Empty()) return true;
   const auto& order = windows_.InCreationOrder();
-  return std::any_of(order.begin(), order.end(), [this](const WindowRecord* w) {
-    return w->boundsToReport || Paintable(*w);
-  });
+  return std::any_of(order.begin(), order.end(),
+                     [this](const WindowRecord* w) { return w->boundsToReport || Paintable(*w); });
 }
 
 int BookkeepingBackend::PrepareToWait() {

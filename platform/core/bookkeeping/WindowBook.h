@@ -26,7 +26,7 @@ struct WindowRecord {
   virtual ~WindowRecord() = default;
 
   HWND handle = 0;
-  HWND parent = 0;  // 0 for a top-level window
+  HWND parent = 0;         // 0 for a top-level window
   HWND foreignParent = 0;  // another program's window that it lives in, or 0
   WindowSink* sink = nullptr;
   HDC dc = 0;  // the window's own device context

@@ -63,10 +63,18 @@ TEST_F(HostLoopTest, APendingMessageMeansNoWait) {
     application().ProcessMessages();
     ASSERT_EQ(application().MessageTimeout(), -1) << name << ": all was dispatched";
     switch (pending) {
-      case Pending::paint: form->Invalidate(); break;
-      case Pending::close: backend().RequestClose(form->WindowHandle()); break;
-      case Pending::systemMove: backend().MoveBySystem(form->WindowHandle(), 5, 5, 90, 70); break;
-      case Pending::quit: application().Terminate(); break;
+      case Pending::paint:
+        form->Invalidate();
+        break;
+      case Pending::close:
+        backend().RequestClose(form->WindowHandle());
+        break;
+      case Pending::systemMove:
+        backend().MoveBySystem(form->WindowHandle(), 5, 5, 90, 70);
+        break;
+      case Pending::quit:
+        application().Terminate();
+        break;
     }
     EXPECT_EQ(application().MessageTimeout(), 0) << name;
     application().ProcessMessages();
