@@ -38,8 +38,10 @@ if(BUILD_SHARED_LIBS)
   set(OGL_PC_LIBS "-loglscene_components -loglscene_platform")
 endif()
 # In the build tree each program brings its own OpenGL (tests bring a recording one);
-# installed, the components ask for the system's.
-target_link_libraries(${ogl_components_target} INTERFACE "$<INSTALL_INTERFACE:OpenGL::GL>" "$<INSTALL_INTERFACE:OpenGL::GLU>")
+# installed, the components ask for the system's on Windows, and elsewhere find it at run time.
+if(WIN32)
+  target_link_libraries(${ogl_components_target} INTERFACE "$<INSTALL_INTERFACE:OpenGL::GL>" "$<INSTALL_INTERFACE:OpenGL::GLU>")
+endif()
 set(OGL_HAS_LOADER FALSE)
 if(TARGET ogl_loader)
   set(OGL_HAS_LOADER TRUE)

@@ -6,3 +6,6 @@
 #pragma once
 
 #include <epoxy/gl.h>
+
+// libepoxy's names stand for OpenGL's in what follows, platform/OpenGL.h's included.
+#define OGL_GL_THROUGH_LOADER 1

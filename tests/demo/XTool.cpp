@@ -9,8 +9,13 @@
 //   ogl_xtool drag TITLE BUTTON X0 Y0 X1 Y1
 //                                    drags with the button (1 left, 2 middle, 3 right) from
 //                                    X0, Y0 to X1, Y1 of the window, as a user would (XTest)
+//   ogl_xtool point TITLE X Y        moves the pointer to X, Y of the window (XTest)
+//   ogl_xtool key TITLE KEYSYM       presses and releases the key of KEYSYM ("a", "Escape")
+//                                    where the keyboard's input goes (XTest)
 // Exit status 0 on success, 1 when the window is not there or the display cannot be
 // opened, 2 for a wrong command line.
+#include <X11/Xlib.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +30,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: ogl_xtool wait TITLE [SECONDS] | geometry TITLE | close TITLE | destroy TITLE | "
                "resize TITLE W H | "
-               "pixel TITLE X Y | drag TITLE BUTTON X0 Y0 X1 Y1\n");
+               "pixel TITLE X Y | drag TITLE BUTTON X0 Y0 X1 Y1 | point TITLE X Y | key TITLE KEYSYM\n");
   return 2;
 }
 
@@ -95,6 +100,17 @@ int Run(int argc, char** argv) {
   if (command == "drag" && argc == 8) {
     Drag(display, *window, static_cast<unsigned>(std::atoi(argv[3])), {std::atoi(argv[4]), std::atoi(argv[5])},
          {std::atoi(argv[6]), std::atoi(argv[7])});
+    return 0;
+  }
+  if (command == "point" && argc == 5) {
+    xprobe::MovePointerTo(display, *window, std::atoi(argv[3]), std::atoi(argv[4]));
+    return 0;
+  }
+  if (command == "key" && argc == 4) {
+    const KeySym symbol = XStringToKeysym(argv[3]);
+    if (symbol == NoSymbol) return Usage();
+    xprobe::PressKeySymbol(display, symbol, true);
+    xprobe::PressKeySymbol(display, symbol, false);
     return 0;
   }
   if (command == "pixel" && argc == 5) {

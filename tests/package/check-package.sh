@@ -90,3 +90,9 @@ check_links_install "$work/core-triangle"
 sh "$source/tests/integration/with-xvfb.sh" bash "$source/scripts/screenshot-example.sh" "$work/core-triangle" \
   "$work/core-triangle.png" "$xtool" >/dev/null
 echo "examples/core_triangle: builds with pkg-config and runs"
+
+# Built against the package, with CMake and with pkg-config, they link none of the libraries
+# that the backends open at run time.
+sh "$source/tests/linking/check-needed.sh" "$work/README-build/myscene" "$work/readme-pkg-config" "$work/orbit/orbit" \
+  "$work/core-triangle"
+echo "the programs built against the package need no OpenGL library"

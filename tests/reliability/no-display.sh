@@ -10,38 +10,16 @@
 #   usage: no-display.sh DEMO
 set -u
 demo=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-
-# Runs the demo with the environment changes in "$@" and checks its ending: the status
-# given first, then the one line expected.
-check() {
-  expected_status=$1
-  expected=$2
-  shift 2
-  started=$(date +%s%N)
-  env "$@" timeout 20 "$demo" >"$work/out" 2>"$work/err"
-  status=$?
-  took=$((($(date +%s%N) - started) / 1000000))
-  lines=$(wc -l <"$work/err")
-  echo "$*: exit status $status after $took ms, $lines line(s) on standard error:"
-  cat "$work/err"
-  if [ "$status" -ne "$expected_status" ] || [ "$lines" -ne 1 ] || ! grep -qF "$expected" "$work/err"; then
-    echo "no_display: FAILED: expected exit status $expected_status and the one line: $expected" >&2
-    failed=1
-  fi
-}
+name=no_display
+. "$(dirname "$0")/expect-ending.sh"
 
 number=4242
 while xdpyinfo -display ":$number" >/dev/null 2>&1; do number=$((number + 1)); done
 
-no_wayland="wayland: no Wayland display (WAYLAND_DISPLAY is not set)"
 check 1 "ogl: OGL_PLATFORM=x11: cannot open X display \":$number\"" OGL_PLATFORM=x11 DISPLAY=":$number"
 check 1 "ogl: OGL_PLATFORM=x11: cannot open X display (DISPLAY is not set)" -u DISPLAY OGL_PLATFORM=x11
 check 1 "ogl: OGL_PLATFORM=wayland: cannot connect to Wayland display \"ogl-nowhere-$$\"" OGL_PLATFORM=wayland WAYLAND_DISPLAY="ogl-nowhere-$$"
 check 1 "ogl: OGL_PLATFORM=nonsense is not a window system of this program; built in: wayland, x11, headless" OGL_PLATFORM=nonsense
-unasked="headless: not asked for; to run without a display, set OGL_PLATFORM=headless or one of OGL_HEADLESS_FRAMES, OGL_HEADLESS_SECONDS, OGL_HEADLESS_CAPTURE"
 check 1 "ogl: $no_wayland; x11: cannot open X display (DISPLAY is not set); $unasked" -u WAYLAND_DISPLAY -u DISPLAY
 check 1 "ogl: $no_wayland; x11: cannot open X display \":$number\"; $unasked" -u WAYLAND_DISPLAY DISPLAY=":$number" OGL_HEADLESS_UNTIMED=1
 check 0 "ogl: $no_wayland; x11: cannot open X display \":$number\"; using headless" -u WAYLAND_DISPLAY DISPLAY=":$number" OGL_HEADLESS_FRAMES=2

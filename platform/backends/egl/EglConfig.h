@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "EglEntries.h"
+
 namespace plat::egl {
 
 struct ConfigBits {

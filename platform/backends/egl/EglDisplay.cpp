@@ -78,6 +78,7 @@ Display::~Display() {
 }
 
 std::unique_ptr<Display> Display::OpenOffscreen() {
+  OpenEgl();
   std::string surfaceless = "EGL has no surfaceless platform (EGL_MESA_platform_surfaceless)";
   if (HasClientExtension("EGL_MESA_platform_surfaceless")) {
     try {

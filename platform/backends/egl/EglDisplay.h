@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "EglEntries.h"
+
 namespace plat::egl {
 
 class Display {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "EglEntries.h"
+
 namespace plat::egl {
 
 // "EGL_BAD_ALLOC" and so on; an unknown code as its number in hex.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "EglEntries.h"
 #include "platform/Types.h"
 
 namespace plat::egl {

@@ -1,14 +1,13 @@
 // Saving the last presented frame of each window when the loop ends or the window goes
 // (OGL_HEADLESS_CAPTURE), one file per window: read from the window's pbuffer with a context
 // of the backend's own, since the program's context may be gone by then.
-#include <GL/gl.h>
-
 #include <vector>
 
 #include "EglConfig.h"
 #include "EglError.h"
 #include "HeadlessGL.h"
 #include "platform/Exceptions.h"
+#include "platform/OpenGL.h"
 #include "platform/PngFile.h"
 
 namespace plat::headless {

@@ -1,8 +1,6 @@
 // Device contexts, the pixel format, palettes and OpenGL contexts of the headless backend,
 // the Win32-named calls mapped onto EGL. A window's device context stands for the window;
 // its pixel formats are the EGL configs for pbuffers, number 1 the one its pbuffer starts with.
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -11,6 +9,7 @@
 #include "EglError.h"
 #include "HeadlessGL.h"
 #include "platform/Diagnostics.h"
+#include "platform/OpenGL.h"
 
 namespace plat::headless {
 

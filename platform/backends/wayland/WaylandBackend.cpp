@@ -46,6 +46,8 @@ WaylandBackend::WaylandBackend() : appId_(ProgramName()) {
   if (name[0] != '/' && (runtime == nullptr || *runtime == '\0')) {
     throw Exception("cannot connect to Wayland display \"" + displayName_ + "\" (XDG_RUNTIME_DIR is not set)");
   }
+  // Before the connection: a missing library then leaves nothing to undo.
+  egl::OpenEgl();
   display_ = wl_display_connect(nullptr);
   if (display_ == nullptr) {
     throw Exception("cannot connect to Wayland display \"" + displayName_ + "\" (" + std::strerror(errno) + ")");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ClientLibrary.h"
+#include "EglEntries.h"
 #include "platform/Types.h"
 
 namespace plat::wayland {

@@ -2,13 +2,12 @@
 // configuration every window renders with) under the WGL names, contexts of a version,
 // profile and flags through EGL, entry points, the swap interval the backend keeps at 0, and
 // the largest frame.
-#include <GL/gl.h>
-
 #include <algorithm>
 
 #include "EglFormats.h"
 #include "WaylandBackend.h"
 #include "WaylandEgl.h"
+#include "platform/OpenGL.h"
 
 namespace plat::wayland {
 

@@ -2,7 +2,6 @@
 // the lookups that every topic of the backend shares.
 #include "X11Backend.h"
 
-#include <X11/XKBlib.h>
 #include <signal.h>
 
 #include <cstdlib>
@@ -34,15 +33,18 @@ void IgnoreBrokenPipes() {
 std::unique_ptr<Backend> Open() { return std::make_unique<X11Backend>(); }
 
 X11Backend::X11Backend() {
+  // Without DISPLAY there is no server to ask, and libX11 need not even be opened.
+  const char* name = std::getenv("DISPLAY");
+  if (name == nullptr) throw EWindowSystemAbsent("cannot open X display (DISPLAY is not set)");
+  // Before the connection: loading a library takes a file descriptor for a moment, and in a
+  // process with few left the connection takes the last.
+  LoadXlib();
+  OpenGlx();
   // Before opening: a server that goes away while the connection is being set up is a lost
   // connection too, not Xlib's own message.
   XSetIOErrorHandler(ReportLostConnection);
   display_ = XOpenDisplay(nullptr);
-  if (display_ == nullptr) {
-    const char* name = std::getenv("DISPLAY");
-    if (name == nullptr) throw EWindowSystemAbsent("cannot open X display (DISPLAY is not set)");
-    throw Exception("cannot open X display \"" + std::string(name) + "\"");
-  }
+  if (display_ == nullptr) throw Exception("cannot open X display \"" + std::string(name) + "\"");
   ErrorTrap::Install(display_);
   IgnoreBrokenPipes();
   screen_ = DefaultScreen(display_);

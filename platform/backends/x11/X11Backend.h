@@ -4,9 +4,11 @@
 // contexts behind the Win32-named device-context calls.
 //
 // Input: core X events; key presses become text through the locale's input method
-// (Xutf8LookupString), pointer shapes come from the cursor theme (Xcursor) or the cursor
-// font. Emulated: the double-click time and distance are Win32's defaults (500 ms, 4 by 4
-// pixels), and the X focus follows the window that has the focus once it can be shown.
+// (Xutf8LookupString, opened with the first key), pointer shapes come from the cursor theme
+// (Xcursor) or the cursor font, given to a window when the pointer first enters it. libX11
+// and libXcursor are opened at run time (XlibEntries.h). Emulated: the double-click time and
+// distance are Win32's defaults (500 ms, 4 by 4 pixels), and the X focus follows the window
+// that has the focus once it can be shown.
 //
 // A window handle is the X window id; device contexts, rendering contexts and palettes are
 // numbered by the backend. Emulated: the pixel formats are the screen's GLX FB configs that
@@ -24,8 +26,6 @@
 
 #include <GL/glx.h>
 #include <GL/glxext.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <array>
 #include <map>
@@ -36,7 +36,9 @@
 #include <string_view>
 #include <vector>
 
+#include "GlxEntries.h"
 #include "X11InputMethod.h"
+#include "XlibCalls.h"
 #include "bookkeeping/BookkeepingBackend.h"
 #include "platform/Backend.h"
 
@@ -76,6 +78,7 @@ struct X11Window : core::WindowRecord {
   // --- Input.
   XIC inputContext = nullptr;  // a top-level window's, for the text of key presses
   bool contextTried = false;   // made with the window's first key
+  bool shapeGiven = false;     // its pointer shape is given to X (from the pointer's first entry)
 };
 
 class X11Backend final : public core::BookkeepingBackend {
@@ -250,6 +253,11 @@ class X11Backend final : public core::BookkeepingBackend {
   void FollowFocus();
   // The X cursor of a TCursor, made on first use.
   [[nodiscard]] ::Cursor PointerShape(int cursor);
+  // Gives X the window's pointer shape the first time the pointer enters it, or at the
+  // loop's first wait when that comes later.
+  void PointerEntered(X11Window& window);
+  void GiveShape(X11Window& window);
+  void GiveShapesEnteredBeforeWait();
 
   Display* display_ = nullptr;
   int screen_ = 0;
@@ -272,6 +280,8 @@ class X11Backend final : public core::BookkeepingBackend {
   bool resizedSinceSync_ = false;
   std::unique_ptr<InputMethod> inputMethod_;
   std::map<int, ::Cursor> cursors_;
+  bool loopWaited_ = false;              // the loop has waited once
+  std::vector<HWND> enteredBeforeWait_;  // windows the pointer entered before that
   // The time of each key's last press that the input method took: it may hand it back.
   std::array<::Time, 256> keyPressTimes_{};
   HWND xFocus_ = 0;  // the window that was last given the X focus

@@ -1,11 +1,16 @@
 // Pointer shapes of the X11 backend: each TCursor's shape from the cursor theme (Xcursor) or,
-// where the theme has none, from the cursor font; an empty shape for crNone.
+// where the theme or libXcursor is missing, from the cursor font; an empty shape for crNone.
+// A window's shape is made and given to X when the pointer first enters it, and not before
+// the loop first waits: reading the theme takes milliseconds that the first frame does not
+// wait for.
 #include <X11/Xcursor/Xcursor.h>
 #include <X11/cursorfont.h>
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 
+#include "SystemLibrary.h"
 #include "X11Backend.h"
 #include "platform/Cursors.h"
 
@@ -44,6 +49,23 @@ constexpr Shape kShapes[] = {
   return cursor;
 }
 
+using LoadThemeCursor = decltype(&XcursorLibraryLoadCursor);
+
+// libXcursor, opened with the first shape; nullptr without it, and the cursor font serves.
+LoadThemeCursor ThemeCursors() {
+  static const LoadThemeCursor load = []() -> LoadThemeCursor {
+    try {
+      const core::SystemLibrary library({"libXcursor.so.1"});
+      LoadThemeCursor entry = nullptr;
+      library.Bind(entry, "XcursorLibraryLoadCursor");
+      return entry;
+    } catch (const std::exception&) {
+      return nullptr;
+    }
+  }();
+  return load;
+}
+
 }  // namespace
 
 ::Cursor X11Backend::PointerShape(int cursor) {
@@ -57,7 +79,7 @@ constexpr Shape kShapes[] = {
   if (key == crNone) {
     made = Invisible(display_, RootWindow(display_, screen_));
   } else {
-    made = XcursorLibraryLoadCursor(display_, shape->themeName);
+    if (const LoadThemeCursor load = ThemeCursors(); load != nullptr) made = load(display_, shape->themeName);
     if (made == 0) made = XCreateFontCursor(display_, shape->fontShape);
   }
   cursors_.emplace(key, made);
@@ -65,7 +87,37 @@ constexpr Shape kShapes[] = {
 }
 
 void X11Backend::ShowCursor(core::WindowRecord& window) {
+  if (!static_cast<X11Window&>(window).shapeGiven) return;
   XDefineCursor(display_, window.handle, PointerShape(window.cursor));
+}
+
+void X11Backend::PointerEntered(X11Window& window) {
+  if (window.shapeGiven) return;
+  // A window mapped under the pointer is entered before its first frame, which does not
+  // wait for the theme: the loop's first wait gives the shape.
+  if (!loopWaited_) {
+    if (std::find(enteredBeforeWait_.begin(), enteredBeforeWait_.end(), window.handle) == enteredBeforeWait_.end()) {
+      enteredBeforeWait_.push_back(window.handle);
+    }
+    return;
+  }
+  GiveShape(window);
+  // Shown now, not with the next request that happens to flush.
+  XFlush(display_);
+}
+
+void X11Backend::GiveShape(X11Window& window) {
+  window.shapeGiven = true;
+  ShowCursor(window);
+}
+
+void X11Backend::GiveShapesEnteredBeforeWait() {
+  if (loopWaited_) return;
+  loopWaited_ = true;
+  for (const HWND handle : enteredBeforeWait_) {
+    if (X11Window* window = FindWindow(handle)) GiveShape(*window);
+  }
+  enteredBeforeWait_.clear();
 }
 
 }  // namespace plat::x11

@@ -5,10 +5,10 @@
 // (which that client may do at any moment) can be told from the others.
 #pragma once
 
-#include <X11/Xlib.h>
-
 #include <string>
 #include <vector>
+
+#include "XlibCalls.h"
 
 namespace plat::x11 {
 

@@ -62,6 +62,9 @@ void X11Backend::HandleInput(X11Window& window, const XEvent& event) {
                 event.xmotion.is_hint != NotifyHint);
       break;
     case EnterNotify:
+      PointerEntered(window);
+      HandleCrossing(window, event.xcrossing);
+      break;
     case LeaveNotify:
       HandleCrossing(window, event.xcrossing);
       break;

@@ -3,9 +3,9 @@
 // (XMODIFIERS). One input context per top-level window.
 #pragma once
 
-#include <X11/Xlib.h>
-
 #include <string>
+
+#include "XlibCalls.h"
 
 namespace plat::x11 {
 

@@ -2,7 +2,7 @@
 // Num Lock as it is), looked up in a table of Win32's codes for a US keyboard.
 #pragma once
 
-#include <X11/Xlib.h>
+#include "XlibCalls.h"
 
 namespace plat::x11 {
 

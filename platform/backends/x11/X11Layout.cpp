@@ -2,7 +2,6 @@
 // record (a top-level window's outer place), the frame that a window manager reports
 // (_NET_FRAME_EXTENTS), ConfigureNotify events merged and translated once per batch, the
 // wait for the Expose events of the program's own resizes, and the largest GL frame.
-#include <GL/gl.h>
 #include <X11/Xatom.h>
 #include <poll.h>
 
@@ -12,6 +11,7 @@
 
 #include "X11Backend.h"
 #include "X11ErrorTrap.h"
+#include "platform/OpenGL.h"
 
 namespace plat::x11 {
 namespace {

@@ -117,6 +117,7 @@ HWND X11Backend::HighestDestroyed(const X11Window& window) {
 }
 
 void X11Backend::Wait(std::optional<Time> until) {
+  GiveShapesEnteredBeforeWait();
   XFlush(display_);
   if (XEventsQueued(display_, QueuedAlready) > 0) return;
   pollfd connection{ConnectionNumber(display_), POLLIN, 0};
@@ -133,6 +134,7 @@ void X11Backend::Wait(std::optional<Time> until) {
 }
 
 void X11Backend::Doze(Time until) {
+  GiveShapesEnteredBeforeWait();
   XFlush(display_);
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(until);
   const timespec at{static_cast<time_t>(seconds.count()), static_cast<long>((until - seconds).count())};

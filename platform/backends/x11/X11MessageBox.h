@@ -3,11 +3,11 @@
 // own windows' events.
 #pragma once
 
-#include <X11/Xlib.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "XlibCalls.h"
 
 namespace plat::x11 {
 

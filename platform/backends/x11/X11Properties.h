@@ -2,9 +2,9 @@
 // the close protocol and the placement hints.
 #pragma once
 
-#include <X11/Xlib.h>
-
 #include <string_view>
+
+#include "XlibCalls.h"
 
 namespace plat::x11 {
 

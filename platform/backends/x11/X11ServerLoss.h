@@ -5,7 +5,7 @@
 // connection that is still there is left alone.
 #pragma once
 
-#include <X11/Xlib.h>
+#include "XlibCalls.h"
 
 namespace plat::x11 {
 

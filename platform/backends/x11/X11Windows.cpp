@@ -37,7 +37,6 @@ std::unique_ptr<core::WindowRecord> X11Backend::MakeWindow(const WindowParams& p
   if (record->visual.visual == nullptr || !CreateXWindow(*record, held)) return nullptr;
   record->dc = nextDC_++;
   const Window window = record->handle;
-  ShowCursor(*record);
   if (params.parent == 0 && params.foreignParent == 0) {
     SetWindowTitle(display_, window, params.caption);
     AcceptDeleteRequests(display_, window);

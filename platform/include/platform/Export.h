@@ -2,8 +2,6 @@
 // hides every other symbol; a static build leaves it without effect.
 #pragma once
 
-#include "platform/Export.h"
-
 #if defined(__ELF__)
 #define OGLSCENE_API __attribute__((visibility("default")))
 #else
