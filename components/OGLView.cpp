@@ -60,6 +60,7 @@ const plat::ClassInfo& TOGLView::StaticClass() {
       plat::IntegerProperty<&TOGLView::SwapInterval, &TOGLView::SetSwapInterval>("SwapInterval", kSwapIntervalNotAsked),
       plat::ReferenceProperty<&TOGLView::ShareWith, &TOGLView::SetShareWith>("ShareWith"),
       plat::BooleanProperty<&TOGLView::FormatFallback, &TOGLView::SetFormatFallback>("FormatFallback", false),
+      plat::StringProperty<&TOGLView::ContextGroup, &TOGLView::SetContextGroup>("ContextGroup"),
       plat::EventProperty<&TOGLView::OnContextCreated, &TOGLView::SetOnContextCreated>("OnContextCreated"),
       plat::EventProperty<&TOGLView::OnContextDestroying, &TOGLView::SetOnContextDestroying>("OnContextDestroying"),
       plat::EventProperty<&TOGLView::OnDebugMessage, &TOGLView::SetOnDebugMessage>("OnDebugMessage"),
@@ -183,6 +184,8 @@ void TOGLView::SetShareWith(TOGLView* value) {
 }
 
 void TOGLView::SetFormatFallback(bool value) { UpdateFormat(formatFallback_, value); }
+
+void TOGLView::SetContextGroup(std::string value) { UpdateFormat(contextGroup_, std::move(value)); }
 
 void TOGLView::SetColorAmbient(const plat::TPersistent* value) { colorAmbient_->CopyFrom(value); }
 

@@ -17,6 +17,7 @@
 #include "OGLClass.h"
 #include "OGLFormat.h"
 #include "PickRay.h"
+#include "SceneHelper.h"
 #include "platform/ClassInfo.h"
 #include "platform/Control.h"
 #include "platform/Event.h"
@@ -25,6 +26,8 @@
 #include "platform/Types.h"
 
 namespace ogl {
+
+struct TSharedContext;  // the context of a ContextGroup (ContextGroups.h)
 
 // How polygons are drawn, on both faces (glPolygonMode).
 enum TPolygonMode : unsigned char { pmPoint, pmLine, pmFill };
@@ -140,8 +143,9 @@ class OGLSCENE_API TOGLView : public plat::TCustomControl {
   [[nodiscard]] TShadeModel ShadeModel() const { return shadeModel_; }
   void SetShadeModel(TShadeModel value);
   // @}
-  // Called in every frame that has a camera, after the view's own set-up and before the
-  // swap, with the view's rendering context current and the model-view matrix selected.
+  // Called in every frame that has a camera, after the view's own set-up and before the scene
+  // helpers and the swap, with the view's rendering context current and the model-view matrix
+  // selected.
   // Never called while the view has no camera.
   // @{
   [[nodiscard]] plat::TNotifyEvent OnPaint() const { return onPaint_; }
@@ -203,6 +207,21 @@ class OGLSCENE_API TOGLView : public plat::TCustomControl {
   [[nodiscard]] bool FormatFallback() const { return formatFallback_; }
   void SetFormatFallback(bool value);
   // @}
+  // Views with the same non-empty ContextGroup and equal requests draw with one rendering
+  // context, made current on each view's window in turn and left bound from one view to the
+  // next; empty (the default) gives the view a context of its own. A view whose request
+  // differs from its group's context, or a debug context, or one the system cannot bind to
+  // its window, gets its own and reports why as a refusal. Each view hears OnContextCreated
+  // when it joins and OnContextDestroying when it leaves; the context goes with the last view.
+  // When the context passes to a view from another, everything a frame sets goes back to
+  // OpenGL's initial values first (viewport, matrices, what the frame enables); what OnPaint
+  // and the context-life handlers set beyond that is seen by every view of the group.
+  // @{
+  [[nodiscard]] const std::string& ContextGroup() const { return contextGroup_; }
+  void SetContextGroup(std::string value);
+  // Whether the view draws with its group's context.
+  [[nodiscard]] bool SharesContext() const;
+  // @}
 
   // What the system gave, read once per context; all zero without a context.
   TOGLFormat ActualFormat();
@@ -248,6 +267,14 @@ class OGLSCENE_API TOGLView : public plat::TCustomControl {
   [[nodiscard]] bool KeepDepth() const { return keepDepth_; }
   void SetKeepDepth(bool value);
   [[nodiscard]] std::optional<pick::Vec3> PointAt(double x, double y) const;
+  // @}
+
+  // The scene helpers that name this view (a grid), drawn after OnPaint in the order of their
+  // places (SceneHelper.h). A helper adds itself when it is pointed at the view and takes itself
+  // off before it goes; adding one twice keeps it once. A view with none draws its frame alone.
+  // @{
+  void AddSceneHelper(TSceneHelper& helper);
+  void RemoveSceneHelper(TSceneHelper& helper);
   // @}
 
   // The change handler of the owned objects and of the bound camera.
@@ -373,6 +400,14 @@ class OGLSCENE_API TOGLView : public plat::TCustomControl {
   plat::HGLRC MakeRenderContext();
   plat::HGLRC MakeRequestedContext(plat::HGLRC share);
   [[nodiscard]] plat::HGLRC SharedContext();
+  // The context of a ContextGroup (OGLViewContextGroup.cpp).
+  plat::HGLRC MakeGroupContext();
+  [[nodiscard]] std::string JoinRefusal(const TSharedContext& shared);
+  plat::HGLRC OwnContext(const std::string& refusal);
+  bool LeaveContextGroup();
+  void BindSharedContext();
+  void ResetFrameState();
+  static void ResetFog();
   // What the request needs done with the new context current (OGLViewContextSetup.cpp).
   void SetUpContext();
   void ApplySwapInterval();
@@ -383,6 +418,9 @@ class OGLSCENE_API TOGLView : public plat::TCustomControl {
   void AnnounceLateContextCreated();
   void AnnounceContextDestroying();
   void RenderCoreFrame();
+  // The helpers' part of a frame, and the end of the context for them (OGLViewHelpers.cpp).
+  void DrawSceneHelpers();
+  void EndSceneHelperContexts();
   // Joins or leaves the followers of the camera, as FollowCamera says.
   void FollowCameraChanges(bool follow);
   // Raises, with a readable message, when the view is larger than the context can draw.
@@ -411,6 +449,8 @@ class OGLSCENE_API TOGLView : public plat::TCustomControl {
   TOGLFormat formatRequest_ = kDefaultFormatRequest;
   TOGLView* shareWith_ = nullptr;
   bool formatFallback_ = false;
+  std::string contextGroup_;
+  TSharedContext* sharedContext_ = nullptr;  // the group's context this view draws with
   // A format setting changed while a description was read: the window is re-created once,
   // when reading ends.
   bool formatChangedWhileLoading_ = false;
@@ -425,7 +465,8 @@ class OGLSCENE_API TOGLView : public plat::TCustomControl {
   std::vector<float> depth_;
   std::optional<RayCamera> depthCamera_;
   plat::TSize maxDrawable_{};
-  bool tooLarge_ = false;  // the context was given up because the view outgrew it
+  bool tooLarge_ = false;                    // the context was given up because the view outgrew it
+  std::vector<TSceneHelper*> sceneHelpers_;  // in drawing order
 };
 
 }  // namespace ogl

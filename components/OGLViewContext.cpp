@@ -41,7 +41,7 @@ bool TOGLView::CreateRenderContext() {
     deviceContext_ = plat::GetDC(WindowHandle());
     if (deviceContext_ == 0) throw plat::Exception("GetDC() failed.");
     SetupPixelFormat(deviceContext_);
-    renderContext_ = MakeRenderContext();
+    renderContext_ = contextGroup_.empty() ? MakeRenderContext() : MakeGroupContext();
     CheckDrawableSize();
     // What the request needs done with the context current (swap interval, debug output).
     SetUpContext();
@@ -58,11 +58,12 @@ bool TOGLView::CreateRenderContext() {
 }
 
 void TOGLView::DestroyRenderContext() {
+  EndSceneHelperContexts();
   actualFormat_.reset();
   contextCreatedRan_ = {};
   plat::wglMakeCurrent(0, 0);
   if (renderContext_ != 0) {
-    plat::wglDeleteContext(renderContext_);
+    if (LeaveContextGroup()) plat::wglDeleteContext(renderContext_);
     renderContext_ = 0;
   }
   if (deviceContext_ != 0) {
@@ -100,18 +101,27 @@ void TOGLView::SetupPixelFormat(plat::HDC dc) {
 
 bool TOGLView::HasRenderContext() const { return deviceContext_ != 0 && renderContext_ != 0; }
 
-bool TOGLView::IsCurrentContext() const { return HasRenderContext() && plat::wglGetCurrentContext() == renderContext_; }
+// A group's context may be current on another view's window.
+bool TOGLView::IsCurrentContext() const {
+  return HasRenderContext() && plat::wglGetCurrentContext() == renderContext_ &&
+         (!SharesContext() || plat::wglGetCurrentDC() == deviceContext_);
+}
 
 void TOGLView::Activate(bool makeCurrent) {
   if (!HasRenderContext()) return;
   if (!makeCurrent) {
-    plat::wglMakeCurrent(0, 0);
+    // A group's context stays bound for the next view of the group.
+    if (!SharesContext()) plat::wglMakeCurrent(0, 0);
     return;
   }
   if (palette_ != 0) {
     // Always as a background palette; the top-level window owns the foreground.
     plat::SelectPalette(deviceContext_, palette_, true);
     plat::RealizePalette(deviceContext_);
+  }
+  if (SharesContext()) {
+    BindSharedContext();
+    return;
   }
   plat::wglMakeCurrent(deviceContext_, renderContext_);
 }

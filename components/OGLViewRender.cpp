@@ -137,9 +137,9 @@ void TOGLView::HandlePaint() {
 }
 
 // What OnPaint may rely on is set up here, in this order, on every frame with a camera; in a
-// core profile only the clears and the viewport (RenderCoreFrame). An
-// exception from OnPaint is not caught: the frame then stays unpresented and the context
-// current, and the platform's paint path reports it.
+// core profile only the clears and the viewport (RenderCoreFrame). The scene helpers follow
+// OnPaint. An exception from OnPaint is not caught: the frame then stays unpresented and the
+// context current, and the platform's paint path reports it.
 void TOGLView::Render() {
   if (!HasRenderContext()) return;
   Activate(true);
@@ -173,6 +173,7 @@ void TOGLView::Render() {
       ResetColor();
       SetCapability(GL_LIGHTING, lighting_);
       if (onPaint_.Assigned()) onPaint_(this);
+      DrawSceneHelpers();
     }
     PresentFrame();
   }
@@ -185,6 +186,7 @@ void TOGLView::RenderCoreFrame() {
   if (camera_ == nullptr) return;
   glViewport(0, 0, ClientWidth(), ClientHeight());
   if (onPaint_.Assigned()) onPaint_(this);
+  DrawSceneHelpers();
 }
 
 TOGLMatrix TOGLView::ProjectionMatrix() const {

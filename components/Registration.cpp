@@ -5,6 +5,7 @@
 #include "OGLCam.h"
 #include "OGLCameraController.h"
 #include "OGLClass.h"
+#include "OGLGrid.h"
 #include "OGLView.h"
 #include "platform/Description.h"
 
@@ -14,6 +15,7 @@ void RegisterComponentClasses() {
   plat::RegisterClass(TOGLView::StaticClass());
   plat::RegisterClass(TOGLCamera::StaticClass());
   plat::RegisterClass(TOGLCameraController::StaticClass());
+  plat::RegisterClass(TOGLGrid::StaticClass());
   plat::RegisterClass(TOGLVector::StaticClass());
   plat::RegisterClass(TOGLPosition::StaticClass());
   plat::RegisterClass(TOGLRotation::StaticClass());

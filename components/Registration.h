@@ -5,7 +5,7 @@
 
 namespace ogl {
 
-// Registers the view, the camera, the camera controller and the property classes with the
+// Registers the view, the camera, the camera controller, the grid and the property classes with the
 // class registry. Call it before reading a description that names them; calling it again is
 // harmless.
 OGLSCENE_API void RegisterComponentClasses();

@@ -49,6 +49,7 @@ std::vector<std::string> Environment(const demotest::ScratchFolder& folder, cons
 
 std::string OrbitProgram() { return Required("OGL_TEST_USER_ORBIT"); }
 std::string SplitProgram() { return Required("OGL_TEST_USER_SPLIT"); }
+std::string GridProgram() { return Required("OGL_TEST_USER_GRID"); }
 
 ProgramRun::ProgramRun(const std::string& executable, const std::vector<std::string>& arguments,
                        const std::vector<std::string>& environment)

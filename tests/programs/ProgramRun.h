@@ -17,6 +17,7 @@ namespace userprograms {
 // The programs under test, from the environment that CTest sets.
 std::string OrbitProgram();
 std::string SplitProgram();
+std::string GridProgram();
 
 class ProgramRun {
  public:

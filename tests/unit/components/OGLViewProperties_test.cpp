@@ -104,6 +104,8 @@ TEST(OGLViewPropertyTableTest, ListsTheViewsThirteenThenTheBasesThenTheContextFo
       {"SwapInterval", PropertyKind::Integer, kSwapIntervalNotAsked, ""},
       {"ShareWith", PropertyKind::Reference, {}, ""},
       {"FormatFallback", PropertyKind::Boolean, 0, "Boolean"},
+      // Empty: a context of the view's own.
+      {"ContextGroup", PropertyKind::String, {}, ""},
       {"OnContextCreated", PropertyKind::Event, {}, ""},
       {"OnContextDestroying", PropertyKind::Event, {}, ""},
       {"OnDebugMessage", PropertyKind::Event, {}, ""},

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "OGLViewFixture.h"
+#include "ScopedVariable.h"
 #include "platform/Exceptions.h"
 
 namespace ogl::testing {
@@ -19,33 +20,6 @@ constexpr const char* kNeverWritten = "refused-view-never-written.png";
 
 using plat::testing::GLLimits;
 using plat::testing::TestingBackend;
-
-// Sets an environment variable for the life of the object, and puts back what was there.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    Set(value);
-  }
-  ~ScopedVariable() { Set(saved_ ? saved_->c_str() : nullptr); }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  void Set(const char* value) {
-#ifdef _WIN32
-    _putenv_s(name_, value != nullptr ? value : "");
-#else
-    if (value != nullptr) {
-      setenv(name_, value, 1);
-    } else {
-      unsetenv(name_);
-    }
-#endif
-  }
-  const char* name_;
-  std::optional<std::string> saved_;
-};
 
 struct Refusal {
   const char* name;

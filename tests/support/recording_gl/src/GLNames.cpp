@@ -121,6 +121,10 @@ constexpr std::array kEnumNames = {
     GL_NAME(GL_LINEAR),
     GL_NAME(GL_EXP),
     GL_NAME(GL_EXP2),
+    // blending and the depth mask
+    GL_NAME(GL_SRC_ALPHA),
+    GL_NAME(GL_ONE_MINUS_SRC_ALPHA),
+    GL_NAME(GL_DEPTH_WRITEMASK),
     // reading back
     GL_NAME(GL_PACK_ALIGNMENT),
     GL_NAME(GL_SAMPLE_BUFFERS),

@@ -73,6 +73,11 @@ bool IsEnabled(GLenum cap) { return State().enabled.Contains(cap); }
 std::array<float, 4> CurrentColor() { return State().current_color; }
 std::array<float, 4> ClearColor() { return State().clear_color; }
 std::array<float, 4> LightPosition(int light) { return State().light_positions.at(static_cast<std::size_t>(light)); }
+GLfloat LineWidth() { return State().line_width; }
+std::array<GLenum, 2> BlendFunc() { return {State().blend_src, State().blend_dst}; }
+bool DepthMask() { return State().depth_mask == GL_TRUE; }
+GLenum ShadeModel() { return State().shade_model; }
+int AttribStackDepth() { return static_cast<int>(State().attrib_depth); }
 int BeginEndPairs() { return State().begin_end_pairs; }
 int VertexCount() { return State().vertices; }
 void SetReadDepth(std::function<float(int x, int y)> depth) { State().read_depth = std::move(depth); }

@@ -49,6 +49,25 @@ class CapabilitySet {
 
 inline constexpr std::size_t kLightCount = 8;
 
+// The settings that glPushAttrib saves and glPopAttrib puts back, by attribute group, of
+// those the recording keeps.
+struct AttribSettings {
+  CapabilitySet enabled;      // GL_ENABLE_BIT
+  Vector current_color{};     // GL_CURRENT_BIT
+  GLfloat line_width = 1;     // GL_LINE_BIT
+  GLenum blend_src = GL_ONE;  // GL_COLOR_BUFFER_BIT
+  GLenum blend_dst = GL_ZERO;
+  GLboolean depth_mask = GL_TRUE;     // GL_DEPTH_BUFFER_BIT
+  GLenum shade_model = GL_SMOOTH;     // GL_LIGHTING_BIT
+  GLenum matrix_mode = GL_MODELVIEW;  // GL_TRANSFORM_BIT
+};
+
+// One level of the attribute stack: the groups pushed and their settings then.
+struct AttribLevel {
+  GLbitfield mask = 0;
+  AttribSettings settings;
+};
+
 struct GLState {
   GLenum matrix_mode = GL_MODELVIEW;
   MatrixStack<32> model_view;
@@ -66,6 +85,23 @@ struct GLState {
     positions.fill({0, 0, 1, 0});
     return positions;
   }();
+  GLfloat line_width = 1;
+  GLenum blend_src = GL_ONE;
+  GLenum blend_dst = GL_ZERO;
+  GLboolean depth_mask = GL_TRUE;
+  GLenum shade_model = GL_SMOOTH;
+  GLenum blend_src_alpha = GL_ONE;
+  GLenum blend_dst_alpha = GL_ZERO;
+  // The bindings of the core-profile calls (CoreProfileCalls.cpp), the names they gave out and
+  // how many of them have not been deleted.
+  GLuint current_program = 0;
+  GLuint vertex_array = 0;
+  GLuint array_buffer = 0;
+  GLuint last_name = 0;
+  int live_objects = 0;
+  // OpenGL guarantees 16 levels; a push onto a full stack is ignored, as OpenGL ignores it.
+  std::array<AttribLevel, 16> attrib_stack{};
+  std::size_t attrib_depth = 0;
   bool inside_begin = false;
   int begin_end_pairs = 0;
   int vertices = 0;

@@ -2,6 +2,7 @@
 // from the testing backend's record of the current context, so that a test reads back what
 // the backend was asked to make, and the pack alignment as set.
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 #include <string>
 
@@ -30,6 +31,31 @@ const plat::testing::GLContext* CurrentContext() {
   return backend == nullptr ? nullptr : backend->Context(backend->CurrentContext());
 }
 
+// The bindings and blend factors as set, the pack alignment; 0 for every other name.
+GLint KeptInteger(GLenum name) {
+  const rec::GLState& state = rec::State();
+  switch (name) {
+    case GL_PACK_ALIGNMENT:
+      return state.pack_alignment;
+    case GL_CURRENT_PROGRAM:
+      return static_cast<GLint>(state.current_program);
+    case GL_VERTEX_ARRAY_BINDING:
+      return static_cast<GLint>(state.vertex_array);
+    case GL_ARRAY_BUFFER_BINDING:
+      return static_cast<GLint>(state.array_buffer);
+    case GL_BLEND_SRC_RGB:
+      return static_cast<GLint>(state.blend_src);
+    case GL_BLEND_DST_RGB:
+      return static_cast<GLint>(state.blend_dst);
+    case GL_BLEND_SRC_ALPHA:
+      return static_cast<GLint>(state.blend_src_alpha);
+    case GL_BLEND_DST_ALPHA:
+      return static_cast<GLint>(state.blend_dst_alpha);
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -46,11 +72,11 @@ const GLubyte* GLAPIENTRY glGetString(GLenum name) {
   return reinterpret_cast<const GLubyte*>(text.c_str());
 }
 
-// The pack alignment as set, the current context's flags, profile and samples; every other
-// name reads 0 (no bindings).
+// The pack alignment, bindings and blend factors as set, the current context's flags, profile
+// and samples; every other name reads 0.
 void GLAPIENTRY glGetIntegerv(GLenum name, GLint* value) {
   Record("glGetIntegerv", Enum{name});
-  *value = name == GL_PACK_ALIGNMENT ? rec::State().pack_alignment : 0;
+  *value = KeptInteger(name);
   const plat::testing::GLContext* context = CurrentContext();
   if (context == nullptr) return;
   if (name == kContextFlags) *value = context->debug ? 0x2 : 0;

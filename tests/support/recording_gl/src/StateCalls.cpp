@@ -48,9 +48,15 @@ void GLAPIENTRY glHint(GLenum target, GLenum mode) { Record("glHint", Enum{targe
 
 void GLAPIENTRY glPolygonMode(GLenum face, GLenum mode) { Record("glPolygonMode", Enum{face}, Enum{mode}); }
 
-void GLAPIENTRY glShadeModel(GLenum mode) { Record("glShadeModel", Enum{mode}); }
+void GLAPIENTRY glShadeModel(GLenum mode) {
+  Record("glShadeModel", Enum{mode});
+  rec::State().shade_model = mode;
+}
 
-void GLAPIENTRY glLineWidth(GLfloat width) { Record("glLineWidth", width); }
+void GLAPIENTRY glLineWidth(GLfloat width) {
+  Record("glLineWidth", width);
+  rec::State().line_width = width;
+}
 
 void GLAPIENTRY glLineStipple(GLint factor, GLushort pattern) { Record("glLineStipple", factor, Hex{pattern}); }
 

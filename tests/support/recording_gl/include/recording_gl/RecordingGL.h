@@ -9,6 +9,8 @@
 
 namespace plat::testing {
 
+class TestingBackend;
+
 // The tops of the two matrix stacks, column-major as glGetFloatv returns them.
 std::array<float, 16> ModelViewMatrix();
 std::array<float, 16> ProjectionMatrix();
@@ -20,6 +22,23 @@ std::array<float, 4> CurrentColor();
 std::array<float, 4> ClearColor();
 // The position of light `light` (0 to 7) in eye coordinates, as glLightfv stored it.
 std::array<float, 4> LightPosition(int light);
+
+// The settings that the attribute stack saves beside the capabilities and the colour: line
+// width, blend factors (source, destination), depth mask, shade model; and the stack's depth.
+GLfloat LineWidth();
+std::array<GLenum, 2> BlendFunc();
+bool DepthMask();
+GLenum ShadeModel();
+int AttribStackDepth();
+
+// Makes wglGetProcAddress give the recorded core-profile entry points (shaders, programs,
+// vertex arrays, buffers, uniforms, glBlendFuncSeparate) while a context is current; shaders
+// always compile and programs link. What they bind, and how many of the objects they made are
+// not deleted yet.
+void DefineCoreProfileCalls(TestingBackend& backend);
+GLuint CurrentProgram();
+GLuint VertexArrayBinding();
+int LiveObjects();
 
 // glBegin/glEnd pairs closed and vertices issued since the last reset.
 int BeginEndPairs();

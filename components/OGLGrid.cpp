@@ -1,0 +1,155 @@
+// TOGLGrid: its persisted settings, its link to the view it is drawn into with the lifetimes of
+// the two, the lines for its settings, and the choice between its two ways of drawing.
+#include "OGLGrid.h"
+
+#include <cmath>
+
+#include "GridProgram.h"
+
+namespace ogl {
+
+const plat::ClassInfo& TOGLGrid::StaticClass() {
+  using G = TOGLGrid;
+  static constexpr plat::PropertyInfo kProperties[] = {
+      plat::ReferenceProperty<&G::View, &G::SetView>("View"),
+      plat::SingleProperty<&G::Spacing, &G::SetSpacing>("Spacing"),
+      plat::IntegerProperty<&G::MajorEvery, &G::SetMajorEvery>("MajorEvery", 10),
+      plat::ColorProperty<&G::LineColor, &G::SetLineColor>("LineColor", plat::clGray),
+      plat::ColorProperty<&G::MajorColor, &G::SetMajorColor>("MajorColor", plat::clSilver),
+      plat::SingleProperty<&G::Extent, &G::SetExtent>("Extent"),
+      plat::BooleanProperty<&G::Fading, &G::SetFading>("Fading", true),
+      plat::SingleProperty<&G::FadeDistance, &G::SetFadeDistance>("FadeDistance"),
+      plat::EventProperty<&TOGLComponent::OnChange, &TOGLComponent::SetOnChange>("OnChange"),
+  };
+  static const plat::ClassInfo info = plat::DescribeClass<G>("TOGLGrid", kProperties);
+  return info;
+}
+
+TOGLGrid::TOGLGrid(plat::TComponent* owner) : TOGLComponent(owner) {}
+
+TOGLGrid::~TOGLGrid() {
+  if (view_ == nullptr) return;
+  ReleaseProgram(*view_);
+  view_->RemoveSceneHelper(*this);
+}
+
+// --- Settings -----------------------------------------------------------------------------
+
+template <class T>
+void TOGLGrid::Update(T& field, T value) {
+  if (field == value) return;
+  field = value;
+  programStale_ = true;
+  Changed();
+}
+
+void TOGLGrid::UpdateShape(float& field, float value) {
+  if (!(value > 0.0F) || !SinglesDiffer(value, field)) return;
+  field = value;
+  verticesStale_ = true;
+  programStale_ = true;
+  Changed();
+}
+
+void TOGLGrid::SetView(TOGLView* view) {
+  if (view == view_) return;
+  if (view_ != nullptr) {
+    ReleaseProgram(*view_);
+    view_->RemoveSceneHelper(*this);
+    RemoveFreeNotification(view_);
+    if (view_->HandleAllocated()) view_->Redraw();
+  }
+  view_ = view;
+  if (view != nullptr) {
+    FreeNotification(view);
+    view->AddSceneHelper(*this);
+  }
+  Changed();
+}
+
+void TOGLGrid::SetSpacing(float value) { UpdateShape(spacing_, value); }
+void TOGLGrid::SetExtent(float value) { UpdateShape(extent_, value); }
+
+void TOGLGrid::SetMajorEvery(int value) {
+  if (value < 0 || value == majorEvery_) return;
+  verticesStale_ = true;
+  Update(majorEvery_, value);
+}
+
+void TOGLGrid::SetLineColor(plat::TColor value) { Update(lineColor_, value); }
+void TOGLGrid::SetMajorColor(plat::TColor value) { Update(majorColor_, value); }
+
+// Only fading lines are cut into pieces.
+void TOGLGrid::SetFading(bool value) {
+  if (value == fading_) return;
+  verticesStale_ = true;
+  Update(fading_, value);
+}
+
+void TOGLGrid::SetFadeDistance(float value) {
+  if (!(value > 0.0F) || !SinglesDiffer(value, fadeDistance_)) return;
+  fadeDistance_ = value;
+  Changed();
+}
+
+// The controller's rule: a view without a window has nothing to redraw, and its first frame
+// draws the grid as it is then.
+void TOGLGrid::Changed() {
+  Inherited::Changed();
+  if (view_ != nullptr && view_->HandleAllocated()) view_->Redraw();
+}
+
+// --- Lifetime -----------------------------------------------------------------------------
+
+// Its context has gone with its window, and the objects in it.
+void TOGLGrid::Notification(plat::TComponent* component, plat::TOperation operation) {
+  Inherited::Notification(component, operation);
+  if (operation != plat::TOperation::opRemove || component != view_) return;
+  view_ = nullptr;
+  program_.reset();
+}
+
+void TOGLGrid::ContextEnding(TOGLView& view) {
+  ReleaseProgram(view);
+  programRefused_ = false;
+}
+
+// The view's context is made current for it, unless it already is (the grid freed in OnPaint).
+void TOGLGrid::ReleaseProgram(TOGLView& view) {
+  if (program_ == nullptr) return;
+  if (view.HasRenderContext()) {
+    const bool wasCurrent = view.IsCurrentContext();
+    if (!wasCurrent) view.Activate(true);
+    program_->Release();
+    if (!wasCurrent) view.Activate(false);
+  }
+  program_.reset();
+  programStale_ = true;
+}
+
+// --- Drawing ------------------------------------------------------------------------------
+
+const std::vector<grid::Vertex>& TOGLGrid::Vertices() {
+  if (verticesStale_) {
+    vertices_ = grid::LineVertices({spacing_, majorEvery_, extent_, fading_});
+    verticesStale_ = false;
+  }
+  return vertices_;
+}
+
+float TOGLGrid::AlphaAt(const grid::Vertex& vertex, const pick::Vec3& eye) const {
+  if (!fading_) return 1.0F;
+  const double dx = vertex.x - eye.x;
+  const double dz = vertex.z - eye.z;
+  return grid::FadeAlpha(std::sqrt(dx * dx + eye.y * eye.y + dz * dz), fadeDistance_);
+}
+
+void TOGLGrid::DrawHelper(const THelperFrame& frame) {
+  if (frame.coreProfile) {
+    DrawCoreProfile(frame);
+  } else {
+    DrawFixedFunction(frame);
+  }
+}
+
+}  // namespace ogl

@@ -1,0 +1,68 @@
+// TOGLGrid in a fixed-function view: the lines in immediate mode, as the view's own frame draws,
+// each vertex faded on the CPU, with the view's matrices loaded and every attribute it changes
+// pushed and popped.
+#include <array>
+
+#include "OGLGrid.h"
+#include "platform/OpenGL.h"
+
+namespace ogl {
+namespace {
+
+// The groups the grid changes: capabilities, blending, the depth mask, the line width, the
+// current colour, the shade model and the matrix mode.
+constexpr GLbitfield kChangedAttributes = GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_LINE_BIT |
+                                          GL_CURRENT_BIT | GL_LIGHTING_BIT | GL_TRANSFORM_BIT;
+
+// Unlit, untextured, solid lines that the scene hides and that hide nothing drawn later.
+void SetLineState() {
+  glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_LINE_STIPPLE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // A fading line's colour changes along it.
+  glShadeModel(GL_SMOOTH);
+  glLineWidth(1.0F);
+}
+
+void LoadMatrices(const THelperFrame& frame) {
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadMatrixf(frame.projection.data());
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadMatrixf(frame.view.data());
+}
+
+void RestoreMatrices() {
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+}
+
+}  // namespace
+
+void TOGLGrid::DrawFixedFunction(const THelperFrame& frame) {
+  const std::vector<grid::Vertex>& vertices = Vertices();
+  if (vertices.empty()) return;
+  const std::array<float, 3> line = grid::ColorOf(lineColor_);
+  const std::array<float, 3> major = grid::ColorOf(majorColor_);
+  glPushAttrib(kChangedAttributes);
+  SetLineState();
+  LoadMatrices(frame);
+  glBegin(GL_LINES);
+  for (const grid::Vertex& vertex : vertices) {
+    const std::array<float, 3>& color = vertex.major ? major : line;
+    glColor4f(color[0], color[1], color[2], AlphaAt(vertex, frame.eye));
+    glVertex3f(vertex.x, 0.0F, vertex.z);
+  }
+  glEnd();
+  RestoreMatrices();
+  // The matrix mode comes back with the transform attributes.
+  glPopAttrib();
+}
+
+}  // namespace ogl

@@ -1,0 +1,190 @@
+// The grid in a fixed-function view's frame: a view it does not name draws its frame call for
+// call as before; it draws after OnPaint and before the swap, its lines through the view's
+// matrices; every setting it changes is put back; grids of one view draw in the order they
+// named it; and a frame with a grid allocates nothing once its lines are made.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AllocationHook.h"
+#include "GridLines.h"
+#include "OGLGrid.h"
+#include "OGLViewFixture.h"
+
+namespace ogl::testing {
+namespace {
+
+using plat::testing::CallLog;
+
+// What the recording keeps of the settings that the grid changes.
+struct Settings {
+  std::array<bool, 7> enabled;
+  GLfloat lineWidth;
+  std::array<GLenum, 2> blendFunc;
+  bool depthMask;
+  GLenum shadeModel;
+  std::array<float, 4> color;
+  GLenum matrixMode;
+  std::array<float, 16> modelView;
+  std::array<float, 16> projection;
+  int attribDepth;
+
+  friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+Settings Now() {
+  namespace gl = plat::testing;
+  std::array<bool, 7> enabled{};
+  const GLenum caps[] = {GL_LIGHTING, GL_TEXTURE_2D, GL_LINE_STIPPLE, GL_DEPTH_TEST, GL_BLEND, GL_FOG, GL_CULL_FACE};
+  std::transform(std::begin(caps), std::end(caps), enabled.begin(), [](GLenum cap) { return gl::IsEnabled(cap); });
+  return {enabled,
+          gl::LineWidth(),
+          gl::BlendFunc(),
+          gl::DepthMask(),
+          gl::ShadeModel(),
+          gl::CurrentColor(),
+          gl::MatrixMode(),
+          gl::ModelViewMatrix(),
+          gl::ProjectionMatrix(),
+          gl::AttribStackDepth()};
+}
+
+// OnPaint: marks its place in the log, may leave settings of its own, and notes what it left.
+struct Scene {
+  bool odd = false;
+  Settings left{};
+
+  void Paint(plat::TObject* /*sender*/) {
+    CallLog::Instance().Add("OnPaint");
+    if (odd) {
+      glEnable(GL_LIGHTING);
+      glEnable(GL_TEXTURE_2D);
+      glEnable(GL_LINE_STIPPLE);
+      glDisable(GL_DEPTH_TEST);
+      glLineWidth(3.0F);
+      glBlendFunc(GL_SRC_ALPHA, GL_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+      glShadeModel(GL_FLAT);
+      glColor4f(0.25F, 0.5F, 0.75F, 0.5F);
+      glTranslatef(1.0F, 2.0F, 3.0F);
+      glMatrixMode(GL_PROJECTION);
+    }
+    left = Now();
+  }
+};
+
+class GridFrameTest : public OGLViewTest {
+ protected:
+  GridFrameTest() : camera(new TOGLCamera(form)) {
+    camera->Position()->Set(1.0F, 3.0F, 5.0F);
+    camera->Rotation()->Set(30.0F, 10.0F, 0.0F);
+    view->SetCamera(camera);
+    view->SetOnPaint(plat::TNotifyEvent::Bind<&Scene::Paint>(&scene));
+    ShowView();
+  }
+
+  // A grid of `color` and three lines each way, without pieces, drawn into `into`.
+  TOGLGrid* NewGrid(TOGLView* into, plat::TColor color = plat::clWhite) {
+    auto* grid = new TOGLGrid(form);
+    grid->SetExtent(1.0F);
+    grid->SetFading(false);
+    grid->SetLineColor(color);
+    grid->SetMajorColor(color);
+    grid->SetView(into);
+    return grid;
+  }
+
+  static std::ptrdiff_t IndexOf(const std::vector<std::string>& entries, std::string_view prefix) {
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [prefix](const std::string& e) { return e.starts_with(prefix); });
+    EXPECT_NE(found, entries.end()) << "no " << prefix;
+    return found - entries.begin();
+  }
+
+  TOGLCamera* camera;
+  Scene scene;
+};
+
+TEST_F(GridFrameTest, AViewThatNoGridNamesDrawsItsFrameCallForCall) {
+  const std::vector<std::string> alone = Frame();
+  TOGLView* other = NewView();
+  TOGLGrid* elsewhere = NewGrid(other);
+  EXPECT_EQ(Frame(), alone) << "a grid of another view";
+  TOGLGrid* here = NewGrid(view);
+  EXPECT_NE(Frame(), alone);
+  here->SetView(nullptr);
+  EXPECT_EQ(Frame(), alone) << "a grid that left";
+  here->SetView(view);
+  plat::Free(here);
+  EXPECT_EQ(Frame(), alone) << "a grid freed";
+  plat::Free(elsewhere);
+}
+
+TEST_F(GridFrameTest, TheGridDrawsAfterOnPaintAndBeforeTheSwapThroughTheViewsMatrices) {
+  NewGrid(view);
+  const std::vector<std::string> frame = Frame();
+  const auto paint = IndexOf(frame, "OnPaint");
+  const auto push = IndexOf(frame, "glPushAttrib");
+  const auto lines = IndexOf(frame, "glBegin(GL_LINES)");
+  const auto pop = IndexOf(frame, "glPopAttrib");
+  const auto swap = IndexOf(frame, "SwapBuffers");
+  EXPECT_LT(paint, push);
+  EXPECT_LT(push, lines);
+  EXPECT_LT(lines, pop);
+  EXPECT_LT(pop, swap);
+  // Both matrices loaded: the projection first, then the viewing transform.
+  const std::vector<std::string> loads = Containing(Between(frame, "OnPaint", "glBegin(GL_LINES)"), "glLoadMatrixf");
+  ASSERT_EQ(loads.size(), 2U);
+  const std::vector<std::string> vertices = Containing(Between(frame, "glBegin(GL_LINES)", "glEnd()"), "glVertex3f");
+  EXPECT_EQ(vertices.size(), grid::LineVertices({1.0F, 10, 1.0F, false}).size());
+  EXPECT_EQ(std::count(vertices.begin(), vertices.end(), "glVertex3f(-1, 0, 1)"), 2) << "two lines end at that corner";
+}
+
+// From the view's own settings and from odd ones that OnPaint leaves.
+TEST_F(GridFrameTest, EverySettingTheGridChangesIsPutBack) {
+  NewGrid(view);
+  for (const bool odd : {false, true}) {
+    SCOPED_TRACE(odd ? "odd settings" : "the view's own");
+    scene.odd = odd;
+    Frame();
+    EXPECT_EQ(Now(), scene.left);
+  }
+}
+
+TEST_F(GridFrameTest, GridsOfOneViewDrawInTheOrderTheyNamedIt) {
+  TOGLGrid* red = NewGrid(view, plat::clRed);
+  NewGrid(view, plat::clBlue);
+  const auto colors = [this] {
+    std::vector<std::string> first;
+    for (const std::string& e : Containing(Frame(), "glColor4f(")) {
+      if (first.empty() || first.back() != e) first.push_back(e);
+    }
+    return first;
+  };
+  EXPECT_EQ(colors(),
+            (std::vector<std::string>{"glColor4f(1, 1, 1, 1)", "glColor4f(1, 0, 0, 1)", "glColor4f(0, 0, 1, 1)"}));
+  red->SetView(nullptr);
+  red->SetView(view);
+  EXPECT_EQ(colors(),
+            (std::vector<std::string>{"glColor4f(1, 1, 1, 1)", "glColor4f(0, 0, 1, 1)", "glColor4f(1, 0, 0, 1)"}));
+}
+
+TEST_F(GridFrameTest, AFrameWithAGridAllocatesNothingOnceItsLinesAreMade) {
+  TOGLGrid* grid = NewGrid(view);
+  grid->SetFading(true);
+  view->Render();
+  CallLog::Instance().SetRecording(false);
+  const std::size_t before = plat::testing::Allocations();
+  view->Render();
+  const std::size_t during = plat::testing::Allocations() - before;
+  CallLog::Instance().SetRecording(true);
+  EXPECT_EQ(during, 0U);
+}
+
+}  // namespace
+}  // namespace ogl::testing
