@@ -61,6 +61,21 @@ TEST_F(HostedWindowTest, AFormIsAChildOfTheHostsWindowAtItsOwnBoundsWithoutAFram
   EXPECT_EQ(form->Top(), 20);
 }
 
+TEST_F(HostedWindowTest, AFormMovedIntoAHostLaysItsControlsOutInTheClientAreaWithoutTheFrame) {
+  backend().SetFrame({4, 24, 4, 4});
+  auto* form = new plat::TForm(&application());
+  form->SetBounds(10, 20, 300, 200);
+  auto* client = new plat::TWinControl(form);
+  client->SetParent(form);
+  client->SetAlign(plat::alClient);
+  form->Show();
+  ASSERT_EQ(client->Width(), 292) << "inside the window manager's frame";
+  form->SetParentWindow(kHostWindow);
+  ASSERT_NE(form->WindowHandle(), 0U);
+  EXPECT_EQ(client->Width(), 300);
+  EXPECT_EQ(client->Height(), 200);
+}
+
 TEST_F(HostedWindowTest, ShowingItLeavesTheFocusWithTheHost) {
   plat::TForm* form = HostedForm();
   auto* edit = new plat::TWinControl(form);

@@ -1,8 +1,8 @@
-// The GTK host example as a person sees it, on Xvfb with openbox: the view fills the GTK
-// drawing area beside the panel (its window inside the area's, at its place and size), a
-// drag turns the picture, a GTK button changes the view's background, a resize of the host
-// gives a whole frame at the new size, and closing the host's window ends it with status 0
-// and nothing said.
+// A toolkit host example (GTK, Qt: OGL_TEST_HOST, its window's title OGL_TEST_HOST_TITLE) as
+// a person sees it, on Xvfb with openbox: the view fills the toolkit's area beside the panel
+// (its window inside the area's, at its place and size), a drag turns the picture, a
+// toolkit button changes the view's background, a resize of the host gives a whole frame at
+// the new size, and closing the host's window ends it with status 0 and no error.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,22 +42,21 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
   return true;
 }
 
-class GtkHostTest : public ::testing::Test {
+class ToolkitHostTest : public ::testing::Test {
  protected:
-  GtkHostTest()
-      : windowManager_(Env("OGL_TEST_OUTPUT") + "/openbox.log"),
-        host_({Env("OGL_TEST_GTK_HOST")}, {"OGL_PLATFORM=x11"}, OutputPath()) {
-    const auto found = xprobe::WaitForWindowByTitle(display(), "OGLScene in GTK", 20s);
-    if (!found) throw std::runtime_error("the GTK window did not come");
+  ToolkitHostTest()
+      : windowManager_(OutputPath() + ".openbox"), host_({Env("OGL_TEST_HOST")}, {"OGL_PLATFORM=x11"}, OutputPath()) {
+    const auto found = xprobe::WaitForWindowByTitle(display(), Env("OGL_TEST_HOST_TITLE"), 20s);
+    if (!found) throw std::runtime_error("the host's window did not come");
     window_ = *found;
   }
 
-  static std::string OutputPath() { return Env("OGL_TEST_OUTPUT") + "/gtk-host.log"; }
+  static std::string OutputPath() { return Env("OGL_TEST_OUTPUT"); }
   Display* display() const { return connection_.display(); }
   [[nodiscard]] xprobe::Geometry Client() const { return xprobe::GeometryInParent(display(), window_); }
   [[nodiscard]] xprobe::Rgb At(int x, int y) const { return xprobe::ScreenPixel(display(), window_, x, y); }
 
-  // The window inside the host's drawing area: the form's, with the view's below it.
+  // The window inside the host's area: the form's, with the view's below it.
   std::optional<xprobe::Geometry> HostedWindow() const {
     for (const Window area : xprobe::Children(display(), window_)) {
       for (const Window ours : xprobe::Children(display(), area)) {
@@ -113,13 +113,13 @@ class GtkHostTest : public ::testing::Test {
 };
 
 std::string Said() {
-  std::ifstream file(Env("OGL_TEST_OUTPUT") + "/gtk-host.log");
+  std::ifstream file(Env("OGL_TEST_OUTPUT"));
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
 }
 
-TEST_F(GtkHostTest, TheViewLivesInTheHostAndFollowsItsInputSizeAndClose) {
+TEST_F(ToolkitHostTest, TheViewLivesInTheHostAndFollowsItsInputSizeAndClose) {
   ASSERT_TRUE(WaitUntil([&] { return ShowsWholeFrame(kFirstBackground); }, 10s)) << "no frame beside the panel";
   const xprobe::Geometry client = Client();
   EXPECT_EQ(HostedWindow(), (xprobe::Geometry{0, 0, client.width - kPanelWidth, client.height}));
@@ -139,7 +139,10 @@ TEST_F(GtkHostTest, TheViewLivesInTheHostAndFollowsItsInputSizeAndClose) {
 
   xprobe::SendDeleteWindow(display(), window_);
   EXPECT_EQ(host_.WaitForExit(10s), std::optional<int>(0));
-  EXPECT_EQ(Said(), "") << "the view ended without an error";
+  // Everything the library says starts with "ogl: "; Xlib's own handler says "X Error".
+  const std::string said = Said();
+  EXPECT_EQ(said.find("ogl: "), std::string::npos) << said;
+  EXPECT_EQ(said.find("X Error"), std::string::npos) << said;
 }
 
 }  // namespace
