@@ -30,12 +30,10 @@ std::unique_ptr<core::WindowRecord> X11Backend::MakeWindow(const WindowParams& p
   held.y = std::clamp(params.x == CW_USEDEFAULT ? 0 : params.y, -32768, 32767);
   record->xWidth = std::clamp(params.width, 1, 65535);
   record->xHeight = std::clamp(params.height, 1, 65535);
-  record->selectedPalette = kDefaultPalette;
   // Also for a window with its own device context: OpenGL gets a child window of its own
   // visual when the pixel format is set, so the window exists where no GL visual does.
   record->visual = InheritedVisual(params.parent);
   if (record->visual.visual == nullptr || !CreateXWindow(*record, held)) return nullptr;
-  record->dc = nextDC_++;
   const Window window = record->handle;
   if (params.parent == 0 && params.foreignParent == 0) {
     SetWindowTitle(display_, window, params.caption);
@@ -140,7 +138,7 @@ void X11Backend::SetNativeWindowText(HWND handle, std::string_view text) {
 }
 
 void X11Backend::FillRect(HDC dc, const TRect& rect, TColor rgb) {
-  X11Window* window = FindWindowByDC(dc);
+  X11Window* window = FindWindowByDC<X11Window>(dc);
   if (window == nullptr || IsEmpty(rect)) return;
   // The GL child window covers the client area: the erase shows there.
   const Window target = DrawingWindow(*window);

@@ -25,6 +25,8 @@ HWND BookkeepingBackend::CreateNativeWindow(const WindowParams& params, WindowSi
   made->y = params.x == CW_USEDEFAULT ? 0 : params.y;
   made->width = params.width;
   made->height = params.height;
+  if (made->dc == 0) made->dc = nextDC_++;
+  made->selectedPalette = palettes_.Default();
   ClampToSystem(*made);
   WindowRecord& added = windows_.Add(std::move(made));
   WindowMade(added, params);

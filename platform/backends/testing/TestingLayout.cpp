@@ -84,7 +84,7 @@ int TestingBackend::ScreenResolution() { return dpi_; }
 TRect TestingBackend::ScreenWorkArea() { return screen_; }
 
 TSize TestingBackend::GetMaxDrawableSize(HDC dc, HGLRC context) {
-  const TSize size = contexts_.count(context) != 0 ? maxDrawable_ : TSize{};
+  const TSize size = gl_.MaxDrawableSize(context);
   Log("GetMaxDrawableSize(" + std::to_string(dc) + ", " + std::to_string(context) + ") -> " + Size(size));
   return size;
 }
