@@ -140,7 +140,8 @@ std::unique_ptr<core::WindowRecord> TestingBackend::MakeWindow(const WindowParam
   w->shown = (params.style & WS_VISIBLE) != 0;
   Log([&] {
     return "CreateWindow(" + params.className + ", " + Int(params.x) + ", " + Int(params.y) + ", " + Int(params.width) +
-           ", " + Int(params.height) + ", " + Num(params.parent) + ") -> " + Num(w->handle);
+           ", " + Int(params.height) + ", " + Num(params.parent) +
+           (params.foreignParent != 0 ? ", inside " + Num(params.foreignParent) : "") + ") -> " + Num(w->handle);
   });
   return w;
 }

@@ -35,7 +35,8 @@ void TestingBackend::MoveBySystem(HWND window, int x, int y, int width, int heig
 }
 
 void TestingBackend::WindowMade(core::WindowRecord& window, const WindowParams& /*params*/) {
-  if (window.parent == 0) TakeFrameWithinOuterBounds(window, frame_);
+  // A window inside another program's has that program's frame, not one of its own.
+  if (window.parent == 0 && window.foreignParent == 0) TakeFrameWithinOuterBounds(window, frame_);
 }
 
 void TestingBackend::ChangeFrameBySystem(HWND window, const TRect& frame) {

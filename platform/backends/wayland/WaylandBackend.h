@@ -51,6 +51,7 @@
 #include "WaylandShell.h"
 #include "bookkeeping/BookkeepingBackend.h"
 #include "platform/Backend.h"
+#include "platform/Exceptions.h"
 
 struct wp_viewporter;
 struct wp_viewport;
@@ -139,6 +140,8 @@ class WaylandBackend final : public core::BookkeepingBackend {
   int wglGetSwapIntervalEXT() override;
   HDC wglGetCurrentDC() override { return gl_.CurrentDC(); }
   std::string LastErrorText() override { return gl_.LastError(); }
+  // Not yet: a host would have to share the reading of the connection's events.
+  int ConnectionDescriptor() override { throw Exception("wayland: the loop cannot be driven by another loop yet"); }
 
   // The screen: 96 dots per inch at output scale 1, 192 at 2 (what the class library's
   // resolution rule scales forms by); the work area is the largest output's current mode (a

@@ -45,7 +45,7 @@ X11Backend::X11Backend() {
   XSetIOErrorHandler(ReportLostConnection);
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) throw Exception("cannot open X display \"" + std::string(name) + "\"");
-  XSetErrorHandler(ErrorTrap::Handle);
+  ErrorTrap::Install(display_);
   IgnoreBrokenPipes();
   screen_ = DefaultScreen(display_);
   glx_ = std::make_unique<GlxDriver>(display_, screen_);

@@ -61,6 +61,7 @@ struct X11Window : core::WindowRecord {
   Window glWindow = None;
   XVisualInfo glVisual{};
   Colormap colormap = None;
+  Colormap hostColormap = None;  // of a window inside another program's, for its own visual
   // Mesa's software drawables (llvmpipe on Xvfb, Mesa 22.3) keep the size of their first
   // binding until their first swap: a frame drawn after a resize in between would be shown
   // shifted and cut. Set by such a resize, taken by the next wglMakeCurrent.
@@ -112,6 +113,8 @@ class X11Backend final : public core::BookkeepingBackend {
   GLProc wglGetProcAddress(const char* name) override;
   HDC wglGetCurrentDC() override;
   std::string LastErrorText() override { return glx_->LastError(); }
+  // The X connection's socket, for a host's loop to watch.
+  int ConnectionDescriptor() override;
 
  protected:
   std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
@@ -131,9 +134,17 @@ class X11Backend final : public core::BookkeepingBackend {
   void LocatePointer(core::InputEvent& move) override;
   void FocusWindow(HWND window) override;
   void ShowCursor(core::WindowRecord& window) override;
+  [[nodiscard]] bool HostsForeignWindows() const override { return true; }
+  void SendRequests() override;
+  [[nodiscard]] bool NewsAlreadyRead() override;
   bool TakePixelFormat(core::WindowRecord& window, int format) override;
 
  private:
+  // A window of the screen's that the window manager looks after: not one inside another
+  // program's window, which is a plain child there.
+  [[nodiscard]] static bool IsTopLevel(const core::WindowRecord& window) {
+    return window.parent == 0 && window.foreignParent == 0;
+  }
   X11Window* FindWindow(HWND handle) const;
 
   [[nodiscard]] XVisualInfo InheritedVisual(HWND parent);

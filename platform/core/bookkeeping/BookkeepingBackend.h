@@ -44,6 +44,9 @@ class BookkeepingBackend : public Backend {
   void SetNativeWindowConstraints(HWND window, TSize minimum, TSize maximum) override;
   void SetNativeWindowState(HWND window, TWindowState state) override;
   void SetNativeFullScreen(HWND window, bool fullScreen) override;
+  int ConnectionDescriptor() override { return -1; }
+  int PrepareToWait() override;
+  bool DispatchPendingMessages() override;
 
   // Input: the capture, the focus and the pointer's shape are kept in the books.
   HWND SetCapture(HWND window) override;
@@ -74,6 +77,9 @@ class BookkeepingBackend : public Backend {
   enum class Dispatch : unsigned char { Quit, Close, Paint, Tick, Bounds };
   virtual void Dispatching(Dispatch /*what*/, std::uintptr_t /*id*/) {}
 
+  // Whether the backend can make a window inside another program's (WindowParams's
+  // foreignParent).
+  [[nodiscard]] virtual bool HostsForeignWindows() const { return false; }
   // Makes the native window; nullptr when the window system refuses it. The record comes
   // back with its handle and device context; the core fills in the rest.
   virtual std::unique_ptr<WindowRecord> MakeWindow(const WindowParams& params) = 0;
@@ -87,6 +93,13 @@ class BookkeepingBackend : public Backend {
   virtual void MoveWindow(WindowRecord& window) = 0;
   // Takes what the window system has queued into the books, without waiting.
   virtual void ReadEvents() = 0;
+  // For a host's loop, which waits on the connection itself: sends the requests the
+  // program made, and tells whether news was read off the connection already, which the
+  // descriptor no longer shows.
+  // @{
+  virtual void SendRequests() {}
+  [[nodiscard]] virtual bool NewsAlreadyRead() { return false; }
+  // @}
   // Sleeps until an event comes or, when given, `until` has passed.
   virtual void Wait(std::optional<Time> until) = 0;
   [[nodiscard]] virtual Time TimeNow() = 0;
@@ -125,7 +138,8 @@ class BookkeepingBackend : public Backend {
   bool DeliverClose();
   bool DeliverBounds();
   bool DeliverPaint();
-  bool DeliverTick();
+  // The earliest tick due by `dueBy` (by now when not given).
+  bool DeliverTick(std::optional<Time> dueBy = std::nullopt);
 
   [[nodiscard]] WindowBook& Windows() { return windows_; }
   [[nodiscard]] const WindowBook& Windows() const { return windows_; }
@@ -173,6 +187,9 @@ class BookkeepingBackend : public Backend {
 
  private:
   void ForgetTree(HWND window, bool destroyNative);
+  [[nodiscard]] bool Paintable(const WindowRecord& window) const;
+  // A close, a move by the system, input or a paint waits for the loop.
+  [[nodiscard]] bool MessagePending() const;
   void InvalidateWhole(WindowRecord& window, bool erase);
 
   WindowBook windows_;

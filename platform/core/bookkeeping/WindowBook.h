@@ -26,7 +26,8 @@ struct WindowRecord {
   virtual ~WindowRecord() = default;
 
   HWND handle = 0;
-  HWND parent = 0;  // 0 for a top-level window
+  HWND parent = 0;         // 0 for a top-level window
+  HWND foreignParent = 0;  // another program's window that it lives in, or 0
   WindowSink* sink = nullptr;
   // --- The window's own device context, the pixel format it took (0 before that) and the
   // palette selected into it.

@@ -193,6 +193,8 @@ class TestingBackend : public core::BookkeepingBackend {
   bool SetNativeWindowCursor(HWND window, int cursor) override;
 
  protected:
+  // Any non-zero handle stands for another program's window.
+  [[nodiscard]] bool HostsForeignWindows() const override { return true; }
   void FullScreenRequested(core::WindowRecord& window) override;
   void Dispatching(Dispatch what, std::uintptr_t id) override;
   std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
