@@ -249,7 +249,7 @@ void TGridProgram::Upload(std::span<const float> vertices) {
   vertexCount_ = static_cast<int>(vertices.size() / 6);
 }
 
-void TGridProgram::Draw(const THelperFrame& frame, float fadeDistance) {
+void TGridProgram::Draw(const THelperFrame& frame, float fadeDistance, bool depthTested) {
   if (vertexCount_ == 0) return;
   const GridCalls& gl = *gl_;
   const SavedState saved = Save();
@@ -259,7 +259,7 @@ void TGridProgram::Draw(const THelperFrame& frame, float fadeDistance) {
   gl.uniformMatrix4fv(view_, 1, GL_FALSE, frame.view.data());
   gl.uniform3f(eye_, static_cast<float>(frame.eye.x), static_cast<float>(frame.eye.y), static_cast<float>(frame.eye.z));
   gl.uniform1f(fadeDistance_, fadeDistance);
-  glEnable(GL_DEPTH_TEST);
+  SetCapability(GL_DEPTH_TEST, depthTested ? GL_TRUE : GL_FALSE);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   gl.blendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -1,6 +1,7 @@
-// TGridProgram: what a grid needs to draw in a core-profile context: a shader program, a vertex
-// array and a buffer of its own, and the entry points beyond OpenGL 1.1 that reach them,
-// taken through the window system's wglGetProcAddress so that the components need no loader.
+// TGridProgram: what a grid, and the orientation gizmo with lines of its own, need to draw in a
+// core-profile context: a shader program, a vertex array and a buffer of their own, and the
+// entry points beyond OpenGL 1.1 that reach them, taken through the window system's
+// wglGetProcAddress so that the components need no loader.
 #pragma once
 
 #include <memory>
@@ -26,8 +27,9 @@ class TGridProgram {
   // Fills the buffer with lines, as pairs of vertices of six floats: x, y, z, red, green, blue.
   void Upload(std::span<const float> vertices);
   // Draws the lines uploaded with the frame's camera, faded out at `fadeDistance` from it (0:
-  // no fading), and puts back every binding and setting it changed.
-  void Draw(const THelperFrame& frame, float fadeDistance);
+  // no fading), hidden by the scene when `depthTested` (else over it), and puts back every
+  // binding and setting it changed.
+  void Draw(const THelperFrame& frame, float fadeDistance, bool depthTested = true);
   // Gives the objects back.
   void Release();
 

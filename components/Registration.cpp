@@ -5,6 +5,7 @@
 #include "OGLCam.h"
 #include "OGLCameraController.h"
 #include "OGLClass.h"
+#include "OGLGizmo.h"
 #include "OGLGrid.h"
 #include "OGLView.h"
 #include "platform/Description.h"
@@ -16,6 +17,7 @@ void RegisterComponentClasses() {
   plat::RegisterClass(TOGLCamera::StaticClass());
   plat::RegisterClass(TOGLCameraController::StaticClass());
   plat::RegisterClass(TOGLGrid::StaticClass());
+  plat::RegisterClass(TOGLGizmo::StaticClass());
   plat::RegisterClass(TOGLVector::StaticClass());
   plat::RegisterClass(TOGLPosition::StaticClass());
   plat::RegisterClass(TOGLRotation::StaticClass());
