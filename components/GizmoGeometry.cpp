@@ -59,17 +59,18 @@ void AddLabel(std::vector<Line>& lines, const ScreenEnd& end, double half) {
 
 }  // namespace
 
-std::vector<ScreenEnd> ScreenEnds(const std::array<float, 16>& view, const Layout& layout) {
+std::vector<ScreenEnd> ScreenEnds(const orbit::EyeAxes& eye, const Layout& layout) {
   const Point centre = Centre(layout);
   std::vector<ScreenEnd> ends;
   for (int axis = 0; axis < 3; ++axis) {
-    // Column `axis` of the rotation: the world axis in eye coordinates.
-    const auto column = static_cast<std::size_t>(axis) * 4;
+    orbit::Vec3 world;
+    (axis == 0 ? world.x : axis == 1 ? world.y : world.z) = 1.0;
     for (const bool negative : {false, true}) {
-      const double sign = negative ? -1.0 : 1.0;
-      const double ex = sign * view[column];
-      const double ey = sign * view[column + 1];
-      const double ez = sign * view[column + 2];
+      const orbit::Vec3 along = world * (negative ? -1.0 : 1.0);
+      // The world axis in eye coordinates; the eye looks along its -Z.
+      const double ex = orbit::Dot(along, eye.right);
+      const double ey = orbit::Dot(along, eye.up);
+      const double ez = -orbit::Dot(along, eye.forward);
       ends.push_back({{axis, negative},
                       centre.x + ex * kAxisLength * layout.side,
                       centre.y - ey * kAxisLength * layout.side,

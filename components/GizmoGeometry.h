@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "OrbitPose.h"
+
 namespace ogl::gizmo {
 
 // The corner of the client area the gizmo sits in.
@@ -42,8 +44,9 @@ struct Line {
   std::array<float, 3> color;
 };
 
-// The six ends for the rotation part of a column-major view matrix, farthest first.
-[[nodiscard]] std::vector<ScreenEnd> ScreenEnds(const std::array<float, 16>& view, const Layout& layout);
+// The six ends for a camera whose eye's axes are `eye` (the camera's rotation alone), farthest
+// first.
+[[nodiscard]] std::vector<ScreenEnd> ScreenEnds(const orbit::EyeAxes& eye, const Layout& layout);
 // The lines that draw them: each axis from the centre, a letter at a positive end, a small
 // square at a negative one, the farthest first so that nearer ones lie over them.
 [[nodiscard]] std::vector<Line> Lines(const std::vector<ScreenEnd>& ends, const Layout& layout);

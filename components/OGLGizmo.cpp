@@ -106,6 +106,12 @@ gizmo::Layout TOGLGizmo::LayoutInView() const {
           std::max(1, view_->ClientWidth()), std::max(1, view_->ClientHeight())};
 }
 
+std::vector<gizmo::ScreenEnd> TOGLGizmo::EndsInView() const {
+  if (view_ == nullptr || view_->Camera() == nullptr) return {};
+  const TOGLRotation& turn = *view_->Camera()->Rotation();
+  return gizmo::ScreenEnds(orbit::AxesOf(turn.Y(), turn.X(), turn.Z()), LayoutInView());
+}
+
 // --- Lifetime -----------------------------------------------------------------------------
 
 // A view's context has gone with its window, and the objects in it.
@@ -141,7 +147,7 @@ void TOGLGizmo::ReleaseProgram(TOGLView& view) {
 
 void TOGLGizmo::DrawHelper(const THelperFrame& frame) {
   const gizmo::Layout layout = LayoutInView();
-  const std::vector<gizmo::Line> lines = gizmo::Lines(gizmo::ScreenEnds(frame.view, layout), layout);
+  const std::vector<gizmo::Line> lines = gizmo::Lines(EndsInView(), layout);
   if (frame.coreProfile) {
     DrawCoreProfile(lines, layout, frame);
   } else {
@@ -149,15 +155,13 @@ void TOGLGizmo::DrawHelper(const THelperFrame& frame) {
   }
 }
 
-// The ends as the view's last frame drew them, from the camera it draws with.
+// The ends as the view's last frame drew them, from the camera's rotation it draws with.
 bool TOGLGizmo::TakePress(plat::TMouseButton button, plat::TShiftState /*shift*/, int x, int y) {
   if (button != plat::mbLeft || view_ == nullptr || controller_ == nullptr || controller_->View() != view_ ||
       view_->Camera() == nullptr) {
     return false;
   }
-  const gizmo::Layout layout = LayoutInView();
-  const std::optional<gizmo::End> end =
-      gizmo::EndAt(gizmo::ScreenEnds(view_->ViewMatrix(), layout), layout, x + 0.5, y + 0.5);
+  const std::optional<gizmo::End> end = gizmo::EndAt(EndsInView(), LayoutInView(), x + 0.5, y + 0.5);
   if (!end) return false;
   const gizmo::Turn turn = gizmo::LookingFrom(*end, view_->Camera()->Rotation()->Y());
   controller_->TurnTo(static_cast<float>(turn.yaw), static_cast<float>(turn.pitch));

@@ -72,6 +72,8 @@ class TOGLGizmo : public TOGLComponent, public TSceneHelper, public TPressTaker 
 
   // Where it is drawn in View now: its square's side in pixels and the client size.
   [[nodiscard]] gizmo::Layout LayoutInView() const;
+  // Where its axes' ends are in View now, for the rotation of View's camera; none without one.
+  [[nodiscard]] std::vector<gizmo::ScreenEnd> EndsInView() const;
 
   // Tells OnChange, then redraws View when its window exists.
   void Changed() override;
