@@ -96,8 +96,7 @@ class TOGLGizmo : public TOGLComponent, public TSceneHelper, public TPressTaker 
   void LeaveController();
   // The two ways of drawing (OGLGizmoDraw.cpp).
   void DrawFixedFunction(const std::vector<gizmo::Line>& lines, const gizmo::Layout& layout);
-  void DrawCoreProfile(const std::vector<gizmo::Line>& lines, const gizmo::Layout& layout,
-                       const THelperFrame& frame);
+  void DrawCoreProfile(const std::vector<gizmo::Line>& lines, const gizmo::Layout& layout, const THelperFrame& frame);
   void ReleaseProgram(TOGLView& view);
 
   TOGLView* view_ = nullptr;

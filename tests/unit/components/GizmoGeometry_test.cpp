@@ -66,7 +66,9 @@ TEST(GizmoGeometry, EachCornerHoldsTheSquareFlushWithItsEdges) {
   const struct {
     gizmo::TCorner corner;
     double x, y;
-  } cases[] = {{gizmo::gcBottomLeft, 40, 260}, {gizmo::gcBottomRight, 360, 260}, {gizmo::gcTopLeft, 40, 40},
+  } cases[] = {{gizmo::gcBottomLeft, 40, 260},
+               {gizmo::gcBottomRight, 360, 260},
+               {gizmo::gcTopLeft, 40, 40},
                {gizmo::gcTopRight, 360, 40}};
   for (const auto& c : cases) {
     // Looking straight down Z: the +Z tip is the centre.

@@ -50,9 +50,16 @@ Settings Now() {
   std::array<bool, 6> enabled{};
   const GLenum caps[] = {GL_LIGHTING, GL_TEXTURE_2D, GL_LINE_STIPPLE, GL_DEPTH_TEST, GL_BLEND, GL_FOG};
   std::transform(std::begin(caps), std::end(caps), enabled.begin(), [](GLenum cap) { return gl::IsEnabled(cap); });
-  return {enabled,          gl::LineWidth(),        gl::CurrentColor(),      gl::MatrixMode(),
-          gl::ModelViewMatrix(), gl::ProjectionMatrix(), gl::AttribStackDepth(), gl::CurrentProgram(),
-          gl::VertexArrayBinding(), gl::DepthMask()};
+  return {enabled,
+          gl::LineWidth(),
+          gl::CurrentColor(),
+          gl::MatrixMode(),
+          gl::ModelViewMatrix(),
+          gl::ProjectionMatrix(),
+          gl::AttribStackDepth(),
+          gl::CurrentProgram(),
+          gl::VertexArrayBinding(),
+          gl::DepthMask()};
 }
 
 // OnPaint: leaves the depth test, lighting, fog and a colour on, and notes what it left.
@@ -77,8 +84,7 @@ struct Scene {
 
 class GizmoTest : public OGLViewTest {
  protected:
-  GizmoTest()
-      : camera(new TOGLCamera(form)), controller(new TOGLCameraController(form)), gizmo(new TOGLGizmo(form)) {
+  GizmoTest() : camera(new TOGLCamera(form)), controller(new TOGLCameraController(form)), gizmo(new TOGLGizmo(form)) {
     camera->Position()->Set(0.0F, 0.0F, 5.0F);
     view->SetCamera(camera);
     view->SetOnPaint(plat::TNotifyEvent::Bind<&Scene::Paint>(&scene));
@@ -104,9 +110,7 @@ class GizmoTest : public OGLViewTest {
     return {};
   }
 
-  void Press(double x, double y) {
-    controller->MouseDown(plat::mbLeft, 0, static_cast<int>(x), static_cast<int>(y));
-  }
+  void Press(double x, double y) { controller->MouseDown(plat::mbLeft, 0, static_cast<int>(x), static_cast<int>(y)); }
 
   TOGLCamera* camera;
   TOGLCameraController* controller;
@@ -175,7 +179,8 @@ TEST_F(GizmoTest, ItDrawsAfterTheGridOverTheSceneAndPutsBackEverySetting) {
   grid->SetView(view);
   ShowView();
   const std::vector<std::string> frame = Frame();
-  const std::vector<std::string> begins = Containing(After(frame, "OnPaint"), std::vector<std::string>{"glVertex3f(", "glBegin"});
+  const std::vector<std::string> begins =
+      Containing(After(frame, "OnPaint"), std::vector<std::string>{"glVertex3f(", "glBegin"});
   ASSERT_FALSE(begins.empty());
   const auto gridBegin = std::find(begins.begin(), begins.end(), "glBegin(GL_LINES)");
   const auto gizmoBegin = std::find(gridBegin + 1, begins.end(), "glBegin(GL_LINES)");
