@@ -6,6 +6,8 @@
 #include <array>
 #include <utility>
 
+#include "OGLView.h"
+#include "platform/Diagnostics.h"
 #include "platform/OpenGL.h"
 #include "platform/WindowSystem.h"
 // After gl.h, whose Windows variant does not include it.
@@ -229,6 +231,26 @@ std::unique_ptr<TGridProgram> TGridProgram::Make(std::string& error) {
   gl.genVertexArrays(1, &made->vertexArray_);
   gl.genBuffers(1, &made->buffer_);
   return made;
+}
+
+std::unique_ptr<TGridProgram> TGridProgram::MakeFor(const std::string& who, bool& refused) {
+  std::string error;
+  std::unique_ptr<TGridProgram> made = Make(error);
+  if (made == nullptr) {
+    refused = true;
+    plat::WriteDiagnostic(who + ": " + error);
+  }
+  return made;
+}
+
+void TGridProgram::ReleaseIn(TOGLView& view, std::unique_ptr<TGridProgram>& program) {
+  if (view.HasRenderContext()) {
+    const bool wasCurrent = view.IsCurrentContext();
+    if (!wasCurrent) view.Activate(true);
+    program->Release();
+    if (!wasCurrent) view.Activate(false);
+  }
+  program.reset();
 }
 
 // The attributes are set up with every upload: the vertex array records the buffer they read.

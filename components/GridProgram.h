@@ -20,6 +20,12 @@ class TGridProgram {
   // Makes the objects; nullptr, with the reason in `error`, when the context lacks an entry
   // point or the shaders do not build.
   static std::unique_ptr<TGridProgram> Make(std::string& error);
+  // The program for the helper named `who` in the current context; nullptr when the context
+  // cannot build it, and then `refused` is set and the reason said once.
+  static std::unique_ptr<TGridProgram> MakeFor(const std::string& who, bool& refused);
+  // Gives `program`'s objects back in `view`'s context, made current for it unless it already
+  // is (a helper freed in OnPaint), and drops it; a context already gone took them with it.
+  static void ReleaseIn(TOGLView& view, std::unique_ptr<TGridProgram>& program);
   ~TGridProgram();
   TGridProgram(const TGridProgram&) = delete;
   TGridProgram& operator=(const TGridProgram&) = delete;

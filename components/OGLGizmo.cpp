@@ -57,17 +57,8 @@ void TOGLGizmo::Update(T& field, T value) {
 
 void TOGLGizmo::SetView(TOGLView* view) {
   if (view == view_) return;
-  if (view_ != nullptr) {
-    ReleaseProgram(*view_);
-    view_->RemoveSceneHelper(*this);
-    RemoveFreeNotification(view_);
-    if (view_->HandleAllocated()) view_->Redraw();
-  }
-  view_ = view;
-  if (view != nullptr) {
-    FreeNotification(view);
-    view->AddSceneHelper(*this);
-  }
+  if (view_ != nullptr) ReleaseProgram(*view_);
+  MoveSceneHelper(*this, *this, view_, view);
   Changed();
 }
 
@@ -130,16 +121,9 @@ void TOGLGizmo::ContextEnding(TOGLView& view) {
   programRefused_ = false;
 }
 
-// The view's context is made current for it, unless it already is (the gizmo freed in OnPaint).
 void TOGLGizmo::ReleaseProgram(TOGLView& view) {
   if (program_ == nullptr) return;
-  if (view.HasRenderContext()) {
-    const bool wasCurrent = view.IsCurrentContext();
-    if (!wasCurrent) view.Activate(true);
-    program_->Release();
-    if (!wasCurrent) view.Activate(false);
-  }
-  program_.reset();
+  TGridProgram::ReleaseIn(view, program_);
   uploaded_.clear();
 }
 

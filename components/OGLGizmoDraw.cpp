@@ -4,7 +4,6 @@
 
 #include "GridProgram.h"
 #include "OGLGizmo.h"
-#include "platform/Diagnostics.h"
 #include "platform/OpenGL.h"
 
 namespace ogl {
@@ -65,13 +64,8 @@ void TOGLGizmo::DrawCoreProfile(const std::vector<gizmo::Line>& lines, const giz
                                 const THelperFrame& frame) {
   if (programRefused_) return;
   if (program_ == nullptr) {
-    std::string error;
-    program_ = TGridProgram::Make(error);
-    if (program_ == nullptr) {
-      programRefused_ = true;
-      plat::WriteDiagnostic((Name().empty() ? std::string("TOGLGizmo") : Name()) + ": " + error);
-      return;
-    }
+    program_ = TGridProgram::MakeFor(Name().empty() ? std::string("TOGLGizmo") : Name(), programRefused_);
+    if (program_ == nullptr) return;
     uploaded_.clear();
   }
   std::vector<float> data;

@@ -4,7 +4,6 @@
 
 #include "GridProgram.h"
 #include "OGLGrid.h"
-#include "platform/Diagnostics.h"
 
 namespace ogl {
 
@@ -12,13 +11,8 @@ namespace ogl {
 void TOGLGrid::DrawCoreProfile(const THelperFrame& frame) {
   if (programRefused_) return;
   if (program_ == nullptr) {
-    std::string error;
-    program_ = TGridProgram::Make(error);
-    if (program_ == nullptr) {
-      programRefused_ = true;
-      plat::WriteDiagnostic((Name().empty() ? std::string("TOGLGrid") : Name()) + ": " + error);
-      return;
-    }
+    program_ = TGridProgram::MakeFor(Name().empty() ? std::string("TOGLGrid") : Name(), programRefused_);
+    if (program_ == nullptr) return;
     programStale_ = true;
   }
   if (programStale_) UploadLines();

@@ -1,5 +1,6 @@
 // TOGLView and its scene helpers: the list in drawing order, their part of each frame after
-// OnPaint, and the end of the context, of which each helper hears before its objects go.
+// OnPaint, a helper's move between views, and the end of the context, of which each helper
+// hears before its objects go.
 #include <algorithm>
 
 #include "OGLView.h"
@@ -25,6 +26,19 @@ void TOGLView::DrawSceneHelpers() {
                            .eye = {position.X(), position.Y(), position.Z()},
                            .coreProfile = formatRequest_.ContextProfile == cpCore};
   for (TSceneHelper* helper : sceneHelpers_) helper->DrawHelper(frame);
+}
+
+void MoveSceneHelper(plat::TComponent& component, TSceneHelper& helper, TOGLView*& field, TOGLView* view) {
+  if (field != nullptr) {
+    field->RemoveSceneHelper(helper);
+    component.RemoveFreeNotification(field);
+    if (field->HandleAllocated()) field->Redraw();
+  }
+  field = view;
+  if (view != nullptr) {
+    component.FreeNotification(view);
+    view->AddSceneHelper(helper);
+  }
 }
 
 void TOGLView::EndSceneHelperContexts() {

@@ -6,6 +6,10 @@
 
 #include "PickRay.h"
 
+namespace plat {
+class TComponent;
+}
+
 namespace ogl {
 
 class TOGLView;
@@ -49,5 +53,10 @@ class TSceneHelper {
   ~TSceneHelper() = default;
   // @}
 };
+
+// Moves `helper`, the component `component`, from the view in `field` to `view` (either may be
+// nullptr): off the old one, which redraws without it, and onto the new one, each watched for
+// its end through the component's free notification.
+void MoveSceneHelper(plat::TComponent& component, TSceneHelper& helper, TOGLView*& field, TOGLView* view);
 
 }  // namespace ogl
