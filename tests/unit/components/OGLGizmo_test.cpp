@@ -258,7 +258,8 @@ TEST_F(GizmoTest, APressOnTheGizmoStartsNoDragAndEveryOtherPressStaysTheControll
   EXPECT_EQ(camera->Rotation()->Y(), yaw);
 }
 
-// The controller glides there; a gizmo that left it, or names another view, takes no press.
+// The controller glides there; a gizmo that names another view takes no press; a controller or
+// a view destroyed first is forgotten.
 TEST_F(GizmoTest, TheTurnGlidesWithTheControllerAndOnlyItsOwnControllerAsksIt) {
   gizmo->SetView(view);
   gizmo->SetController(controller);
@@ -282,6 +283,10 @@ TEST_F(GizmoTest, TheTurnGlidesWithTheControllerAndOnlyItsOwnControllerAsksIt) {
   gizmo->SetView(view);
   plat::Free(controller);
   EXPECT_EQ(gizmo->Controller(), nullptr);
+  plat::Free(view);
+  EXPECT_EQ(gizmo->View(), nullptr);
+  gizmo->SetSize(100);  // redraws no view that is gone
+  EXPECT_TRUE(gizmo->EndsInView().empty());
 }
 
 }  // namespace
