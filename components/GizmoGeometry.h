@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "OrbitPose.h"
+#include "platform/Export.h"
 
 namespace ogl::gizmo {
 
@@ -46,13 +47,14 @@ struct Line {
 
 // The six ends for a camera whose eye's axes are `eye` (the camera's rotation alone), farthest
 // first.
-[[nodiscard]] std::vector<ScreenEnd> ScreenEnds(const orbit::EyeAxes& eye, const Layout& layout);
+[[nodiscard]] OGLSCENE_API std::vector<ScreenEnd> ScreenEnds(const orbit::EyeAxes& eye, const Layout& layout);
 // The lines that draw them: each axis from the centre, a letter at a positive end, a small
 // square at a negative one, the farthest first so that nearer ones lie over them.
-[[nodiscard]] std::vector<Line> Lines(const std::vector<ScreenEnd>& ends, const Layout& layout);
+[[nodiscard]] OGLSCENE_API std::vector<Line> Lines(const std::vector<ScreenEnd>& ends, const Layout& layout);
 // The end whose label is under client point (x, y), the nearest to the viewer where two are;
 // none elsewhere.
-[[nodiscard]] std::optional<End> EndAt(const std::vector<ScreenEnd>& ends, const Layout& layout, double x, double y);
+[[nodiscard]] OGLSCENE_API std::optional<End> EndAt(const std::vector<ScreenEnd>& ends, const Layout& layout, double x,
+                                                    double y);
 
 // A camera's yaw and pitch in degrees, in the camera controller's terms.
 struct Turn {
@@ -61,6 +63,6 @@ struct Turn {
 };
 // The turn that looks from `end` towards the centre: from +X the camera looks along -X. Seen
 // from +Y or -Y the yaw is left open, and `yaw` is kept.
-[[nodiscard]] Turn LookingFrom(const End& end, double yaw);
+[[nodiscard]] OGLSCENE_API Turn LookingFrom(const End& end, double yaw);
 
 }  // namespace ogl::gizmo

@@ -23,6 +23,7 @@
 #include "OGLView.h"
 #include "PressTaker.h"
 #include "SceneHelper.h"
+#include "platform/Export.h"
 
 namespace ogl {
 
@@ -38,7 +39,7 @@ inline constexpr plat::EnumType kGizmoCornerType{"TGizmoCorner", kGizmoCornerIde
 
 // An orientation gizmo in View; see the file's comment. Each change of a setting is reported
 // to OnChange and redraws View.
-class TOGLGizmo : public TOGLComponent, public TSceneHelper, public TPressTaker {
+class OGLSCENE_API TOGLGizmo : public TOGLComponent, public TSceneHelper, public TPressTaker {
   PLAT_CLASS(TOGLGizmo, TOGLComponent)
 
  public:

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "PickRay.h"
+#include "platform/Export.h"
 
 namespace plat {
 class TComponent;
@@ -57,6 +58,6 @@ class TSceneHelper {
 // Moves `helper`, the component `component`, from the view in `field` to `view` (either may be
 // nullptr): off the old one, which redraws without it, and onto the new one, each watched for
 // its end through the component's free notification.
-void MoveSceneHelper(plat::TComponent& component, TSceneHelper& helper, TOGLView*& field, TOGLView* view);
+OGLSCENE_API void MoveSceneHelper(plat::TComponent& component, TSceneHelper& helper, TOGLView*& field, TOGLView* view);
 
 }  // namespace ogl
