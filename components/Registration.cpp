@@ -5,6 +5,7 @@
 #include "OGLCam.h"
 #include "OGLCameraController.h"
 #include "OGLClass.h"
+#include "OGLGizmo.h"
 #include "OGLGrid.h"
 #include "OGLSelectionOutline.h"
 #include "OGLView.h"
@@ -17,6 +18,7 @@ void RegisterComponentClasses() {
   plat::RegisterClass(TOGLCamera::StaticClass());
   plat::RegisterClass(TOGLCameraController::StaticClass());
   plat::RegisterClass(TOGLGrid::StaticClass());
+  plat::RegisterClass(TOGLGizmo::StaticClass());
   plat::RegisterClass(TOGLSelectionOutline::StaticClass());
   plat::RegisterClass(TOGLVector::StaticClass());
   plat::RegisterClass(TOGLPosition::StaticClass());

@@ -5,6 +5,11 @@
 #include <array>
 
 #include "PickRay.h"
+#include "platform/Export.h"
+
+namespace plat {
+class TComponent;
+}
 
 namespace ogl {
 
@@ -12,8 +17,9 @@ class TOGLView;
 
 // Where a helper is drawn in a frame: in the order of this enumeration, and helpers of one
 // place in the order they named the view. The grid goes first, so that everything drawn
-// later lies over it; the selection outline last, so that nothing hides it.
-enum class THelperPlace : unsigned char { Grid, Outline };
+// later lies over it; the orientation gizmo over the scene and the grid; the selection outline
+// last, so that nothing hides it.
+enum class THelperPlace : unsigned char { Grid, Gizmo, Outline };
 
 // What a view hands its helpers in a frame: its camera's matrices for its client area (the ones
 // ProjectionMatrix and ViewMatrix give, column-major), where the camera stands, and whether the
