@@ -12,8 +12,8 @@ class TOGLView;
 
 // Where a helper is drawn in a frame: in the order of this enumeration, and helpers of one
 // place in the order they named the view. The grid goes first, so that everything drawn
-// later lies over it.
-enum class THelperPlace : unsigned char { Grid };
+// later lies over it; a toolkit's panels (Gui) come last, over everything.
+enum class THelperPlace : unsigned char { Grid, Gui };
 
 // What a view hands its helpers in a frame: its camera's matrices for its client area (the ones
 // ProjectionMatrix and ViewMatrix give, column-major), where the camera stands, and whether the

@@ -31,8 +31,20 @@ class TInputListener {
   virtual bool MouseWheel(TWinControl& /*control*/, TShiftState /*shift*/, int /*delta*/, TPoint /*place*/) {
     return false;
   }
-  // A listener that sets `key` to 0 takes the key: the control's OnKeyDown does not hear it.
+  // A listener that sets `key` (`character`) to 0 takes it: the control's OnKeyDown, OnKeyUp
+  // or OnKeyPress does not hear it.
+  // @{
   virtual void KeyDown(TWinControl& /*control*/, unsigned short& /*key*/, TShiftState /*shift*/) {}
+  virtual void KeyUp(TWinControl& /*control*/, unsigned short& /*key*/, TShiftState /*shift*/) {}
+  virtual void KeyPress(TWinControl& /*control*/, char32_t& /*character*/) {}
+  // @}
+  // Asked just after the listener heard a press, a move or a release: true takes it, so that
+  // neither the listeners after it nor the control's handler hear it (an overlay drawn on the
+  // control that the pointer is working).
+  virtual bool TakesPointer(TWinControl& /*control*/) { return false; }
+  // A listener that hears first is put ahead of the others when it is added, so that what it
+  // takes never reaches them, whichever was added first.
+  [[nodiscard]] virtual bool HearsFirst() const { return false; }
   // The control is being destroyed; it forgets the listener once this returns.
   virtual void InputControlDestroying(TWinControl& control) = 0;
 
