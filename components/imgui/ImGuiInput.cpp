@@ -1,9 +1,9 @@
 // The key table and the pointer gate of ImGuiInput.h.
 #include "ImGuiInput.h"
 
-#include <array>
-
 #include <imgui.h>
+
+#include <array>
 
 #include "platform/VirtualKeys.h"
 
@@ -15,13 +15,27 @@ std::span<const std::pair<int, unsigned short>> KeyMap() {
       plat::VK_UP;
   // The letters' virtual keys are their capitals; the keypad's Enter comes as VK_RETURN.
   static constexpr std::array<std::pair<int, unsigned short>, ImGuiKey_COUNT> kMap{{
-      {ImGuiKey_Tab, VK_TAB},         {ImGuiKey_LeftArrow, VK_LEFT}, {ImGuiKey_RightArrow, VK_RIGHT},
-      {ImGuiKey_UpArrow, VK_UP},      {ImGuiKey_DownArrow, VK_DOWN}, {ImGuiKey_PageUp, VK_PRIOR},
-      {ImGuiKey_PageDown, VK_NEXT},   {ImGuiKey_Home, VK_HOME},      {ImGuiKey_End, VK_END},
-      {ImGuiKey_Insert, VK_INSERT},   {ImGuiKey_Delete, VK_DELETE},  {ImGuiKey_Backspace, VK_BACK},
-      {ImGuiKey_Space, VK_SPACE},     {ImGuiKey_Enter, VK_RETURN},   {ImGuiKey_Escape, VK_ESCAPE},
-      {ImGuiKey_KeyPadEnter, VK_RETURN}, {ImGuiKey_A, 'A'},          {ImGuiKey_C, 'C'},
-      {ImGuiKey_V, 'V'},              {ImGuiKey_X, 'X'},             {ImGuiKey_Y, 'Y'},
+      {ImGuiKey_Tab, VK_TAB},
+      {ImGuiKey_LeftArrow, VK_LEFT},
+      {ImGuiKey_RightArrow, VK_RIGHT},
+      {ImGuiKey_UpArrow, VK_UP},
+      {ImGuiKey_DownArrow, VK_DOWN},
+      {ImGuiKey_PageUp, VK_PRIOR},
+      {ImGuiKey_PageDown, VK_NEXT},
+      {ImGuiKey_Home, VK_HOME},
+      {ImGuiKey_End, VK_END},
+      {ImGuiKey_Insert, VK_INSERT},
+      {ImGuiKey_Delete, VK_DELETE},
+      {ImGuiKey_Backspace, VK_BACK},
+      {ImGuiKey_Space, VK_SPACE},
+      {ImGuiKey_Enter, VK_RETURN},
+      {ImGuiKey_Escape, VK_ESCAPE},
+      {ImGuiKey_KeyPadEnter, VK_RETURN},
+      {ImGuiKey_A, 'A'},
+      {ImGuiKey_C, 'C'},
+      {ImGuiKey_V, 'V'},
+      {ImGuiKey_X, 'X'},
+      {ImGuiKey_Y, 'Y'},
       {ImGuiKey_Z, 'Z'},
   }};
   return kMap;

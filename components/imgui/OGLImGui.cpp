@@ -91,8 +91,7 @@ void TOGLImGui::MouseMove(plat::TWinControl& /*view*/, plat::TShiftState shift, 
   FeedPointer(shift, x, y);
 }
 
-void TOGLImGui::MouseUp(plat::TWinControl& /*view*/, plat::TMouseButton button, plat::TShiftState shift, int x,
-                        int y) {
+void TOGLImGui::MouseUp(plat::TWinControl& /*view*/, plat::TMouseButton button, plat::TShiftState shift, int x, int y) {
   pointerTaken_ = gate_.Release(button);
   FeedPointer(shift, x, y);
   deferredRelease_ |= 1U << imgui::MouseButtonIndex(button);

@@ -1,8 +1,8 @@
 // TOGLImGui's frame: ImGui's renderer for the view's context, the frame's size, scale and
 // time, the program's windows, and their drawing over the rest of the view's frame.
-#include <imgui.h>
 #include <backends/imgui_impl_opengl2.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
 
 #include "OGLImGui.h"
 #include "platform/Form.h"

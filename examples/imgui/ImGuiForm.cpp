@@ -73,7 +73,8 @@ void TImGuiForm::BuildPanel() {
   constexpr float kHeight = 70.0F;
   ImGui::SetNextWindowPos(ImVec2(kLeft, kTop));
   ImGui::SetNextWindowSize(ImVec2(kWidth, kHeight));
-  ImGui::Begin("Background", nullptr, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+  ImGui::Begin("Background", nullptr,
+               ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
   constexpr int kMost = 255;
   if (ImGui::SliderInt("Red", &red_, 0, kMost)) view_->SetBackgroundColor(plat::RGB(red_, kGreen, kBlue));
   ImGui::End();

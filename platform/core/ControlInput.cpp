@@ -16,9 +16,10 @@ namespace plat {
 void TWinControl::AddInputListener(TInputListener& listener) {
   if (std::find(listeners_.begin(), listeners_.end(), &listener) != listeners_.end()) return;
   // Behind the others that hear first, ahead of the rest.
-  const auto place = listener.HearsFirst() ? std::find_if(listeners_.begin(), listeners_.end(),
-                                                           [](const TInputListener* l) { return l == nullptr || !l->HearsFirst(); })
-                                           : listeners_.end();
+  const auto place = listener.HearsFirst()
+                         ? std::find_if(listeners_.begin(), listeners_.end(),
+                                        [](const TInputListener* l) { return l == nullptr || !l->HearsFirst(); })
+                         : listeners_.end();
   listeners_.insert(place, &listener);
 }
 

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Runs the ImGui example on the X display in DISPLAY and checks, on its pixels, that the ImGui
+# window shows where the example puts it, that an XTest drag on its slider changes the
+# background and leaves the camera where it was, that a drag outside turns the camera, and
+# that closing the window ends the example with status 0.
+# usage: check-imgui-example.sh EXAMPLE XTOOL PROFILE   (PROFILE: core or compatibility)
+set -euo pipefail
+
+if [ $# -ne 3 ]; then
+  echo "usage: check-imgui-example.sh EXAMPLE XTOOL PROFILE" >&2
+  exit 2
+fi
+example=$1
+xtool=$2
+profile=$3
+title=ImGui
+out=$(mktemp)
+trap 'kill "$pid" 2>/dev/null || true; rm -f "$out"' EXIT
+fail() {
+  echo "check-imgui-example.sh ($profile): $*" >&2
+  exit 1
+}
+
+args=()
+[ "$profile" = core ] && args=(--core)
+"$example" "${args[@]}" >"$out" &
+pid=$!
+"$xtool" wait "$title" 10 >/dev/null || fail "no window"
+
+pixel() { "$xtool" pixel "$title" "$1" "$2"; }
+# Waits up to 10 s for the shell condition in $1, evaluated again after each pause.
+await() {
+  for _ in $(seq 100); do
+    eval "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+background="24 24 40"
+# The panel: 220 x 70 at (10, 10) of the view, which fills the window.
+inside_panel() { [ "$(pixel 15 75)" != "$background" ] && [ "$(pixel 225 75)" != "$background" ]; }
+outside_panel() { [ "$(pixel 234 75)" = "$background" ] && [ "$(pixel 15 84)" = "$background" ]; }
+await 'inside_panel && outside_panel' ||
+  fail "panel not at (10, 10, 220, 70): $(pixel 15 75) $(pixel 225 75) inside, $(pixel 234 75) $(pixel 15 84) outside"
+grep -q "^context [0-9.]* $profile\$" "$out" || fail "not a $profile context: $(cat "$out")"
+
+# A point of the grid's middle line below the target, which a turn of the camera moves away.
+line_x=239
+line_y=300
+line_drawn() { [ "$(pixel $line_x $line_y)" != "$(pixel 470 350)" ]; }
+line_drawn || fail "no grid line at ($line_x, $line_y): $(pixel $line_x $line_y)"
+
+# The slider's grab sits at its left end for 24 of 255; the drag takes it well to the right.
+"$xtool" drag "$title" 1 37 46 150 46
+await '[ "$(pixel 470 350)" != "$background" ]' || fail "the slider's drag left the background $(pixel 470 350)"
+red=$(pixel 470 350 | cut -d' ' -f1)
+[ "$red" -gt 100 ] || fail "the background's red is $red after the drag"
+line_drawn || fail "the slider's drag turned the camera"
+
+"$xtool" drag "$title" 1 240 250 340 250
+await '! line_drawn' || fail "the drag outside the panel did not turn the camera"
+inside_panel || fail "the panel went with the camera's turn"
+
+"$xtool" close "$title"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the example ended with status $status"
+echo "check-imgui-example.sh ($profile): panel in place, slider to red $red, camera turned only outside"
