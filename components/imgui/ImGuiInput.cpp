@@ -41,21 +41,8 @@ std::span<const std::pair<int, unsigned short>> KeyMap() {
   return kMap;
 }
 
-int MouseButtonIndex(plat::TMouseButton button) {
-  switch (button) {
-    case plat::mbLeft:
-      return 0;
-    case plat::mbRight:
-      return 1;
-    case plat::mbMiddle:
-      return 2;
-    case plat::mbExtra1:
-      return 3;
-    case plat::mbExtra2:
-      return 4;
-  }
-  return 0;
-}
+// Our buttons come in ImGui's order: left, right, middle, then the side ones.
+int MouseButtonIndex(plat::TMouseButton button) { return static_cast<int>(button); }
 
 bool PointerGate::Press(plat::TMouseButton button, PointerWish wish) {
   // A press during a drag of ImGui's is ImGui's as well.

@@ -9,8 +9,9 @@ namespace plat {
 class TWinControl;
 
 // Added to a control with TWinControl::AddInputListener, a listener hears the control's
-// mouse and key-down input before the control's On* handler of the same event, with the
-// same arguments; listeners hear in the order they were added. The control keeps only a
+// mouse and key input and its typed characters before the control's On* handler of the same
+// event, with the same arguments; listeners hear in the order they were added (those that
+// hear first ahead of the rest). The control keeps only a
 // pointer: a listener that is destroyed first takes itself off with RemoveInputListener, and
 // a control that is destroyed first tells each of its listeners through
 // InputControlDestroying, then forgets them. A listener may add or remove listeners while
@@ -40,7 +41,8 @@ class TInputListener {
   // @}
   // Asked just after the listener heard a press, a move or a release: true takes it, so that
   // neither the listeners after it nor the control's handler hear it (an overlay drawn on the
-  // control that the pointer is working).
+  // control that the pointer is working). OnClick and OnDblClick, which the control works out
+  // before its listeners hear, still come.
   virtual bool TakesPointer(TWinControl& /*control*/) { return false; }
   // A listener that hears first is put ahead of the others when it is added, so that what it
   // takes never reaches them, whichever was added first.

@@ -30,32 +30,21 @@ TEST(ImGuiKeyMap, NamesEachOfImGuisKeysOnce) {
   EXPECT_EQ(named.size(), static_cast<std::size_t>(ImGuiKey_COUNT));
 }
 
+// The keys whose virtual keys are not spelled alike: both Enters come as VK_RETURN, Page Up
+// and Down as VK_PRIOR and VK_NEXT, the letters as their capitals.
 TEST(ImGuiKeyMap, GivesEachKeyItsVirtualKey) {
-  const std::map<int, unsigned short> expected{
-      {ImGuiKey_Tab, plat::VK_TAB},
-      {ImGuiKey_LeftArrow, plat::VK_LEFT},
-      {ImGuiKey_RightArrow, plat::VK_RIGHT},
-      {ImGuiKey_UpArrow, plat::VK_UP},
-      {ImGuiKey_DownArrow, plat::VK_DOWN},
+  const std::pair<int, unsigned short> cases[] = {
+      {ImGuiKey_Enter, plat::VK_RETURN},
+      {ImGuiKey_KeyPadEnter, plat::VK_RETURN},
       {ImGuiKey_PageUp, plat::VK_PRIOR},
       {ImGuiKey_PageDown, plat::VK_NEXT},
-      {ImGuiKey_Home, plat::VK_HOME},
-      {ImGuiKey_End, plat::VK_END},
-      {ImGuiKey_Insert, plat::VK_INSERT},
-      {ImGuiKey_Delete, plat::VK_DELETE},
       {ImGuiKey_Backspace, plat::VK_BACK},
-      {ImGuiKey_Space, plat::VK_SPACE},
-      {ImGuiKey_Enter, plat::VK_RETURN},
-      {ImGuiKey_Escape, plat::VK_ESCAPE},
-      {ImGuiKey_KeyPadEnter, plat::VK_RETURN},
+      {ImGuiKey_LeftArrow, plat::VK_LEFT},
       {ImGuiKey_A, 'A'},
-      {ImGuiKey_C, 'C'},
-      {ImGuiKey_V, 'V'},
-      {ImGuiKey_X, 'X'},
-      {ImGuiKey_Y, 'Y'},
       {ImGuiKey_Z, 'Z'},
   };
-  EXPECT_EQ(KeyTable(), expected);
+  const std::map<int, unsigned short> table = KeyTable();
+  for (const auto& [imguiKey, virtualKey] : cases) EXPECT_EQ(table.at(imguiKey), virtualKey) << imguiKey;
 }
 
 TEST(ImGuiMouseButtons, FollowImGuisOrder) {

@@ -86,45 +86,33 @@ TEST_F(InputListenerTest, ListenersHearBeforeTheHandlersInTheOrderTheyWereAdded)
   first->RemoveInputListener(two);
 }
 
-TEST_F(InputListenerTest, AListenerThatTakesAKeyOrATurnKeepsItFromTheHandlersAndTheParent) {
-  Listener one(journal, "one");
-  Listener two(journal, "two");
-  first->AddInputListener(one);
-  first->AddInputListener(two);
-  one.takesKey = plat::VK_UP;
-  one.takesWheel = true;
-  backend().PressKey(plat::VK_UP, true);
-  backend().PressKey(plat::VK_DOWN, true);
-  backend().MovePointer(first->Handle(), 3, 4);
-  backend().TurnWheel(120, false);
-  Pump();
-  EXPECT_THAT(Only("KeyDown"), ElementsAre("first.KeyDown(40, [])"));
-  EXPECT_THAT(journal, ::testing::Contains("one@first.KeyDown(38)"));
-  EXPECT_THAT(journal, ::testing::Not(::testing::Contains("two@first.KeyDown(38)")));
-  EXPECT_THAT(journal, ::testing::Contains("one@first.MouseWheel(120)"));
-  EXPECT_THAT(Only("MouseWheel"), ::testing::IsEmpty()) << "neither the control's handler nor the form's";
-  first->RemoveInputListener(one);
-  first->RemoveInputListener(two);
-}
-
-TEST_F(InputListenerTest, AListenerThatTakesAReleaseOrACharacterKeepsItFromTheOthersAndTheHandlers) {
+TEST_F(InputListenerTest, AListenerThatTakesAKeyACharacterOrATurnKeepsItFromTheHandlersAndTheParent) {
   Listener one(journal, "one");
   Listener two(journal, "two");
   first->AddInputListener(one);
   first->AddInputListener(two);
   one.takesKey = plat::VK_UP;
   one.takesCharacter = U'a';
+  one.takesWheel = true;
+  backend().PressKey(plat::VK_UP, true);
+  backend().PressKey(plat::VK_DOWN, true);
   backend().PressKey(plat::VK_UP, false);
   backend().PressKey(plat::VK_DOWN, false);
   backend().TypeCharacter(U'a');
   backend().TypeCharacter(U'b');
+  backend().MovePointer(first->Handle(), 3, 4);
+  backend().TurnWheel(120, false);
   Pump();
+  EXPECT_THAT(Only("KeyDown"), ElementsAre("first.KeyDown(40, [])"));
   EXPECT_THAT(Only("KeyUp"), ElementsAre("first.KeyUp(40, [])"));
   EXPECT_THAT(Only("KeyPress"), ElementsAre("first.KeyPress(98)"));
-  EXPECT_THAT(journal, ::testing::Contains("one@first.KeyUp(38)"));
-  EXPECT_THAT(journal, ::testing::Not(::testing::Contains("two@first.KeyUp(38)")));
-  EXPECT_THAT(journal, ::testing::Not(::testing::Contains("two@first.KeyPress(97)")));
+  for (const char* taken : {"KeyDown(38)", "KeyUp(38)", "KeyPress(97)"}) {
+    EXPECT_THAT(journal, ::testing::Contains(std::string("one@first.") + taken));
+    EXPECT_THAT(journal, ::testing::Not(::testing::Contains(std::string("two@first.") + taken)));
+  }
   EXPECT_THAT(journal, ::testing::Contains("two@first.KeyPress(98)"));
+  EXPECT_THAT(journal, ::testing::Contains("one@first.MouseWheel(120)"));
+  EXPECT_THAT(Only("MouseWheel"), ::testing::IsEmpty()) << "neither the control's handler nor the form's";
   first->RemoveInputListener(one);
   first->RemoveInputListener(two);
 }
