@@ -64,16 +64,31 @@ imgui::PointerWish TOGLImGui::WishAt(int x, int y) const {
   return {.overWindow = over, .popupOpen = !GImGui->OpenPopupStack.empty()};
 }
 
+// Only a change of the shift keys is an event of its own.
 void TOGLImGui::FeedModifiers(plat::TShiftState shift) {
-  ImGuiIO& io = IOOf(context_);
-  io.KeyShift = (shift & plat::ssShift) != 0;
-  io.KeyCtrl = (shift & plat::ssCtrl) != 0;
-  io.KeyAlt = (shift & plat::ssAlt) != 0;
+  unsigned modifiers = 0;
+  if ((shift & plat::ssShift) != 0) modifiers |= imgui::kShiftBit;
+  if ((shift & plat::ssCtrl) != 0) modifiers |= imgui::kCtrlBit;
+  if ((shift & plat::ssAlt) != 0) modifiers |= imgui::kAltBit;
+  if (modifiers == modifiers_) return;
+  modifiers_ = modifiers;
+  input_.Push({.kind = imgui::InputEvent::Kind::modifiers, .code = modifiers});
 }
 
 void TOGLImGui::FeedPointer(plat::TShiftState shift, int x, int y) {
   FeedModifiers(shift);
-  IOOf(context_).MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
+  input_.Push({.kind = imgui::InputEvent::Kind::pointer, .x = static_cast<float>(x), .y = static_cast<float>(y)});
+  AskFrame();
+}
+
+void TOGLImGui::FeedButton(plat::TMouseButton button, bool down) {
+  const auto index = static_cast<unsigned>(imgui::MouseButtonIndex(button));
+  input_.Push({.kind = imgui::InputEvent::Kind::button, .code = index, .down = down});
+}
+
+void TOGLImGui::FeedKey(unsigned short key, plat::TShiftState shift, bool down) {
+  FeedModifiers(shift);
+  input_.Push({.kind = imgui::InputEvent::Kind::key, .code = key, .down = down});
   AskFrame();
 }
 
@@ -81,9 +96,7 @@ void TOGLImGui::MouseDown(plat::TWinControl& /*view*/, plat::TMouseButton button
                           int y) {
   pointerTaken_ = gate_.Press(button, WishAt(x, y));
   FeedPointer(shift, x, y);
-  const int index = imgui::MouseButtonIndex(button);
-  IOOf(context_).MouseDown[index] = true;
-  deferredRelease_ &= ~(1U << index);
+  FeedButton(button, true);
 }
 
 void TOGLImGui::MouseMove(plat::TWinControl& /*view*/, plat::TShiftState shift, int x, int y) {
@@ -94,42 +107,35 @@ void TOGLImGui::MouseMove(plat::TWinControl& /*view*/, plat::TShiftState shift, 
 void TOGLImGui::MouseUp(plat::TWinControl& /*view*/, plat::TMouseButton button, plat::TShiftState shift, int x, int y) {
   pointerTaken_ = gate_.Release(button);
   FeedPointer(shift, x, y);
-  deferredRelease_ |= 1U << imgui::MouseButtonIndex(button);
+  FeedButton(button, false);
 }
 
 bool TOGLImGui::MouseWheel(plat::TWinControl& /*view*/, plat::TShiftState shift, int delta, plat::TPoint place) {
-  const bool taken = imgui::WheelTaken(WishAt(place.X, place.Y));
-  if (!taken) return false;
+  if (!imgui::WheelTaken(WishAt(place.X, place.Y))) return false;
   FeedModifiers(shift);
   constexpr float kNotch = 120.0F;  // the wheel's delta for one notch
-  IOOf(context_).MouseWheel += static_cast<float>(delta) / kNotch;
+  input_.Push({.kind = imgui::InputEvent::Kind::wheel, .x = static_cast<float>(delta) / kNotch});
   AskFrame();
   return true;
 }
 
+// Keys are taken while ImGui's last frame asked for the keyboard; every release reaches ImGui,
+// so that no key stays down in it.
 void TOGLImGui::KeyDown(plat::TWinControl& /*view*/, unsigned short& key, plat::TShiftState shift) {
-  ImGuiIO& io = IOOf(context_);
-  FeedModifiers(shift);
-  if (key < IM_ARRAYSIZE(io.KeysDown)) io.KeysDown[key] = true;
-  AskFrame();
-  if (io.WantCaptureKeyboard) key = 0;
+  FeedKey(key, shift, true);
+  if (IOOf(context_).WantCaptureKeyboard) key = 0;
 }
 
 void TOGLImGui::KeyUp(plat::TWinControl& /*view*/, unsigned short& key, plat::TShiftState shift) {
-  ImGuiIO& io = IOOf(context_);
-  FeedModifiers(shift);
-  // Every release reaches ImGui, so that no key stays down in it.
-  if (key < IM_ARRAYSIZE(io.KeysDown)) io.KeysDown[key] = false;
-  AskFrame();
-  if (io.WantCaptureKeyboard) key = 0;
+  FeedKey(key, shift, false);
+  if (IOOf(context_).WantCaptureKeyboard) key = 0;
 }
 
+// ImGui drops the characters of a frame that edits no text.
 void TOGLImGui::KeyPress(plat::TWinControl& /*view*/, char32_t& character) {
-  ImGuiIO& io = IOOf(context_);
-  if (!io.WantTextInput) return;
-  io.AddInputCharacter(static_cast<unsigned int>(character));
+  input_.Push({.kind = imgui::InputEvent::Kind::character, .code = static_cast<unsigned>(character)});
   AskFrame();
-  character = 0;
+  if (IOOf(context_).WantTextInput) character = 0;
 }
 
 void TOGLImGui::AskFrame() {

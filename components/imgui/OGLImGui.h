@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+#include "ImGuiEvents.h"
 #include "ImGuiInput.h"
 #include "OGLView.h"
 #include "SceneHelper.h"
@@ -67,16 +68,18 @@ class TOGLImGui final : public TSceneHelper, public plat::TInputListener {
 
   // What ImGui's last frame says of the point (x, y) of the view.
   [[nodiscard]] imgui::PointerWish WishAt(int x, int y) const;
+  // Input reaches ImGui through the queue, frame by frame (ImGuiEvents.h).
+  // @{
   void FeedPointer(plat::TShiftState shift, int x, int y);
   void FeedModifiers(plat::TShiftState shift);
+  void FeedButton(plat::TMouseButton button, bool down);
+  void FeedKey(unsigned short key, plat::TShiftState shift, bool down);
+  // @}
   // Input changes ImGui's picture only in a frame: one is asked for after each event.
   void AskFrame();
   void StartRenderer(bool coreProfile);
   void StopRenderer();
   void NewFrame();
-  // A release reaches ImGui after the next frame, so that ImGui sees the button down where the
-  // pointer was last (a press, a drag and a release between two frames would be lost).
-  void ReleaseDeferredButtons();
 
   ImGuiContext* context_ = nullptr;
   TOGLView* view_ = nullptr;
@@ -84,7 +87,8 @@ class TOGLImGui final : public TSceneHelper, public plat::TInputListener {
   Renderer renderer_ = Renderer::none;
   imgui::PointerGate gate_;
   bool pointerTaken_ = false;
-  std::uint32_t deferredRelease_ = 0;  // bit n: the release of button n waits for the next frame
+  imgui::InputQueue input_;
+  unsigned modifiers_ = 0;  // the shift keys last given to the queue
   std::optional<std::chrono::steady_clock::time_point> lastFrame_;
 };
 

@@ -60,6 +60,7 @@ void TOGLImGui::NewFrame() {
   constexpr float kShortest = 1.0e-4F;
   io.DeltaTime = seconds > kShortest ? seconds : kShortest;
   lastFrame_ = now;
+  input_.ApplyFrame(io);
   if (renderer_ == Renderer::openGL3) {
     ImGui_ImplOpenGL3_NewFrame();
   } else {
@@ -79,18 +80,8 @@ void TOGLImGui::DrawHelper(const THelperFrame& frame) {
   } else {
     ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
   }
-  ReleaseDeferredButtons();
-  if (ImGui::GetFrameCount() < kSettlingFrames) AskFrame();
-}
-
-void TOGLImGui::ReleaseDeferredButtons() {
-  if (deferredRelease_ == 0) return;
-  ImGuiIO& io = ImGui::GetIO();
-  for (int i = 0; i < IM_ARRAYSIZE(io.MouseDown); ++i) {
-    if ((deferredRelease_ & (1U << i)) != 0) io.MouseDown[i] = false;
-  }
-  deferredRelease_ = 0;
-  AskFrame();
+  // Events that this frame could not tell apart go to the next one.
+  if (!input_.Empty() || ImGui::GetFrameCount() < kSettlingFrames) AskFrame();
 }
 
 }  // namespace ogl

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the ImGui example on the X display in DISPLAY and checks, on its pixels, that the ImGui
 # window shows where the example puts it, that an XTest drag on its slider changes the
-# background and leaves the camera where it was, that a drag outside turns the camera, and
-# that closing the window ends the example with status 0.
+# background and leaves the camera where it was, that a drag outside turns the camera, that
+# keys go to ImGui while it edits the slider as text and to the controller once it is done,
+# and that closing the window ends the example with status 0.
 # usage: check-imgui-example.sh EXAMPLE XTOOL PROFILE   (PROFILE: core or compatibility)
 set -euo pipefail
 
@@ -62,8 +63,30 @@ line_drawn || fail "the slider's drag turned the camera"
 await '! line_drawn' || fail "the drag outside the panel did not turn the camera"
 inside_panel || fail "the panel went with the camera's turn"
 
+# The picture below the panel, where the camera's turns show and the text cursor does not.
+scene() { xwd -silent -id "$window" | convert xwd:- -crop 480x250+0+100 +repage rgb:- | md5sum; }
+window=$("$xtool" wait "$title" 1)
+key() { "$xtool" key "$title" "$1" "$2"; }
+# Ctrl and a click make the slider a text field: typed digits set the value, an arrow key
+# moves the text cursor and not the camera. The earlier presses gave the view the focus; a
+# click there without Ctrl would set about 70, not 128.
+key Control_L down
+"$xtool" drag "$title" 1 60 46 60 46
+key Control_L up
+for k in 1 2 8; do key "$k" tap; done
+await '[ "$(pixel 470 350)" = "128 24 40" ]' || fail "typing 128 into the slider gave $(pixel 470 350)"
+before=$(scene)
+key Left tap
+sleep 0.5
+[ "$(scene)" = "$before" ] || fail "an arrow key that ImGui took turned the camera"
+# Enter ends the editing; the arrow key is the controller's again.
+key Return tap
+key Left tap
+await '[ "$(scene)" != "$before" ]' || fail "an arrow key after the editing did not turn the camera"
+
 "$xtool" close "$title"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the example ended with status $status"
-echo "check-imgui-example.sh ($profile): panel in place, slider to red $red, camera turned only outside"
+echo "check-imgui-example.sh ($profile): panel in place, slider to red $red, typed 128;" \
+  "the camera turned only outside the panel and by a key ImGui did not want"
