@@ -44,10 +44,12 @@ void TOGLImGui::SetView(TOGLView* view) {
   }
 }
 
+// The view tells its listeners before its window and context go, so the renderer gives its
+// objects back while it can, and a later view starts a renderer of its own.
 void TOGLImGui::InputControlDestroying(plat::TWinControl& /*view*/) {
+  ContextEnding(*view_);
   view_->RemoveSceneHelper(*this);
   view_ = nullptr;
-  renderer_ = Renderer::none;
 }
 
 // The windows ImGui drew in its last frame; the event itself has not reached it yet.
