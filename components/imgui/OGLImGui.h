@@ -6,12 +6,12 @@
 //
 // Its frame is the last thing the view draws (after OnPaint and the other scene helpers):
 // OnFrame builds the program's ImGui windows, then ImGui's OpenGL 2 renderer draws them in a
-// fixed-function view and its OpenGL 3 renderer in a core-profile one. ImGui's sizes follow the
-// form's PixelsPerInch (96: scale 1), and ImGui is told the time between its frames.
+// fixed-function view and its OpenGL 3 renderer in a core-profile one. ImGui's text follows the
+// form's PixelsPerInch (96: scale 1; its spacing stays the program's style's), and ImGui is
+// told the time between its frames.
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <functional>
 #include <optional>
 
