@@ -9,10 +9,10 @@
 //   ogl_xtool drag TITLE BUTTON X0 Y0 X1 Y1
 //                                    drags with the button (1 left, 2 middle, 3 right) from
 //                                    X0, Y0 to X1, Y1 of the window, as a user would (XTest)
-//   ogl_xtool key TITLE KEYSYM down|up|tap
-//                                    presses, releases or presses and releases the key with
-//                                    the key symbol named KEYSYM (Control_L, Left, 1), as
-//                                    XStringToKeysym names it, for the focused window (XTest)
+//   ogl_xtool key TITLE KEYSYM [down|up]
+//                                    presses and releases the key of KEYSYM ("a", "Escape"),
+//                                    or only presses or releases it ("Control_L" held over a
+//                                    drag), where the keyboard's input goes (XTest)
 // Exit status 0 on success, 1 when the window is not there or the display cannot be
 // opened, 2 for a wrong command line.
 #include <X11/Xlib.h>
@@ -31,7 +31,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: ogl_xtool wait TITLE [SECONDS] | geometry TITLE | close TITLE | destroy TITLE | "
                "resize TITLE W H | "
-               "pixel TITLE X Y | drag TITLE BUTTON X0 Y0 X1 Y1 | key TITLE KEYSYM down|up|tap\n");
+               "pixel TITLE X Y | drag TITLE BUTTON X0 Y0 X1 Y1 | key TITLE KEYSYM [down|up]\n");
   return 2;
 }
 
@@ -103,10 +103,10 @@ int Run(int argc, char** argv) {
          {std::atoi(argv[6]), std::atoi(argv[7])});
     return 0;
   }
-  if (command == "key" && argc == 5) {
+  if (command == "key" && (argc == 4 || argc == 5)) {
     const KeySym symbol = XStringToKeysym(argv[3]);
-    const std::string how = argv[4];
-    if (symbol == NoSymbol || (how != "down" && how != "up" && how != "tap")) return Usage();
+    const std::string how = argc == 5 ? argv[4] : "";
+    if (symbol == NoSymbol || (argc == 5 && how != "down" && how != "up")) return Usage();
     if (how != "up") xprobe::PressKeySymbol(display, symbol, true);
     if (how != "down") xprobe::PressKeySymbol(display, symbol, false);
     return 0;

@@ -66,22 +66,22 @@ inside_panel || fail "the panel went with the camera's turn"
 # The picture below the panel, where the camera's turns show and the text cursor does not.
 scene() { xwd -silent -id "$window" | convert xwd:- -crop 480x250+0+100 +repage rgb:- | md5sum; }
 window=$("$xtool" wait "$title" 1)
-key() { "$xtool" key "$title" "$1" "$2"; }
+key() { "$xtool" key "$title" "$@"; }
 # Ctrl and a click make the slider a text field: typed digits set the value, an arrow key
 # moves the text cursor and not the camera. The earlier presses gave the view the focus; a
 # click there without Ctrl would set about 70, not 128.
 key Control_L down
 "$xtool" drag "$title" 1 60 46 60 46
 key Control_L up
-for k in 1 2 8; do key "$k" tap; done
+for k in 1 2 8; do key "$k"; done
 await '[ "$(pixel 470 350)" = "128 24 40" ]' || fail "typing 128 into the slider gave $(pixel 470 350)"
 before=$(scene)
-key Left tap
+key Left
 sleep 0.5
 [ "$(scene)" = "$before" ] || fail "an arrow key that ImGui took turned the camera"
 # Enter ends the editing; the arrow key is the controller's again.
-key Return tap
-key Left tap
+key Return
+key Left
 await '[ "$(scene)" != "$before" ]' || fail "an arrow key after the editing did not turn the camera"
 
 "$xtool" close "$title"
