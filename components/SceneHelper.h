@@ -18,8 +18,9 @@ class TOGLView;
 // Where a helper is drawn in a frame: in the order of this enumeration, and helpers of one
 // place in the order they named the view. The grid goes first, so that everything drawn
 // later lies over it; the orientation gizmo over the scene and the grid; the selection outline
-// last, so that nothing hides it.
-enum class THelperPlace : unsigned char { Grid, Gizmo, Outline };
+// over every other helper, so that nothing of the scene hides it; a toolkit's panels (Gui)
+// last, over everything.
+enum class THelperPlace : unsigned char { Grid, Gizmo, Outline, Gui };
 
 // What a view hands its helpers in a frame: its camera's matrices for its client area (the ones
 // ProjectionMatrix and ViewMatrix give, column-major), where the camera stands, and whether the

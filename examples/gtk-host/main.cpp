@@ -2,18 +2,20 @@
 // view, a camera and its controller), with GTK buttons beside it that change the view's
 // background and put the camera back. GLib's main loop drives ours through a source on the
 // X connection (ApplicationSource.h).
-#include <gdk/gdkx.h>
-#include <gtk/gtk.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <iterator>
-
+// Ours before GDK's X headers, whose macros (KeyPress, ...) would rename our members.
 #include "ApplicationSource.h"
 #include "OGLCameraController.h"
 #include "OGLView.h"
 #include "OrbitForm.h"
 #include "platform/Application.h"
+// clang-format off
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+// clang-format on
+
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
 
 namespace {
 

@@ -14,7 +14,13 @@
 namespace plat {
 
 void TWinControl::AddInputListener(TInputListener& listener) {
-  if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) listeners_.push_back(&listener);
+  if (std::find(listeners_.begin(), listeners_.end(), &listener) != listeners_.end()) return;
+  // Behind the others that hear first, ahead of the rest.
+  const auto place = listener.HearsFirst()
+                         ? std::find_if(listeners_.begin(), listeners_.end(),
+                                        [](const TInputListener* l) { return l == nullptr || !l->HearsFirst(); })
+                         : listeners_.end();
+  listeners_.insert(place, &listener);
 }
 
 void TWinControl::RemoveInputListener(TInputListener& listener) {
@@ -58,11 +64,13 @@ void TWinControl::HandleMouseDown(TMouseButton button, TShiftState shift, int x,
   const bool doubled = (shift & ssDouble) != 0;
   if (button == mbLeft) clicked_ = !doubled;
   if (button == mbLeft && doubled && onDblClick_.Assigned()) onDblClick_(this);
+  bool taken = false;
   TellListeners([&](TInputListener& l) {
     l.MouseDown(*this, button, shift, x, y);
-    return true;
+    taken = l.TakesPointer(*this);
+    return !taken;
   });
-  if (onMouseDown_.Assigned()) onMouseDown_(this, button, shift, x, y);
+  if (!taken && onMouseDown_.Assigned()) onMouseDown_(this, button, shift, x, y);
 }
 
 void TWinControl::HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
@@ -72,19 +80,23 @@ void TWinControl::HandleMouseUp(TMouseButton button, TShiftState shift, int x, i
   // A click is a left press and release on the control, the release inside it.
   const bool inside = x >= 0 && y >= 0 && x < ClientWidth() && y < ClientHeight();
   if (button == mbLeft && std::exchange(clicked_, false) && inside && onClick_.Assigned()) onClick_(this);
+  bool taken = false;
   TellListeners([&](TInputListener& l) {
     l.MouseUp(*this, button, shift, x, y);
-    return true;
+    taken = l.TakesPointer(*this);
+    return !taken;
   });
-  if (onMouseUp_.Assigned()) onMouseUp_(this, button, shift, x, y);
+  if (!taken && onMouseUp_.Assigned()) onMouseUp_(this, button, shift, x, y);
 }
 
 void TWinControl::HandleMouseMove(TShiftState shift, int x, int y) {
+  bool taken = false;
   TellListeners([&](TInputListener& l) {
     l.MouseMove(*this, shift, x, y);
-    return true;
+    taken = l.TakesPointer(*this);
+    return !taken;
   });
-  if (onMouseMove_.Assigned()) onMouseMove_(this, shift, x, y);
+  if (!taken && onMouseMove_.Assigned()) onMouseMove_(this, shift, x, y);
 }
 
 void TWinControl::HandleMouseWheel(bool horizontal, int delta, TShiftState shift, int x, int y) {
@@ -146,12 +158,24 @@ void TWinControl::HandleKeyUp(unsigned short key, TShiftState shift) {
   if (TWinControl* form = PreviewingForm(); form != nullptr && form->onKeyUp_.Assigned()) {
     form->onKeyUp_(form, key, shift);
   }
+  if (key != 0) {
+    TellListeners([&](TInputListener& l) {
+      l.KeyUp(*this, key, shift);
+      return key != 0;
+    });
+  }
   if (key != 0 && onKeyUp_.Assigned()) onKeyUp_(this, key, shift);
 }
 
 void TWinControl::HandleChar(char32_t character) {
   if (TWinControl* form = PreviewingForm(); form != nullptr && form->onKeyPress_.Assigned()) {
     form->onKeyPress_(form, character);
+  }
+  if (character != 0) {
+    TellListeners([&](TInputListener& l) {
+      l.KeyPress(*this, character);
+      return character != 0;
+    });
   }
   if (character != 0 && onKeyPress_.Assigned()) onKeyPress_(this, character);
 }

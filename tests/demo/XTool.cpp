@@ -10,8 +10,10 @@
 //                                    drags with the button (1 left, 2 middle, 3 right) from
 //                                    X0, Y0 to X1, Y1 of the window, as a user would (XTest)
 //   ogl_xtool point TITLE X Y        moves the pointer to X, Y of the window (XTest)
-//   ogl_xtool key TITLE KEYSYM       presses and releases the key of KEYSYM ("a", "Escape")
-//                                    where the keyboard's input goes (XTest)
+//   ogl_xtool key TITLE KEYSYM [down|up]
+//                                    presses and releases the key of KEYSYM ("a", "Escape"),
+//                                    or only presses or releases it ("Control_L" held over a
+//                                    drag), where the keyboard's input goes (XTest)
 // Exit status 0 on success, 1 when the window is not there or the display cannot be
 // opened, 2 for a wrong command line.
 #include <X11/Xlib.h>
@@ -30,7 +32,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: ogl_xtool wait TITLE [SECONDS] | geometry TITLE | close TITLE | destroy TITLE | "
                "resize TITLE W H | "
-               "pixel TITLE X Y | drag TITLE BUTTON X0 Y0 X1 Y1 | point TITLE X Y | key TITLE KEYSYM\n");
+               "pixel TITLE X Y | drag TITLE BUTTON X0 Y0 X1 Y1 | point TITLE X Y | key TITLE KEYSYM [down|up]\n");
   return 2;
 }
 
@@ -106,11 +108,12 @@ int Run(int argc, char** argv) {
     xprobe::MovePointerTo(display, *window, std::atoi(argv[3]), std::atoi(argv[4]));
     return 0;
   }
-  if (command == "key" && argc == 4) {
+  if (command == "key" && (argc == 4 || argc == 5)) {
     const KeySym symbol = XStringToKeysym(argv[3]);
-    if (symbol == NoSymbol) return Usage();
-    xprobe::PressKeySymbol(display, symbol, true);
-    xprobe::PressKeySymbol(display, symbol, false);
+    const std::string how = argc == 5 ? argv[4] : "";
+    if (symbol == NoSymbol || (argc == 5 && how != "down" && how != "up")) return Usage();
+    if (how != "up") xprobe::PressKeySymbol(display, symbol, true);
+    if (how != "down") xprobe::PressKeySymbol(display, symbol, false);
     return 0;
   }
   if (command == "pixel" && argc == 5) {

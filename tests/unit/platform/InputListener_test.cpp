@@ -1,5 +1,6 @@
 // Input listeners: a component hears a control's input before the control's own handlers,
-// may take keys and wheel turns from them, and is told when the control goes.
+// may take keys, characters, wheel turns and the pointer from them, may ask to hear first, and
+// is told when the control goes.
 #include "platform/InputListener.h"
 
 #include <gmock/gmock.h>
@@ -36,10 +37,23 @@ class Listener : public plat::TInputListener {
     Write(control, "KeyDown(" + std::to_string(key) + ")");
     if (key == takesKey) key = 0;
   }
+  void KeyUp(plat::TWinControl& control, unsigned short& key, plat::TShiftState /*shift*/) override {
+    Write(control, "KeyUp(" + std::to_string(key) + ")");
+    if (key == takesKey) key = 0;
+  }
+  void KeyPress(plat::TWinControl& control, char32_t& character) override {
+    Write(control, "KeyPress(" + std::to_string(static_cast<unsigned>(character)) + ")");
+    if (character == takesCharacter) character = 0;
+  }
+  bool TakesPointer(plat::TWinControl& /*control*/) override { return takesPointer; }
+  [[nodiscard]] bool HearsFirst() const override { return hearsFirst; }
   void InputControlDestroying(plat::TWinControl& control) override { Write(control, "Destroying"); }
 
   bool takesWheel = false;
+  bool takesPointer = false;
+  bool hearsFirst = false;
   unsigned short takesKey = 0;
+  char32_t takesCharacter = 0;
   std::function<void()> onMouseDown;
 
  private:
@@ -72,25 +86,69 @@ TEST_F(InputListenerTest, ListenersHearBeforeTheHandlersInTheOrderTheyWereAdded)
   first->RemoveInputListener(two);
 }
 
-TEST_F(InputListenerTest, AListenerThatTakesAKeyOrATurnKeepsItFromTheHandlersAndTheParent) {
+TEST_F(InputListenerTest, AListenerThatTakesAKeyACharacterOrATurnKeepsItFromTheHandlersAndTheParent) {
   Listener one(journal, "one");
   Listener two(journal, "two");
   first->AddInputListener(one);
   first->AddInputListener(two);
   one.takesKey = plat::VK_UP;
+  one.takesCharacter = U'a';
   one.takesWheel = true;
   backend().PressKey(plat::VK_UP, true);
   backend().PressKey(plat::VK_DOWN, true);
+  backend().PressKey(plat::VK_UP, false);
+  backend().PressKey(plat::VK_DOWN, false);
+  backend().TypeCharacter(U'a');
+  backend().TypeCharacter(U'b');
   backend().MovePointer(first->Handle(), 3, 4);
   backend().TurnWheel(120, false);
   Pump();
   EXPECT_THAT(Only("KeyDown"), ElementsAre("first.KeyDown(40, [])"));
-  EXPECT_THAT(journal, ::testing::Contains("one@first.KeyDown(38)"));
-  EXPECT_THAT(journal, ::testing::Not(::testing::Contains("two@first.KeyDown(38)")));
+  EXPECT_THAT(Only("KeyUp"), ElementsAre("first.KeyUp(40, [])"));
+  EXPECT_THAT(Only("KeyPress"), ElementsAre("first.KeyPress(98)"));
+  for (const char* taken : {"KeyDown(38)", "KeyUp(38)", "KeyPress(97)"}) {
+    EXPECT_THAT(journal, ::testing::Contains(std::string("one@first.") + taken));
+    EXPECT_THAT(journal, ::testing::Not(::testing::Contains(std::string("two@first.") + taken)));
+  }
+  EXPECT_THAT(journal, ::testing::Contains("two@first.KeyPress(98)"));
   EXPECT_THAT(journal, ::testing::Contains("one@first.MouseWheel(120)"));
   EXPECT_THAT(Only("MouseWheel"), ::testing::IsEmpty()) << "neither the control's handler nor the form's";
   first->RemoveInputListener(one);
   first->RemoveInputListener(two);
+}
+
+TEST_F(InputListenerTest, AListenerThatTakesThePointerKeepsItsEventsFromTheOthersAndTheHandlers) {
+  Listener one(journal, "one");
+  Listener two(journal, "two");
+  first->AddInputListener(one);
+  first->AddInputListener(two);
+  one.takesPointer = true;
+  backend().MovePointer(first->Handle(), 3, 4);
+  backend().PressButton(plat::mbLeft, true);
+  backend().PressButton(plat::mbLeft, false);
+  Pump();
+  EXPECT_THAT(journal, ElementsAre("first.MouseEnter", "one@first.MouseMove([])", "one@first.MouseDown(3, 4)",
+                                   "first.Click", "one@first.MouseUp"));
+  first->RemoveInputListener(one);
+  first->RemoveInputListener(two);
+}
+
+TEST_F(InputListenerTest, AListenerThatHearsFirstGoesAheadOfThoseAddedBefore) {
+  Listener one(journal, "one");
+  Listener two(journal, "two");
+  Listener three(journal, "three");
+  two.hearsFirst = true;
+  three.hearsFirst = true;
+  first->AddInputListener(one);
+  first->AddInputListener(two);
+  first->AddInputListener(three);
+  backend().PressKey(plat::VK_DOWN, true);
+  Pump();
+  EXPECT_THAT(journal, ElementsAre("two@first.KeyDown(40)", "three@first.KeyDown(40)", "one@first.KeyDown(40)",
+                                   "first.KeyDown(40, [])"));
+  first->RemoveInputListener(one);
+  first->RemoveInputListener(two);
+  first->RemoveInputListener(three);
 }
 
 TEST_F(InputListenerTest, AListenerMayRemoveOthersWhileItHearsAndIsToldWhenTheControlGoes) {
