@@ -9,6 +9,7 @@
 #             [MODULES <pkg-config module>...]              imported as PkgConfig::<NAME>
 #             [PKGCONFIG <pkg-config module>...]            what a static consumer needs beyond MODULES
 #             [LAST_RESORT [UNASKED <function>]]            tried after every other backend
+#             [ABSENT <function>]                           why it is not there, told without trying it
 #             [TEST_SERVER xvfb|weston|wine]                what its contract run runs under
 #             [TESTS_ONLY])                                 not in the table nor the package
 #
@@ -16,7 +17,7 @@
 # as -l flags. A backend's headers that code outside platform/ includes go in its include/
 # folder, which consumers in the build tree get; the rest stays beside its sources.
 function(ogl_backend)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "LAST_RESORT;TESTS_ONLY" "NAME;UNASKED;TEST_SERVER"
+  cmake_parse_arguments(PARSE_ARGV 0 arg "LAST_RESORT;TESTS_ONLY" "NAME;UNASKED;ABSENT;TEST_SERVER"
                         "SOURCES;LINK;REQUIRES;MODULES;PKGCONFIG")
   if(arg_UNPARSED_ARGUMENTS OR NOT arg_NAME OR NOT arg_SOURCES)
     message(FATAL_ERROR "ogl_backend: NAME and SOURCES are needed; not understood: ${arg_UNPARSED_ARGUMENTS}")
@@ -46,6 +47,7 @@ function(ogl_backend)
   set_property(GLOBAL APPEND PROPERTY OGL_BACKENDS_DECLARED ${arg_NAME})
   set_property(GLOBAL PROPERTY ${prefix}_LAST_RESORT ${arg_LAST_RESORT})
   set_property(GLOBAL PROPERTY ${prefix}_UNASKED "${arg_UNASKED}")
+  set_property(GLOBAL PROPERTY ${prefix}_ABSENT "${arg_ABSENT}")
   set_property(GLOBAL PROPERTY ${prefix}_REQUIRES "${arg_REQUIRES}")
   set_property(GLOBAL PROPERTY ${prefix}_MODULES "${arg_MODULES}")
   set_property(GLOBAL PROPERTY ${prefix}_PKGCONFIG "${arg_MODULES};${arg_PKGCONFIG}")
@@ -107,9 +109,16 @@ function(ogl_backend_table backends declarations_out entries_out)
     if(last_resort)
       set(choice true)
     endif()
+    get_property(absent GLOBAL PROPERTY OGL_BACKEND_${backend}_ABSENT)
     if(unasked)
       set(asking "std::string ${unasked}();\n")
       string(APPEND choice ", &${backend}::${unasked}")
+    elseif(absent)
+      string(APPEND choice ", nullptr")
+    endif()
+    if(absent)
+      string(APPEND asking "std::string ${absent}();\n")
+      string(APPEND choice ", &${backend}::${absent}")
     endif()
     string(APPEND declarations "namespace plat::${backend} {\nstd::unique_ptr<Backend> Open();\n${asking}}\n")
     string(APPEND entries "    {\"${backend}\", &${backend}::Open, ${choice}},\n")

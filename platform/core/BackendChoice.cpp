@@ -16,6 +16,11 @@ std::string Names(std::span<const BackendEntry> backends) {
   return names.empty() ? "none" : names;
 }
 
+// Each reason is named after its backend when there is more than one to tell apart.
+void AddReason(std::string& reasons, std::size_t backends, std::string_view name, std::string_view why) {
+  reasons += (reasons.empty() ? "" : "; ") + (backends > 1 ? std::string(name) + ": " : "") + std::string(why);
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> compiledIn, const char* forced) {
@@ -34,6 +39,12 @@ std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> compiledIn,
   std::string reasons;
   bool failed = false;  // a window system was named and could not start
   for (const BackendEntry& entry : compiledIn) {
+    if (entry.absent != nullptr) {
+      if (std::string why = entry.absent(); !why.empty()) {
+        AddReason(reasons, compiledIn.size(), entry.name, why);
+        continue;
+      }
+    }
     try {
       // A program that means to show a window and has no display ends, unless it asked to
       // run without one.
@@ -49,8 +60,7 @@ std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> compiledIn,
       return backend;
     } catch (const std::exception& error) {
       failed = failed || dynamic_cast<const EWindowSystemAbsent*>(&error) == nullptr;
-      reasons +=
-          (reasons.empty() ? "" : "; ") + (compiledIn.size() > 1 ? std::string(entry.name) + ": " : "") + error.what();
+      AddReason(reasons, compiledIn.size(), entry.name, error.what());
     }
   }
   throw Exception(reasons.empty() ? "no window system is built into this program" : reasons);

@@ -1,4 +1,4 @@
-// PNG files through libpng. The pictures are frames, mostly flat colour: the fastest zlib
+// PNG files through libpng, opened with the first file. The pictures are frames, mostly flat colour: the fastest zlib
 // level and one row filter already pack them well, and keep a capture and its file within a
 // few milliseconds.
 #include <png.h>
@@ -6,11 +6,13 @@
 #include <zlib.h>
 
 #include <cerrno>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "LibpngEntries.h"
 #include "platform/Exceptions.h"
 #include "platform/PngFile.h"
 
@@ -24,9 +26,10 @@ struct ErrorState {
 };
 
 void OnError(png_structp png, png_const_charp message) {
-  auto* state = static_cast<ErrorState*>(png_get_error_ptr(png));
+  const libpng::Entries& lib = libpng::Open();
+  auto* state = static_cast<ErrorState*>(lib.png_get_error_ptr(png));
   std::snprintf(state->text, sizeof(state->text), "%s", message);
-  png_longjmp(png, 1);
+  lib.png_longjmp(png, 1);
 }
 
 void OnWarning(png_structp /*png*/, png_const_charp /*message*/) {}
@@ -34,22 +37,23 @@ void OnWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 // Writes `rows` (the picture's row pointers) through libpng's own objects; false with
 // `state` telling why. Only plain values live here, as setjmp wants.
 bool WriteRows(std::FILE* file, const TRgbaImage& image, png_bytep* rows, ErrorState& state) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
+  const libpng::Entries& lib = libpng::Open();
+  png_structp png = lib.png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
   if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
-    png_destroy_write_struct(&png, &info);
+  png_infop info = lib.png_create_info_struct(png);
+  if (info == nullptr || setjmp(*lib.png_set_longjmp_fn(png, std::longjmp, sizeof(std::jmp_buf))) != 0) {
+    lib.png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
-  png_set_compression_level(png, Z_BEST_SPEED);
+  lib.png_init_io(png, file);
+  lib.png_set_compression_level(png, Z_BEST_SPEED);
   // One filter instead of trying all five on every row: frames are mostly flat runs.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.Width), static_cast<png_uint_32>(image.Height), 8,
-               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_rows(png, info, rows);
-  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-  png_destroy_write_struct(&png, &info);
+  lib.png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  lib.png_set_IHDR(png, info, static_cast<png_uint_32>(image.Width), static_cast<png_uint_32>(image.Height), 8,
+                   PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  lib.png_set_rows(png, info, rows);
+  lib.png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  lib.png_destroy_write_struct(&png, &info);
   return true;
 }
 
@@ -78,6 +82,15 @@ std::string WriteFile(const TRgbaImage& image, const std::string& path) {
   return closed ? std::string() : std::strerror(errno);
 }
 
+// libpng, opened before any file is touched; `what` says what could not be done without it.
+const libpng::Entries& Libpng(const std::string& what) {
+  try {
+    return libpng::Open();
+  } catch (const Exception& error) {
+    throw Exception(what + error.what());
+  }
+}
+
 }  // namespace
 
 // Written beside the file and renamed over it only when whole: a failed write leaves no
@@ -85,6 +98,7 @@ std::string WriteFile(const TRgbaImage& image, const std::string& path) {
 void SavePngFile(const TRgbaImage& image, const std::string& path) {
   const std::string what = "cannot write PNG file \"" + path + "\": ";
   if (image.Empty()) throw Exception(what + "the picture is empty");
+  (void)Libpng(what);
   const std::string partial = path + ".partial-" + std::to_string(getpid());
   std::string failure = WriteFile(image, partial);
   if (failure.empty() && std::rename(partial.c_str(), path.c_str()) != 0) failure = std::strerror(errno);
@@ -94,19 +108,21 @@ void SavePngFile(const TRgbaImage& image, const std::string& path) {
 }
 
 TRgbaImage LoadPngFile(const std::string& path) {
+  const std::string what = "cannot read PNG file \"" + path + "\": ";
+  const libpng::Entries& lib = Libpng(what);
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   TRgbaImage image;
-  if (png_image_begin_read_from_file(&png, path.c_str()) != 0) {
+  if (lib.png_image_begin_read_from_file(&png, path.c_str()) != 0) {
     png.format = PNG_FORMAT_RGBA;
     image.Width = static_cast<int>(png.width);
     image.Height = static_cast<int>(png.height);
     image.Pixels.resize(PNG_IMAGE_SIZE(png));
-    if (png_image_finish_read(&png, nullptr, image.Pixels.data(), 0, nullptr) != 0) return image;
+    if (lib.png_image_finish_read(&png, nullptr, image.Pixels.data(), 0, nullptr) != 0) return image;
   }
   const std::string reason = png.message;
-  png_image_free(&png);
-  throw Exception("cannot read PNG file \"" + path + "\": " + reason);
+  lib.png_image_free(&png);
+  throw Exception(what + reason);
 }
 
 }  // namespace plat

@@ -5,7 +5,7 @@
 set -eu
 # Each without its version: "libGL.so" stands for libGL.so.1 and every other libGL.so.N, not
 # for libGLU.so.1.
-opened="libGL.so libOpenGL.so libGLX.so libEGL.so libGLU.so"
+opened="libGL.so libOpenGL.so libGLX.so libEGL.so libGLU.so libpng16.so"
 status=0
 for program in "$@"; do
   needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')

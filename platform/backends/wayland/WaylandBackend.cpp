@@ -34,9 +34,14 @@ T* Bind(wl_registry* registry, std::uint32_t name, const wl_interface& interface
 
 std::unique_ptr<Backend> Open() { return std::make_unique<WaylandBackend>(); }
 
-WaylandBackend::WaylandBackend() : appId_(ProgramName()) {
+std::string Absent() {
   const char* name = std::getenv("WAYLAND_DISPLAY");
-  if (name == nullptr || *name == '\0') throw EWindowSystemAbsent("no Wayland display (WAYLAND_DISPLAY is not set)");
+  return name == nullptr || *name == '\0' ? "no Wayland display (WAYLAND_DISPLAY is not set)" : "";
+}
+
+WaylandBackend::WaylandBackend() : appId_(ProgramName()) {
+  if (std::string why = Absent(); !why.empty()) throw EWindowSystemAbsent(why);
+  const char* name = std::getenv("WAYLAND_DISPLAY");
   displayName_ = name;
   // Only where a compositor is named: elsewhere a missing library is no reason worth giving.
   OpenLibraries();

@@ -44,14 +44,15 @@ bool OffersPlainStyle(XIM method) {
 
 }  // namespace
 
-InputMethod::InputMethod(Display* display) : display_(display) {
-  // HACK: a program that never set its locale runs in "C", which has no compose table and
-  // no UTF-8 input; the character type then comes from the environment, as most toolkits do.
-  if (std::strcmp(std::setlocale(LC_CTYPE, nullptr), "C") == 0) std::setlocale(LC_CTYPE, "");
-}
+InputMethod::InputMethod(Display* display) : display_(display) {}
 
 void InputMethod::Open() {
   opened_ = true;
+  // HACK: a program that never set its locale runs in "C", which has no compose table and
+  // no UTF-8 input; the character type then comes from the environment, as most toolkits do.
+  // Chosen here, not with the connection: loading the locale's tables costs a program that
+  // never types about 250 KiB of memory.
+  if (std::strcmp(std::setlocale(LC_CTYPE, nullptr), "C") == 0) std::setlocale(LC_CTYPE, "");
   if (XSupportsLocale() == False) return;
   XSetLocaleModifiers("");
   method_ = XOpenIM(display_, nullptr, nullptr, nullptr);

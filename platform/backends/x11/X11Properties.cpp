@@ -5,16 +5,29 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Utf8.h"
 
 namespace plat::x11 {
 
+namespace {
+
+bool IsPrintableAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
 // WM_NAME in the text style of the ICCCM: STRING, which is Latin-1, when every character has
-// a Latin-1 form, COMPOUND_TEXT otherwise; Xlib converts from UTF-8 in any locale.
-void SetWindowTitle(Display* display, Window window, std::string_view title) {
-  std::string text = ValidUtf8(title);
+// a Latin-1 form, COMPOUND_TEXT otherwise; Xlib converts from UTF-8 in any locale. Printable
+// ASCII is already STRING: Xlib's converters load the locale's tables, which cost a program
+// over 100 KiB of memory, so they are left to titles that need them.
+void SetWindowName(Display* display, Window window, std::string& text) {
+  if (IsPrintableAscii(text)) {
+    XChangeProperty(display, window, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    return;
+  }
   char* list[] = {text.data()};
   XTextProperty name{};
   // A positive result counts characters that it could not convert and left out.
@@ -22,6 +35,13 @@ void SetWindowTitle(Display* display, Window window, std::string_view title) {
     XSetWMName(display, window, &name);
     XFree(name.value);
   }
+}
+
+}  // namespace
+
+void SetWindowTitle(Display* display, Window window, std::string_view title) {
+  std::string text = ValidUtf8(title);
+  SetWindowName(display, window, text);
   XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
                   XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));

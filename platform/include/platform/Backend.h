@@ -404,6 +404,10 @@ struct OGLSCENE_API BackendEntry {
   // For a last resort that runs only when the environment asks for it: empty when it asks,
   // else why the backend is not started, saying how to ask. nullptr: no asking needed.
   std::string (*unasked)() = nullptr;
+  // Why the environment names no such window system (empty when it may), told without
+  // trying the backend: a start-up that passes over it then raises nothing, and unwinding
+  // an exception first costs a program about 150 KiB of memory. nullptr: `open` tells.
+  std::string (*absent)() = nullptr;
 };
 
 // Starts the backend that `forced` names (compared without regard to case), or, when it is

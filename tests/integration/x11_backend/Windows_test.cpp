@@ -174,6 +174,13 @@ TEST_F(X11BackendTest, TitleIsLatin1InWmNameAndUtf8InNetWmName) {
   EXPECT_EQ(WmName(observer_, top), (std::pair<std::string, std::string>{"STRING", "Caf\xE9"}));
 }
 
+TEST_F(X11BackendTest, PrintableAsciiTitleIsStringInWmName) {
+  RecordingSink form(*backend_, "Form1", journal_);
+  const HWND top = CreateTopLevel(form, "Form 1 (x~y)");
+  ASSERT_TRUE(RunUntil([&] { return Utf8Title(observer_, top) == "Form 1 (x~y)"; }));
+  EXPECT_EQ(WmName(observer_, top), (std::pair<std::string, std::string>{"STRING", "Form 1 (x~y)"}));
+}
+
 TEST_F(X11BackendTest, TitleBeyondLatin1IsCompoundTextInWmName) {
   RecordingSink form(*backend_, "Form1", journal_);
   const HWND top = CreateTopLevel(form);

@@ -101,6 +101,39 @@ TEST_F(BackendChoiceTest, ALastResortThatNeedsAskingIsStartedOnlyWhenAsked) {
             "ogl: wayland: wayland not named; x11: x11 not named; using headless\n");
 }
 
+std::string WaylandNotNamed() { return "wayland not named"; }
+std::unique_ptr<plat::Backend> StartWayland() { return Open<Outcome::kStarts>("wayland"); }
+
+// A backend that can tell its window system is absent is passed over untried, as quietly as
+// one whose start says so; it is tried when it may be there, or when forced.
+TEST_F(BackendChoiceTest, ABackendThatTellsItIsAbsentIsNotTried) {
+  struct Case {
+    std::vector<plat::BackendEntry> table;
+    const char* forced;
+    std::vector<std::string> tried;
+    const char* diagnostic;
+  };
+  const Case cases[] = {
+      {{{"wayland", &OpenWayland, false, nullptr, &WaylandNotNamed}, {"x11", &OpenX11}}, nullptr, {"x11"}, ""},
+      {{{"wayland", &OpenWayland, false, nullptr, &WaylandNotNamed}, {"headless", &OpenHeadless, true}},
+       nullptr,
+       {"headless"},
+       "ogl: wayland: wayland not named; using headless\n"},
+      {{{"wayland", &OpenWayland, false, nullptr, &Asked}, {"x11", &OpenX11}},
+       nullptr,
+       {"wayland", "x11"},
+       "ogl: wayland: no wayland here; using x11\n"},
+      {{{"wayland", &StartWayland, false, nullptr, &WaylandNotNamed}}, "wayland", {"wayland"}, ""},
+  };
+  for (const Case& c : cases) {
+    tried.clear();
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(plat::ChooseBackend(c.table, c.forced), nullptr);
+    EXPECT_EQ(tried, c.tried);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.diagnostic);
+  }
+}
+
 TEST_F(BackendChoiceTest, TheFirstBackendStartsWithoutAWord) {
   ::testing::internal::CaptureStderr();
   EXPECT_NE(plat::ChooseBackend(std::span(kTable).subspan(1), nullptr), nullptr);

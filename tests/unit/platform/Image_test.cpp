@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "platform/Exceptions.h"
 #include "platform/PngFile.h"
@@ -66,6 +69,41 @@ TEST(PngFile, AFailedSaveLeavesNothingBehindAndKeepsWhatWasThere) {
   EXPECT_THROW(plat::SavePngFile(plat::TRgbaImage{1, 1, {1, 2, 3, 4}}, target.string()), plat::Exception);
   EXPECT_TRUE(std::filesystem::exists(target / "kept"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "something was left beside it";
+  std::filesystem::remove_all(folder);
+}
+
+// Run with libpng hidden from the loader (png_without_libpng): reading and writing fail
+// naming it, and no file is made.
+TEST(PngFile, WithoutLibpngReadingAndWritingSayWhatIsMissing) {
+  const char* hidden = std::getenv("OGL_TEST_HIDDEN_LIBRARIES");
+  if (hidden == nullptr || std::string(hidden).find("libpng16.so.16") == std::string::npos) {
+    GTEST_SKIP() << "runs with libpng16.so.16 hidden";
+  }
+  const auto folder = std::filesystem::temp_directory_path() / "ogl-png-without-libpng-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "frame.png").string();
+  struct Case {
+    std::function<void()> call;
+    std::string message;
+  };
+  const Case cases[] = {
+      {[&] {
+         plat::SavePngFile(plat::TRgbaImage{1, 1, {1, 2, 3, 4}}, path);
+       },
+       "cannot write PNG file \"" + path + "\": libpng16.so.16 not found"},
+      {[&] { static_cast<void>(plat::LoadPngFile(path)); },
+       "cannot read PNG file \"" + path + "\": libpng16.so.16 not found"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << "no error: " << c.message;
+    } catch (const plat::Exception& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 0) << "a file was made";
   std::filesystem::remove_all(folder);
 }
 
