@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -232,13 +231,6 @@ TEST_P(UserProgram, PictureFollowsDragsInEveryViewAndResizes) {
     before = after;
   }
 
-  // Where a resize is known not to show its frame at the new size (OGL_TEST_RESIZE_KNOWN_STALE
-  // says why), the resize is left out and said, and the rest is checked.
-  if (const char* why = std::getenv("OGL_TEST_RESIZE_KNOWN_STALE"); why != nullptr && *why != '\0') {
-    std::cout << "skipped: the resize: " << why << "\n";
-    ExpectCloseEndsWithStatusZero();
-    return;
-  }
   desktop_->ResizeClientArea(500, 360);
   const auto resized = Settled();
   ASSERT_TRUE(resized);

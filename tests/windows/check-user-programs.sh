@@ -6,12 +6,7 @@
 set -u
 build=$1
 test=$2
-# Under Wine the frame drawn right after a resize can fill the drawable's old size (the target
-# 93 rows low in a view shrunk from 453 to 360 rows). The backend's wait before such a paint
-# mends it on an idle machine, but on two busy cores it still came once in six: the resize is
-# left out here, and said, until that is sure.
-OGL_TEST_RESIZE_KNOWN_STALE="under Wine the first frame after a resize may still be drawn into the drawable's old size" \
-  OGL_TEST_DESKTOP=x11 OGL_TEST_PROGRAM_LAUNCHER=wine \
+OGL_TEST_DESKTOP=x11 OGL_TEST_PROGRAM_LAUNCHER=wine \
   OGL_TEST_USER_ORBIT="$build/tests/programs/ogl_user_orbit.exe" \
   OGL_TEST_USER_SPLIT="$build/tests/programs/ogl_user_split.exe" \
   "$test" --gtest_filter='*UserProgram.*'

@@ -85,6 +85,4 @@ bool Win32Backend::wglMakeCurrent(HDC dc, HGLRC context) {
 
 HGLRC Win32Backend::wglGetCurrentContext() { return FromWin32(::wglGetCurrentContext()); }
 
-bool Win32Backend::SwapBuffers(HDC dc) { return ::SwapBuffers(ToWin32<::HDC>(dc)) != FALSE; }
-
 }  // namespace plat::win32
