@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <memory>
+#include <cstddef>
 
 #include "OGLCam.h"
 #include "OGLView.h"
+#include "RunLoop.h"
 #include "platform/Backend.h"
 #include "platform/Form.h"
 // After the platform headers: <windows.h> makes the style names macros (with the same values).
@@ -19,18 +20,6 @@ namespace {
 
 // Green 200 in the 0x00BBGGRR layout (RGB is a macro of <windows.h> here).
 constexpr auto kBackground = static_cast<plat::TColor>(0x00C800);
-
-struct Heartbeat : plat::TimerSink {
-  void Tick() override {}
-};
-
-void RunLoopFor(std::chrono::milliseconds duration) {
-  Heartbeat heartbeat;
-  const plat::TimerId id = plat::CurrentBackend().SetTimer(heartbeat, 20);
-  const auto end = std::chrono::steady_clock::now() + duration;
-  while (std::chrono::steady_clock::now() < end) plat::CurrentBackend().ProcessNextMessage();
-  plat::CurrentBackend().KillTimer(id);
-}
 
 // The frame's top right corner is where a frame drawn into a smaller drawable has nothing.
 bool ReachesTopRight(const plat::TRgbaImage& picture) {
