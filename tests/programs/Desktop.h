@@ -36,6 +36,9 @@ class Desktop {
   virtual void Drag(Point from, Point to) = 0;
   // The client area resized from outside, as a frame dragged by the window manager.
   virtual void ResizeClientArea(int width, int height) = 0;
+  // The window manager's frame dragged by its bottom right corner, by dx, dy, as a hand drags
+  // it; only where a window manager draws frames.
+  virtual void DragFrameCorner(int dx, int dy) = 0;
   // The close request of the window's close button.
   virtual void Close() = 0;
 };

@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -105,6 +104,7 @@ class UserProgram : public ::testing::TestWithParam<ProgramCase> {
     manager_.reset();
     managerFolder_.reset();
   }
+  static bool WindowManagerRuns() { return manager_ != nullptr; }
 
   void SetUp() override {
     const ProgramCase& c = GetParam();
@@ -232,13 +232,6 @@ TEST_P(UserProgram, PictureFollowsDragsInEveryViewAndResizes) {
     before = after;
   }
 
-  // Where a resize is known not to show its frame at the new size (OGL_TEST_RESIZE_KNOWN_STALE
-  // says why), the resize is left out and said, and the rest is checked.
-  if (const char* why = std::getenv("OGL_TEST_RESIZE_KNOWN_STALE"); why != nullptr && *why != '\0') {
-    std::cout << "skipped: the resize: " << why << "\n";
-    ExpectCloseEndsWithStatusZero();
-    return;
-  }
   desktop_->ResizeClientArea(500, 360);
   const auto resized = Settled();
   ASSERT_TRUE(resized);
@@ -250,6 +243,24 @@ TEST_P(UserProgram, PictureFollowsDragsInEveryViewAndResizes) {
   const auto again = Redrawn();
   ASSERT_TRUE(again);
   ExpectSamePicture(*resized, *again, "resized");
+  ExpectCloseEndsWithStatusZero();
+}
+
+TEST_P(UserProgram, PictureFillsTheWindowAfterEachCornerDragOfTheFrame) {
+  if (!WindowManagerRuns())
+    GTEST_SKIP() << "the frame's corner needs a window manager (OGL_TEST_WINDOW_MANAGER=openbox)";
+  auto before = Settled();
+  ASSERT_TRUE(before) << run_->Output();
+  for (int drag = 1; drag <= 3; ++drag) {
+    SCOPED_TRACE("corner drag " + std::to_string(drag));
+    desktop_->DragFrameCorner(20, 12);
+    const auto after = Settled();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->width, before->width + 20);
+    EXPECT_EQ(after->height, before->height + 12);
+    ExpectScene(*after, "after the corner drag");
+    before = after;
+  }
   ExpectCloseEndsWithStatusZero();
 }
 

@@ -61,6 +61,10 @@ class WaylandDesktop final : public Desktop {
     Command("resize " + std::to_string(width) + " " + std::to_string(height) + " " + title_);
   }
 
+  void DragFrameCorner(int /*dx*/, int /*dy*/) override {
+    throw std::logic_error("the tests' compositor draws no frame to drag");
+  }
+
   void Close() override { Command("close " + title_); }
 
  private:

@@ -58,6 +58,13 @@ class X11Desktop final : public Desktop {
     xprobe::Resize(connection_.display(), Found(), width, height);
   }
 
+  void DragFrameCorner(int dx, int dy) override {
+    // Openbox's corner grip: the end of the handle just below the client area.
+    const xprobe::Geometry size = xprobe::GeometryInParent(connection_.display(), Found());
+    const Point grip{size.width - 3, size.height + 3};
+    Drag(grip, {grip.x + dx, grip.y + dy});
+  }
+
   void Close() override { xprobe::SendDeleteWindow(connection_.display(), Found()); }
 
  private:

@@ -34,6 +34,8 @@ struct Win32Window {
   bool topLevel = false;
   std::uint64_t paintsBegun = 0;  // BeginPaint calls so far
   SIZE paintedSize{};             // the client area's size at the last paint
+  SIZE swappedSize{};             // the client area's size at the last frame drawn to fill it
+  int staleRedraws = 0;           // frames redrawn in a row because they missed that size
 
   // --- Layout and the top-level window.
   TSize minimum{};  // outer sizes that WM_GETMINMAXINFO gives; 0 bounds nothing

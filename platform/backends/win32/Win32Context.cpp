@@ -64,6 +64,4 @@ HGLRC Win32Backend::wglCreateContext(HDC dc) { return wgl_.CreateContext(ToWin32
 
 HGLRC Win32Backend::wglGetCurrentContext() { return FromWin32(::wglGetCurrentContext()); }
 
-bool Win32Backend::SwapBuffers(HDC dc) { return ::SwapBuffers(ToWin32<::HDC>(dc)) != FALSE; }
-
 }  // namespace plat::win32

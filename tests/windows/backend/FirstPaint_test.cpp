@@ -8,6 +8,7 @@
 
 #include "OGLCam.h"
 #include "OGLView.h"
+#include "RunLoop.h"
 #include "platform/Backend.h"
 #include "platform/Form.h"
 
@@ -18,19 +19,6 @@ struct PaintCounter {
   int paints = 0;
   void Paint(plat::TObject* /*sender*/) { ++paints; }
 };
-
-// Wakes the loop now and then, so that it can stop on time.
-struct Heartbeat : plat::TimerSink {
-  void Tick() override {}
-};
-
-void RunLoopFor(std::chrono::milliseconds duration) {
-  Heartbeat heartbeat;
-  const plat::TimerId id = plat::CurrentBackend().SetTimer(heartbeat, 20);
-  const auto end = std::chrono::steady_clock::now() + duration;
-  while (std::chrono::steady_clock::now() < end) plat::CurrentBackend().ProcessNextMessage();
-  plat::CurrentBackend().KillTimer(id);
-}
 
 TEST(FirstPaint, AShownFormPaintsItsOpenGLViewForTheShowingAndForTheExposure) {
   plat::InstallBackend(plat::CreateSystemBackend());
