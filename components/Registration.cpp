@@ -6,6 +6,9 @@
 #include "OGLCameraController.h"
 #include "OGLClass.h"
 #include "OGLGrid.h"
+#if OGL_TEXT_LABELS
+#include "OGLLabel.h"
+#endif
 #include "OGLView.h"
 #include "platform/Description.h"
 
@@ -16,6 +19,9 @@ void RegisterComponentClasses() {
   plat::RegisterClass(TOGLCamera::StaticClass());
   plat::RegisterClass(TOGLCameraController::StaticClass());
   plat::RegisterClass(TOGLGrid::StaticClass());
+#if OGL_TEXT_LABELS
+  plat::RegisterClass(TOGLLabel::StaticClass());
+#endif
   plat::RegisterClass(TOGLVector::StaticClass());
   plat::RegisterClass(TOGLPosition::StaticClass());
   plat::RegisterClass(TOGLRotation::StaticClass());

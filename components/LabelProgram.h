@@ -1,0 +1,51 @@
+// TLabelProgram: what labels need to draw in a core-profile context: a shader program that
+// colours the atlas's coverage, a vertex array and a buffer, with the entry points beyond
+// OpenGL 1.1 taken through the window system's wglGetProcAddress so that the components need
+// no loader. One per view's context, shared by that view's labels.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace ogl {
+
+class TOGLView;
+namespace text {
+class TGlyphFont;
+}
+
+struct LabelCalls;
+
+// The labels' objects in one context; every member runs with that context current.
+class TLabelProgram {
+ public:
+  // Makes the objects; nullptr, with the reason in `error`, when the context lacks an entry
+  // point or the shaders do not build.
+  static std::unique_ptr<TLabelProgram> Make(std::string& error);
+  ~TLabelProgram();
+  TLabelProgram(const TLabelProgram&) = delete;
+  TLabelProgram& operator=(const TLabelProgram&) = delete;
+
+  // Draws `triangles` (x, y in client pixels, u, v in the atlas) in `color` from `font`'s atlas
+  // texture in `view`'s context over its client area, and puts back every binding and setting
+  // it changed.
+  void Draw(std::span<const float> triangles, const TOGLView& view, const text::TGlyphFont& font,
+            const std::array<float, 3>& color);
+  // Gives the objects back.
+  void Release();
+
+ private:
+  TLabelProgram();
+
+  std::unique_ptr<LabelCalls> gl_;
+  unsigned program_ = 0;
+  unsigned vertexArray_ = 0;
+  unsigned buffer_ = 0;
+  int projection_ = -1;
+  int color_ = -1;
+  int atlas_ = -1;
+};
+
+}  // namespace ogl
