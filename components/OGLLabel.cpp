@@ -119,8 +119,12 @@ void TOGLLabel::Notification(plat::TComponent* component, plat::TOperation opera
   view_ = nullptr;
 }
 
-// The first label of the view to hear gives back the objects of all.
-void TOGLLabel::ContextEnding(TOGLView& view) { ReleaseObjects(view); }
+// The first label of the view to hear gives back the objects of all; a new context may have
+// what this one refused.
+void TOGLLabel::ContextEnding(TOGLView& view) {
+  ReleaseObjects(view);
+  refused_.clear();
+}
 
 // The view's context is made current for it, unless it already is (a label freed in OnPaint).
 void TOGLLabel::ReleaseObjects(TOGLView& view) {

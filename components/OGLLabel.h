@@ -126,7 +126,7 @@ class OGLSCENE_API TOGLLabel : public TOGLComponent, public TSceneHelper {
   text::TGlyphFont* font_ = nullptr;  // shared, at the pixel size of the last layout
   std::vector<text::GlyphQuad> quads_;
   bool layoutStale_ = true;
-  std::string refused_;  // the last reason said, so that it is said once
+  std::string refused_;  // the last reason said, so that it is said once in a context
 };
 
 }  // namespace ogl
