@@ -30,10 +30,10 @@ std::optional<ClientPoint> ProjectToClient(const THelperFrame& frame, int width,
   return ClientPoint{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
 }
 
-std::vector<float> GlyphTriangles(const std::vector<text::GlyphQuad>& quads, ClientPoint origin, int atlasSide) {
-  std::vector<float> vertices;
-  vertices.reserve(quads.size() * 24);
+void AppendGlyphTriangles(const std::vector<text::GlyphQuad>& quads, ClientPoint origin, int atlasSide,
+                          const std::array<float, 3>& color, std::vector<float>& vertices) {
   const auto side = static_cast<float>(atlasSide);
+  const auto [r, g, b] = color;
   for (const text::GlyphQuad& quad : quads) {
     const auto x0 = static_cast<float>(origin.x + quad.x);
     const auto y0 = static_cast<float>(origin.y + quad.y);
@@ -43,10 +43,9 @@ std::vector<float> GlyphTriangles(const std::vector<text::GlyphQuad>& quads, Cli
     const float v0 = static_cast<float>(quad.place.y) / side;
     const float u1 = static_cast<float>(quad.place.x + quad.width) / side;
     const float v1 = static_cast<float>(quad.place.y + quad.height) / side;
-    vertices.insert(vertices.end(), {x0, y0, u0, v0, x1, y0, u1, v0, x1, y1, u1, v1,  //
-                                     x0, y0, u0, v0, x1, y1, u1, v1, x0, y1, u0, v1});
+    vertices.insert(vertices.end(), {x0, y0, u0, v0, r, g, b, x1, y0, u1, v0, r, g, b, x1, y1, u1, v1, r, g, b,  //
+                                     x0, y0, u0, v0, r, g, b, x1, y1, u1, v1, r, g, b, x0, y1, u0, v1, r, g, b});
   }
-  return vertices;
 }
 
 std::array<float, 16> ClientProjection(int width, int height) {

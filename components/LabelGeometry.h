@@ -1,5 +1,5 @@
 // Where a label's glyphs go in a frame: its point in client pixels, and the triangles of its
-// glyphs there with their atlas coordinates, which both ways of drawing take.
+// glyphs there with their atlas coordinates and colour, gathered by font for both ways of drawing.
 #pragma once
 
 #include <array>
@@ -21,10 +21,18 @@ struct ClientPoint {
 [[nodiscard]] std::optional<ClientPoint> ProjectToClient(const THelperFrame& frame, int width, int height,
                                                          const pick::Vec3& world);
 
-// Two triangles for each glyph with its baseline starting at `origin`: four floats a vertex
-// (x, y in client pixels, u, v in an atlas of `atlasSide`).
-[[nodiscard]] std::vector<float> GlyphTriangles(const std::vector<text::GlyphQuad>& quads, ClientPoint origin,
-                                                int atlasSide);
+// The floats of a vertex: x, y in client pixels, u, v in the atlas, red, green, blue.
+inline constexpr int kVertexFloats = 7;
+
+// The glyphs of one font in a frame, from every label of a view that uses it, drawn at once.
+struct GlyphBatch {
+  text::TGlyphFont* font = nullptr;
+  std::vector<float> vertices;
+};
+
+// Appends two triangles for each glyph, its baseline starting at `origin`, in `color`.
+void AppendGlyphTriangles(const std::vector<text::GlyphQuad>& quads, ClientPoint origin, int atlasSide,
+                          const std::array<float, 3>& color, std::vector<float>& vertices);
 
 // The matrix (column-major) that maps client pixels, y downwards, onto the whole viewport.
 [[nodiscard]] std::array<float, 16> ClientProjection(int width, int height);

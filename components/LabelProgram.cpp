@@ -3,6 +3,7 @@
 // bindings and settings read before drawing and put back.
 #include "LabelProgram.h"
 
+#include <span>
 #include <utility>
 
 #include "LabelGeometry.h"
@@ -33,7 +34,6 @@ struct LabelCalls {
   PFNGLGETUNIFORMLOCATIONPROC getUniformLocation = nullptr;
   PFNGLUSEPROGRAMPROC useProgram = nullptr;
   PFNGLUNIFORMMATRIX4FVPROC uniformMatrix4fv = nullptr;
-  PFNGLUNIFORM3FPROC uniform3f = nullptr;
   PFNGLUNIFORM1IPROC uniform1i = nullptr;
   PFNGLGENVERTEXARRAYSPROC genVertexArrays = nullptr;
   PFNGLBINDVERTEXARRAYPROC bindVertexArray = nullptr;
@@ -54,24 +54,28 @@ constexpr const char* kVertexShader = R"(#version 150
 uniform mat4 projection;
 in vec2 position;
 in vec2 atlasPoint;
+in vec3 color;
 out vec2 texel;
+out vec3 textColor;
 void main() {
   gl_Position = projection * vec4(position, 0.0, 1.0);
   texel = atlasPoint;
+  textColor = color;
 }
 )";
 
 constexpr const char* kFragmentShader = R"(#version 150
 uniform sampler2D atlas;
-uniform vec3 color;
 in vec2 texel;
+in vec3 textColor;
 out vec4 fragColor;
-void main() { fragColor = vec4(color, texture(atlas, texel).r); }
+void main() { fragColor = vec4(textColor, texture(atlas, texel).r); }
 )";
 
 constexpr GLuint kPositionAttribute = 0;
 constexpr GLuint kAtlasAttribute = 1;
-constexpr GLsizei kStride = 4 * sizeof(float);
+constexpr GLuint kColorAttribute = 2;
+constexpr GLsizei kStride = label::kVertexFloats * sizeof(float);
 
 template <class Function>
 bool Load(Function& function, const char* name) {
@@ -98,7 +102,6 @@ const char* LoadCalls(LabelCalls& gl) {
       {Load(gl.getUniformLocation, "glGetUniformLocation"), "glGetUniformLocation"},
       {Load(gl.useProgram, "glUseProgram"), "glUseProgram"},
       {Load(gl.uniformMatrix4fv, "glUniformMatrix4fv"), "glUniformMatrix4fv"},
-      {Load(gl.uniform3f, "glUniform3f"), "glUniform3f"},
       {Load(gl.uniform1i, "glUniform1i"), "glUniform1i"},
       {Load(gl.genVertexArrays, "glGenVertexArrays"), "glGenVertexArrays"},
       {Load(gl.bindVertexArray, "glBindVertexArray"), "glBindVertexArray"},
@@ -146,6 +149,7 @@ GLuint LinkProgram(const LabelCalls& gl, GLuint vertex, GLuint fragment, std::st
   gl.attachShader(program, fragment);
   gl.bindAttribLocation(program, kPositionAttribute, "position");
   gl.bindAttribLocation(program, kAtlasAttribute, "atlasPoint");
+  gl.bindAttribLocation(program, kColorAttribute, "color");
   gl.linkProgram(program);
   GLint linked = GL_FALSE;
   gl.getProgramiv(program, GL_LINK_STATUS, &linked);
@@ -198,6 +202,18 @@ SavedState Save(const LabelCalls& gl) {
   return saved;
 }
 
+// Each vertex's position, atlas point and colour, from the buffer bound.
+void SetAttributes(const LabelCalls& gl) {
+  gl.vertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, kStride, nullptr);
+  gl.vertexAttribPointer(kAtlasAttribute, 2, GL_FLOAT, GL_FALSE, kStride,
+                         reinterpret_cast<const void*>(2 * sizeof(float)));
+  gl.vertexAttribPointer(kColorAttribute, 3, GL_FLOAT, GL_FALSE, kStride,
+                         reinterpret_cast<const void*>(4 * sizeof(float)));
+  gl.enableVertexAttribArray(kPositionAttribute);
+  gl.enableVertexAttribArray(kAtlasAttribute);
+  gl.enableVertexAttribArray(kColorAttribute);
+}
+
 void SetCapability(GLenum capability, GLboolean enabled) {
   if (enabled == GL_TRUE) {
     glEnable(capability);
@@ -235,7 +251,6 @@ std::unique_ptr<TLabelProgram> TLabelProgram::Make(std::string& error) {
   made->program_ = BuildProgram(gl, error);
   if (made->program_ == 0) return nullptr;
   made->projection_ = gl.getUniformLocation(made->program_, "projection");
-  made->color_ = gl.getUniformLocation(made->program_, "color");
   made->atlas_ = gl.getUniformLocation(made->program_, "atlas");
   gl.genVertexArrays(1, &made->vertexArray_);
   gl.genBuffers(1, &made->buffer_);
@@ -243,29 +258,27 @@ std::unique_ptr<TLabelProgram> TLabelProgram::Make(std::string& error) {
 }
 
 // The attributes are set up with every draw: the vertex array records the buffer they read.
-void TLabelProgram::Draw(std::span<const float> triangles, const TOGLView& view, const text::TGlyphFont& font,
-                         const std::array<float, 3>& color) {
+void TLabelProgram::Draw(const std::vector<label::GlyphBatch>& batches, const TOGLView& view) {
   const LabelCalls& gl = *gl_;
   const SavedState saved = Save(gl);
   const std::array<float, 16> projection = label::ClientProjection(view.ClientWidth(), view.ClientHeight());
   gl.useProgram(program_);
   gl.uniformMatrix4fv(projection_, 1, GL_FALSE, projection.data());
-  gl.uniform3f(color_, color[0], color[1], color[2]);
   gl.uniform1i(atlas_, 0);
-  label::AtlasTexture(view, font, true);
   gl.bindVertexArray(vertexArray_);
   gl.bindBuffer(GL_ARRAY_BUFFER, buffer_);
-  gl.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(), GL_STREAM_DRAW);
-  gl.vertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, kStride, nullptr);
-  gl.vertexAttribPointer(kAtlasAttribute, 2, GL_FLOAT, GL_FALSE, kStride,
-                         reinterpret_cast<const void*>(2 * sizeof(float)));
-  gl.enableVertexAttribArray(kPositionAttribute);
-  gl.enableVertexAttribArray(kAtlasAttribute);
+  SetAttributes(gl);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   gl.blendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size() / 4));
+  for (const label::GlyphBatch& batch : batches) {
+    if (batch.vertices.empty()) continue;
+    label::AtlasTexture(view, *batch.font, true);
+    const std::span<const float> vertices(batch.vertices);
+    gl.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / label::kVertexFloats));
+  }
   Restore(gl, saved);
 }
 

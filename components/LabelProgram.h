@@ -1,19 +1,18 @@
 // TLabelProgram: what labels need to draw in a core-profile context: a shader program that
-// colours the atlas's coverage, a vertex array and a buffer, with the entry points beyond
+// colours the atlas's coverage by each vertex's colour, a vertex array and a buffer, with the entry points beyond
 // OpenGL 1.1 taken through the window system's wglGetProcAddress so that the components need
 // no loader. One per view's context, shared by that view's labels.
 #pragma once
 
-#include <array>
 #include <memory>
-#include <span>
 #include <string>
+#include <vector>
 
 namespace ogl {
 
 class TOGLView;
-namespace text {
-class TGlyphFont;
+namespace label {
+struct GlyphBatch;
 }
 
 struct LabelCalls;
@@ -28,11 +27,9 @@ class TLabelProgram {
   TLabelProgram(const TLabelProgram&) = delete;
   TLabelProgram& operator=(const TLabelProgram&) = delete;
 
-  // Draws `triangles` (x, y in client pixels, u, v in the atlas) in `color` from `font`'s atlas
-  // texture in `view`'s context over its client area, and puts back every binding and setting
-  // it changed.
-  void Draw(std::span<const float> triangles, const TOGLView& view, const text::TGlyphFont& font,
-            const std::array<float, 3>& color);
+  // Draws each batch's triangles from its font's atlas texture in `view`'s context over its
+  // client area, and puts back every binding and setting it changed.
+  void Draw(const std::vector<label::GlyphBatch>& batches, const TOGLView& view);
   // Gives the objects back.
   void Release();
 
@@ -44,7 +41,6 @@ class TLabelProgram {
   unsigned vertexArray_ = 0;
   unsigned buffer_ = 0;
   int projection_ = -1;
-  int color_ = -1;
   int atlas_ = -1;
 };
 

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/OpenGL.h"
 
@@ -19,7 +20,8 @@ struct ViewObjects {
   std::map<const text::TGlyphFont*, Texture> textures;
   std::unique_ptr<TLabelProgram> program;
   bool programRefused = false;
-  int labels = 0;  // that name the view
+  std::vector<TOGLLabel*> labels;  // that name the view
+  std::vector<GlyphBatch> batches;
 };
 
 std::map<const TOGLView*, ViewObjects>& Books() {
@@ -79,9 +81,21 @@ TLabelProgram* LabelProgramFor(const TOGLView& view, std::string& error) {
   return objects.program.get();
 }
 
-void JoinLabels(const TOGLView& view) { ++Books()[&view].labels; }
+void JoinLabels(const TOGLView& view, TOGLLabel& label) { Books()[&view].labels.push_back(&label); }
 
-bool LeaveLabels(const TOGLView& view) { return --Books()[&view].labels == 0; }
+bool LeaveLabels(const TOGLView& view, TOGLLabel& label) {
+  std::vector<TOGLLabel*>& labels = Books()[&view].labels;
+  std::erase(labels, &label);
+  return labels.empty();
+}
+
+const std::vector<TOGLLabel*>& LabelsOf(const TOGLView& view) { return Books()[&view].labels; }
+
+std::vector<GlyphBatch>& EmptyBatches(const TOGLView& view) {
+  std::vector<GlyphBatch>& batches = Books()[&view].batches;
+  for (GlyphBatch& batch : batches) batch.vertices.clear();
+  return batches;
+}
 
 // The labels that name the view stay counted: a new context gets new objects.
 void ReleaseLabelObjects(const TOGLView& view) {
@@ -96,9 +110,9 @@ void ReleaseLabelObjects(const TOGLView& view) {
 void ForgetLabelObjects(const TOGLView& view) {
   const auto found = Books().find(&view);
   if (found == Books().end()) return;
-  const int labels = found->second.labels;
+  std::vector<TOGLLabel*> labels = std::move(found->second.labels);
   found->second = ViewObjects{};
-  found->second.labels = labels;
+  found->second.labels = std::move(labels);
 }
 
 void ForgetLabelView(const TOGLView& view) { Books().erase(&view); }

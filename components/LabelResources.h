@@ -4,13 +4,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "GlyphFont.h"
+#include "LabelGeometry.h"
 #include "LabelProgram.h"
 
 namespace ogl {
+class TOGLLabel;
 class TOGLView;
-}
+}  // namespace ogl
 
 namespace ogl::label {
 
@@ -26,9 +29,14 @@ TLabelProgram* LabelProgramFor(const TOGLView& view, std::string& error);
 
 // A label names `view` from now on, or no longer; Leave is true when no label names it any more.
 // @{
-void JoinLabels(const TOGLView& view);
-bool LeaveLabels(const TOGLView& view);
+void JoinLabels(const TOGLView& view, TOGLLabel& label);
+bool LeaveLabels(const TOGLView& view, TOGLLabel& label);
 // @}
+// The labels that name `view`, in the order they named it.
+const std::vector<TOGLLabel*>& LabelsOf(const TOGLView& view);
+// The batches of `view`'s frame, emptied of vertices but keeping their room, so that a frame
+// allocates nothing once its glyphs have been drawn before.
+std::vector<GlyphBatch>& EmptyBatches(const TOGLView& view);
 
 // Gives back the objects made in `view`'s context, which is current.
 void ReleaseLabelObjects(const TOGLView& view);

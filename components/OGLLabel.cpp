@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GridLines.h"
 #include "LabelGeometry.h"
 #include "LabelResources.h"
 #include "TextLayout.h"
@@ -65,7 +66,7 @@ void TOGLLabel::SetView(TOGLView* view) {
   if (view != nullptr) {
     FreeNotification(view);
     view->AddSceneHelper(*this);
-    label::JoinLabels(*view);
+    label::JoinLabels(*view, *this);
   }
   Changed();
 }
@@ -73,7 +74,7 @@ void TOGLLabel::SetView(TOGLView* view) {
 // The last label to leave a view gives back the objects its labels shared there.
 void TOGLLabel::LeaveView() {
   view_->RemoveSceneHelper(*this);
-  if (label::LeaveLabels(*view_)) ReleaseObjects(*view_);
+  if (label::LeaveLabels(*view_, *this)) ReleaseObjects(*view_);
 }
 
 void TOGLLabel::SetText(std::string_view value) { UpdateText(text_, value); }
@@ -168,15 +169,26 @@ std::optional<label::ClientPoint> TOGLLabel::Origin(const THelperFrame& frame) c
   return label::ClientPoint{static_cast<int>(std::lround(x_)), static_cast<int>(std::lround(y_))};
 }
 
-void TOGLLabel::DrawHelper(const THelperFrame& frame) {
-  if (text_.empty() || view_->ClientWidth() <= 0 || view_->ClientHeight() <= 0 || !LayOut()) return;
+void TOGLLabel::AddGlyphs(const THelperFrame& frame, std::vector<label::GlyphBatch>& batches) {
+  if (text_.empty() || !LayOut()) return;
   const std::optional<label::ClientPoint> origin = Origin(frame);
   if (!origin || quads_.empty()) return;
-  const std::vector<float> triangles = label::GlyphTriangles(quads_, *origin, font_->Atlas().Side());
+  auto batch = std::find_if(batches.begin(), batches.end(), [this](const auto& b) { return b.font == font_; });
+  if (batch == batches.end()) batch = batches.insert(batches.end(), {font_, {}});
+  label::AppendGlyphTriangles(quads_, *origin, font_->Atlas().Side(), grid::ColorOf(color_), batch->vertices);
+}
+
+// The first label of the view draws them all; the others have been drawn with it.
+void TOGLLabel::DrawHelper(const THelperFrame& frame) {
+  const std::vector<TOGLLabel*>& labels = label::LabelsOf(*view_);
+  if (labels.empty() || labels.front() != this || view_->ClientWidth() <= 0 || view_->ClientHeight() <= 0) return;
+  std::vector<label::GlyphBatch>& batches = label::EmptyBatches(*view_);
+  for (TOGLLabel* each : labels) each->AddGlyphs(frame, batches);
+  if (std::all_of(batches.begin(), batches.end(), [](const auto& b) { return b.vertices.empty(); })) return;
   if (frame.coreProfile) {
-    DrawCoreProfile(triangles);
+    DrawCoreProfile(batches);
   } else {
-    DrawFixedFunction(triangles);
+    DrawFixedFunction(batches);
   }
 }
 

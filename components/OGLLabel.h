@@ -7,8 +7,10 @@
 // font and pixel size shares one atlas of glyphs, each added when a text first uses it, and one
 // texture of it in each view's context, given back before that context goes.
 //
-// It draws over everything before it (the scene and the grid), unlit and without depth, and puts
-// back every piece of state it changes: in a fixed-function view through glPushAttrib, in a core
+// It draws over everything before it (the scene and the grid), unlit and without depth. The
+// labels of a view are drawn together, by the first of them to name it: the glyphs of one font
+// in one draw, so that a hundred labels cost little more than one. They put back every piece of
+// state they change: in a fixed-function view through glPushAttrib, in a core
 // profile by reading each binding and setting it back.
 #pragma once
 
@@ -107,10 +109,12 @@ class OGLSCENE_API TOGLLabel : public TOGLComponent, public TSceneHelper {
   bool LayOut();
   // The client pixel of the baseline's start in this frame; nothing when the camera shows none.
   [[nodiscard]] std::optional<label::ClientPoint> Origin(const THelperFrame& frame) const;
-  // The two ways of drawing the glyphs' triangles (OGLLabelFixedFunction.cpp,
+  // Adds its glyphs in this frame to the batch of its font.
+  void AddGlyphs(const THelperFrame& frame, std::vector<label::GlyphBatch>& batches);
+  // The two ways of drawing the batches of the view's labels (OGLLabelFixedFunction.cpp,
   // OGLLabelCoreProfile.cpp).
-  void DrawFixedFunction(const std::vector<float>& triangles);
-  void DrawCoreProfile(const std::vector<float>& triangles);
+  void DrawFixedFunction(const std::vector<label::GlyphBatch>& batches);
+  void DrawCoreProfile(const std::vector<label::GlyphBatch>& batches);
   // Says once why the label draws nothing.
   void Refuse(const std::string& reason);
 

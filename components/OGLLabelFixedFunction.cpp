@@ -1,9 +1,8 @@
-// TOGLLabel in a fixed-function view: its glyphs as textured triangles in immediate mode, the
-// atlas's alpha modulating the label's colour, in client pixels, every attribute it changes
-// pushed and popped.
+// The labels of a fixed-function view: their glyphs as textured triangles in immediate mode, one
+// glBegin for each font, the atlas's alpha modulating each label's colour, in client pixels,
+// every attribute they change pushed and popped.
 #include <array>
 
-#include "GridLines.h"
 #include "LabelResources.h"
 #include "OGLLabel.h"
 #include "platform/OpenGL.h"
@@ -46,19 +45,22 @@ void RestoreMatrices() {
 
 }  // namespace
 
-void TOGLLabel::DrawFixedFunction(const std::vector<float>& triangles) {
+void TOGLLabel::DrawFixedFunction(const std::vector<label::GlyphBatch>& batches) {
   glPushAttrib(kChangedAttributes);
-  label::AtlasTexture(*view_, *font_, false);
   SetTextState();
   LoadClientMatrices(view_->ClientWidth(), view_->ClientHeight());
-  const std::array<float, 3> color = grid::ColorOf(color_);
-  glColor4f(color[0], color[1], color[2], 1.0F);
-  glBegin(GL_TRIANGLES);
-  for (std::size_t i = 0; i + 3 < triangles.size(); i += 4) {
-    glTexCoord2f(triangles[i + 2], triangles[i + 3]);
-    glVertex2f(triangles[i], triangles[i + 1]);
+  for (const label::GlyphBatch& batch : batches) {
+    if (batch.vertices.empty()) continue;
+    label::AtlasTexture(*view_, *batch.font, false);
+    glBegin(GL_TRIANGLES);
+    for (std::size_t i = 0; i + label::kVertexFloats <= batch.vertices.size(); i += label::kVertexFloats) {
+      const float* v = &batch.vertices[i];
+      glColor4f(v[4], v[5], v[6], 1.0F);
+      glTexCoord2f(v[2], v[3]);
+      glVertex2f(v[0], v[1]);
+    }
+    glEnd();
   }
-  glEnd();
   RestoreMatrices();
   // The matrix mode comes back with the transform attributes.
   glPopAttrib();

@@ -1,5 +1,5 @@
 // Labels in a core-profile view: no fixed-function call; one program per context shared by the
-// view's labels; what OnPaint left bound put back; the objects given back before the context
+// view's labels, one draw for each font; what OnPaint left bound put back; the objects given back before the context
 // goes; and a context without the entry points leaves the labels out, saying so once.
 #include <gtest/gtest.h>
 
@@ -92,16 +92,21 @@ class LabelCoreProfileTest : public OGLViewTest {
   TOGLLabel* second = nullptr;
 };
 
-TEST_F(LabelCoreProfileTest, DrawsEachLabelWithOneProgramAndNoFixedFunctionCall) {
+TEST_F(LabelCoreProfileTest, DrawsTheViewsLabelsWithOneProgramAndOneDrawForEachFont) {
   const std::vector<std::string> frame = Frame();
   EXPECT_EQ(Count(frame, "glCreateProgram"), 0) << "built in the first frame";
   const std::vector<std::string> after = Between(frame, "OnPaint", "SwapBuffers(1002)");
-  EXPECT_EQ(std::count(after.begin(), after.end(), "glDrawArrays(GL_TRIANGLES, 0, 12)"), 1) << "two glyphs";
-  EXPECT_EQ(std::count(after.begin(), after.end(), "glDrawArrays(GL_TRIANGLES, 0, 18)"), 1) << "three glyphs";
+  EXPECT_EQ(Count(after, "glDrawArrays"), 1);
+  EXPECT_EQ(std::count(after.begin(), after.end(), "glDrawArrays(GL_TRIANGLES, 0, 30)"), 1) << "five glyphs";
   for (const char* fixed : {"glBegin", "glPushAttrib", "glLoadMatrixf", "glMatrixMode", "glColor", "glTexEnvi"}) {
     EXPECT_EQ(Count(frame, fixed), 0) << fixed;
   }
-  EXPECT_EQ(Count(frame, "glTexImage2D(GL_TEXTURE_2D, 0, GL_R8"), 0) << "no new glyph, no upload";
+  EXPECT_EQ(Count(frame, "glTexImage2D"), 0) << "no new glyph, no upload";
+  second->SetFontSize(20);
+  const std::vector<std::string> two = Between(Frame(), "OnPaint", "SwapBuffers(1002)");
+  EXPECT_EQ(std::count(two.begin(), two.end(), "glDrawArrays(GL_TRIANGLES, 0, 12)"), 1);
+  EXPECT_EQ(std::count(two.begin(), two.end(), "glDrawArrays(GL_TRIANGLES, 0, 18)"), 1);
+  EXPECT_EQ(Count(two, "glCreateProgram"), 0);
 }
 
 TEST_F(LabelCoreProfileTest, PutsBackWhatOnPaintLeftBound) {

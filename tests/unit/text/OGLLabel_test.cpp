@@ -231,7 +231,10 @@ TEST_F(LabelTest, LabelsOfAFontAndSizeShareOneTextureGivenBackBeforeTheContextGo
   PaintPending();
   EXPECT_EQ(Count(log(), "glGenTextures"), 2) << "12 and 24 points";
   EXPECT_EQ(gl::LiveObjects(), 2);
-  EXPECT_EQ(Count(Frame(), "glTexImage2D"), 0) << "no new glyph, no upload";
+  const std::vector<std::string> frame = Frame();
+  EXPECT_EQ(Count(frame, "glTexImage2D"), 0) << "no new glyph, no upload";
+  EXPECT_EQ(Count(frame, "glBegin(GL_TRIANGLES)"), 2) << "the glyphs of each font at once";
+  EXPECT_EQ(Count(frame, "glPushAttrib"), 1) << "the view's labels drawn together";
   larger->SetText("four");
   EXPECT_EQ(Count(Frame(), "glTexImage2D"), 1) << "new glyphs in one atlas";
 
