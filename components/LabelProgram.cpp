@@ -6,47 +6,12 @@
 #include <span>
 #include <utility>
 
+#include "HelperShaders.h"
 #include "LabelGeometry.h"
 #include "LabelResources.h"
 #include "OGLView.h"
-#include "platform/OpenGL.h"
-#include "platform/WindowSystem.h"
-// After gl.h, whose Windows variant does not include it.
-#include <GL/glext.h>
 
 namespace ogl {
-
-// The entry points beyond OpenGL 1.1 that the labels call.
-struct LabelCalls {
-  PFNGLCREATESHADERPROC createShader = nullptr;
-  PFNGLSHADERSOURCEPROC shaderSource = nullptr;
-  PFNGLCOMPILESHADERPROC compileShader = nullptr;
-  PFNGLGETSHADERIVPROC getShaderiv = nullptr;
-  PFNGLGETSHADERINFOLOGPROC getShaderInfoLog = nullptr;
-  PFNGLDELETESHADERPROC deleteShader = nullptr;
-  PFNGLCREATEPROGRAMPROC createProgram = nullptr;
-  PFNGLATTACHSHADERPROC attachShader = nullptr;
-  PFNGLBINDATTRIBLOCATIONPROC bindAttribLocation = nullptr;
-  PFNGLLINKPROGRAMPROC linkProgram = nullptr;
-  PFNGLGETPROGRAMIVPROC getProgramiv = nullptr;
-  PFNGLGETPROGRAMINFOLOGPROC getProgramInfoLog = nullptr;
-  PFNGLDELETEPROGRAMPROC deleteProgram = nullptr;
-  PFNGLGETUNIFORMLOCATIONPROC getUniformLocation = nullptr;
-  PFNGLUSEPROGRAMPROC useProgram = nullptr;
-  PFNGLUNIFORMMATRIX4FVPROC uniformMatrix4fv = nullptr;
-  PFNGLUNIFORM1IPROC uniform1i = nullptr;
-  PFNGLGENVERTEXARRAYSPROC genVertexArrays = nullptr;
-  PFNGLBINDVERTEXARRAYPROC bindVertexArray = nullptr;
-  PFNGLDELETEVERTEXARRAYSPROC deleteVertexArrays = nullptr;
-  PFNGLGENBUFFERSPROC genBuffers = nullptr;
-  PFNGLBINDBUFFERPROC bindBuffer = nullptr;
-  PFNGLBUFFERDATAPROC bufferData = nullptr;
-  PFNGLDELETEBUFFERSPROC deleteBuffers = nullptr;
-  PFNGLVERTEXATTRIBPOINTERPROC vertexAttribPointer = nullptr;
-  PFNGLENABLEVERTEXATTRIBARRAYPROC enableVertexAttribArray = nullptr;
-  PFNGLBLENDFUNCSEPARATEPROC blendFuncSeparate = nullptr;
-  PFNGLACTIVETEXTUREPROC activeTexture = nullptr;
-};
 
 namespace {
 
@@ -76,102 +41,8 @@ constexpr GLuint kPositionAttribute = 0;
 constexpr GLuint kAtlasAttribute = 1;
 constexpr GLuint kColorAttribute = 2;
 constexpr GLsizei kStride = label::kVertexFloats * sizeof(float);
-
-template <class Function>
-bool Load(Function& function, const char* name) {
-  function = reinterpret_cast<Function>(plat::wglGetProcAddress(name));
-  return function != nullptr;
-}
-
-// The first name missing, or nullptr when the context has them all.
-const char* LoadCalls(LabelCalls& gl) {
-  const std::pair<bool, const char*> loaded[] = {
-      {Load(gl.createShader, "glCreateShader"), "glCreateShader"},
-      {Load(gl.shaderSource, "glShaderSource"), "glShaderSource"},
-      {Load(gl.compileShader, "glCompileShader"), "glCompileShader"},
-      {Load(gl.getShaderiv, "glGetShaderiv"), "glGetShaderiv"},
-      {Load(gl.getShaderInfoLog, "glGetShaderInfoLog"), "glGetShaderInfoLog"},
-      {Load(gl.deleteShader, "glDeleteShader"), "glDeleteShader"},
-      {Load(gl.createProgram, "glCreateProgram"), "glCreateProgram"},
-      {Load(gl.attachShader, "glAttachShader"), "glAttachShader"},
-      {Load(gl.bindAttribLocation, "glBindAttribLocation"), "glBindAttribLocation"},
-      {Load(gl.linkProgram, "glLinkProgram"), "glLinkProgram"},
-      {Load(gl.getProgramiv, "glGetProgramiv"), "glGetProgramiv"},
-      {Load(gl.getProgramInfoLog, "glGetProgramInfoLog"), "glGetProgramInfoLog"},
-      {Load(gl.deleteProgram, "glDeleteProgram"), "glDeleteProgram"},
-      {Load(gl.getUniformLocation, "glGetUniformLocation"), "glGetUniformLocation"},
-      {Load(gl.useProgram, "glUseProgram"), "glUseProgram"},
-      {Load(gl.uniformMatrix4fv, "glUniformMatrix4fv"), "glUniformMatrix4fv"},
-      {Load(gl.uniform1i, "glUniform1i"), "glUniform1i"},
-      {Load(gl.genVertexArrays, "glGenVertexArrays"), "glGenVertexArrays"},
-      {Load(gl.bindVertexArray, "glBindVertexArray"), "glBindVertexArray"},
-      {Load(gl.deleteVertexArrays, "glDeleteVertexArrays"), "glDeleteVertexArrays"},
-      {Load(gl.genBuffers, "glGenBuffers"), "glGenBuffers"},
-      {Load(gl.bindBuffer, "glBindBuffer"), "glBindBuffer"},
-      {Load(gl.bufferData, "glBufferData"), "glBufferData"},
-      {Load(gl.deleteBuffers, "glDeleteBuffers"), "glDeleteBuffers"},
-      {Load(gl.vertexAttribPointer, "glVertexAttribPointer"), "glVertexAttribPointer"},
-      {Load(gl.enableVertexAttribArray, "glEnableVertexAttribArray"), "glEnableVertexAttribArray"},
-      {Load(gl.blendFuncSeparate, "glBlendFuncSeparate"), "glBlendFuncSeparate"},
-      {Load(gl.activeTexture, "glActiveTexture"), "glActiveTexture"},
-  };
-  for (const auto& [found, name] : loaded) {
-    if (!found) return name;
-  }
-  return nullptr;
-}
-
-GLint Integer(GLenum name) {
-  GLint value = 0;
-  glGetIntegerv(name, &value);
-  return value;
-}
-
-// Zero and the compiler's log when the shader does not build.
-GLuint CompileShader(const LabelCalls& gl, GLenum type, const char* source, std::string& error) {
-  const GLuint shader = gl.createShader(type);
-  gl.shaderSource(shader, 1, &source, nullptr);
-  gl.compileShader(shader);
-  GLint compiled = GL_FALSE;
-  gl.getShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (compiled == GL_TRUE) return shader;
-  std::array<char, 512> log{};
-  gl.getShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-  error = std::string("the label's shader does not compile: ") + log.data();
-  gl.deleteShader(shader);
-  return 0;
-}
-
-// Zero and the linker's log when the program does not link.
-GLuint LinkProgram(const LabelCalls& gl, GLuint vertex, GLuint fragment, std::string& error) {
-  const GLuint program = gl.createProgram();
-  gl.attachShader(program, vertex);
-  gl.attachShader(program, fragment);
-  gl.bindAttribLocation(program, kPositionAttribute, "position");
-  gl.bindAttribLocation(program, kAtlasAttribute, "atlasPoint");
-  gl.bindAttribLocation(program, kColorAttribute, "color");
-  gl.linkProgram(program);
-  GLint linked = GL_FALSE;
-  gl.getProgramiv(program, GL_LINK_STATUS, &linked);
-  if (linked == GL_TRUE) return program;
-  std::array<char, 512> log{};
-  gl.getProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
-  error = std::string("the label's shaders do not link: ") + log.data();
-  gl.deleteProgram(program);
-  return 0;
-}
-
-GLuint BuildProgram(const LabelCalls& gl, std::string& error) {
-  const GLuint vertex = CompileShader(gl, GL_VERTEX_SHADER, kVertexShader, error);
-  if (vertex == 0) return 0;
-  const GLuint fragment = CompileShader(gl, GL_FRAGMENT_SHADER, kFragmentShader, error);
-  GLuint program = 0;
-  if (fragment != 0) program = LinkProgram(gl, vertex, fragment, error);
-  // The program keeps what it needs of them.
-  gl.deleteShader(vertex);
-  if (fragment != 0) gl.deleteShader(fragment);
-  return program;
-}
+constexpr std::pair<GLuint, const char*> kAttributes[] = {
+    {kPositionAttribute, "position"}, {kAtlasAttribute, "atlasPoint"}, {kColorAttribute, "color"}};
 
 // What Draw changes, as it was.
 struct SavedState {
@@ -186,24 +57,24 @@ struct SavedState {
   std::array<GLint, 4> blendFunc;
 };
 
-SavedState Save(const LabelCalls& gl) {
+SavedState Save(const HelperCalls& gl) {
   SavedState saved{};
-  saved.program = Integer(GL_CURRENT_PROGRAM);
-  saved.vertexArray = Integer(GL_VERTEX_ARRAY_BINDING);
-  saved.arrayBuffer = Integer(GL_ARRAY_BUFFER_BINDING);
-  saved.activeTexture = Integer(GL_ACTIVE_TEXTURE);
+  saved.program = GLInteger(GL_CURRENT_PROGRAM);
+  saved.vertexArray = GLInteger(GL_VERTEX_ARRAY_BINDING);
+  saved.arrayBuffer = GLInteger(GL_ARRAY_BUFFER_BINDING);
+  saved.activeTexture = GLInteger(GL_ACTIVE_TEXTURE);
   gl.activeTexture(GL_TEXTURE0);
-  saved.texture = Integer(GL_TEXTURE_BINDING_2D);
+  saved.texture = GLInteger(GL_TEXTURE_BINDING_2D);
   saved.depthTest = glIsEnabled(GL_DEPTH_TEST);
   saved.blend = glIsEnabled(GL_BLEND);
   saved.cullFace = glIsEnabled(GL_CULL_FACE);
-  saved.blendFunc = {Integer(GL_BLEND_SRC_RGB), Integer(GL_BLEND_DST_RGB), Integer(GL_BLEND_SRC_ALPHA),
-                     Integer(GL_BLEND_DST_ALPHA)};
+  saved.blendFunc = {GLInteger(GL_BLEND_SRC_RGB), GLInteger(GL_BLEND_DST_RGB), GLInteger(GL_BLEND_SRC_ALPHA),
+                     GLInteger(GL_BLEND_DST_ALPHA)};
   return saved;
 }
 
 // Each vertex's position, atlas point and colour, from the buffer bound.
-void SetAttributes(const LabelCalls& gl) {
+void SetAttributes(const HelperCalls& gl) {
   gl.vertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, kStride, nullptr);
   gl.vertexAttribPointer(kAtlasAttribute, 2, GL_FLOAT, GL_FALSE, kStride,
                          reinterpret_cast<const void*>(2 * sizeof(float)));
@@ -214,15 +85,7 @@ void SetAttributes(const LabelCalls& gl) {
   gl.enableVertexAttribArray(kColorAttribute);
 }
 
-void SetCapability(GLenum capability, GLboolean enabled) {
-  if (enabled == GL_TRUE) {
-    glEnable(capability);
-  } else {
-    glDisable(capability);
-  }
-}
-
-void Restore(const LabelCalls& gl, const SavedState& saved) {
+void Restore(const HelperCalls& gl, const SavedState& saved) {
   gl.blendFuncSeparate(static_cast<GLenum>(saved.blendFunc[0]), static_cast<GLenum>(saved.blendFunc[1]),
                        static_cast<GLenum>(saved.blendFunc[2]), static_cast<GLenum>(saved.blendFunc[3]));
   SetCapability(GL_CULL_FACE, saved.cullFace);
@@ -237,18 +100,18 @@ void Restore(const LabelCalls& gl, const SavedState& saved) {
 
 }  // namespace
 
-TLabelProgram::TLabelProgram() : gl_(std::make_unique<LabelCalls>()) {}
+TLabelProgram::TLabelProgram() : gl_(std::make_unique<HelperCalls>()) {}
 
 TLabelProgram::~TLabelProgram() = default;
 
 std::unique_ptr<TLabelProgram> TLabelProgram::Make(std::string& error) {
   std::unique_ptr<TLabelProgram> made(new TLabelProgram());
-  const LabelCalls& gl = *made->gl_;
-  if (const char* missing = LoadCalls(*made->gl_)) {
+  const HelperCalls& gl = *made->gl_;
+  if (const char* missing = LoadHelperCalls(*made->gl_)) {
     error = std::string("the context has no ") + missing;
     return nullptr;
   }
-  made->program_ = BuildProgram(gl, error);
+  made->program_ = BuildHelperProgram(gl, kVertexShader, kFragmentShader, kAttributes, "label", error);
   if (made->program_ == 0) return nullptr;
   made->projection_ = gl.getUniformLocation(made->program_, "projection");
   made->atlas_ = gl.getUniformLocation(made->program_, "atlas");
@@ -259,7 +122,7 @@ std::unique_ptr<TLabelProgram> TLabelProgram::Make(std::string& error) {
 
 // The attributes are set up with every draw: the vertex array records the buffer they read.
 void TLabelProgram::Draw(const std::vector<label::GlyphBatch>& batches, const TOGLView& view) {
-  const LabelCalls& gl = *gl_;
+  const HelperCalls& gl = *gl_;
   const SavedState saved = Save(gl);
   const std::array<float, 16> projection = label::ClientProjection(view.ClientWidth(), view.ClientHeight());
   gl.useProgram(program_);
@@ -283,7 +146,7 @@ void TLabelProgram::Draw(const std::vector<label::GlyphBatch>& batches, const TO
 }
 
 void TLabelProgram::Release() {
-  const LabelCalls& gl = *gl_;
+  const HelperCalls& gl = *gl_;
   gl.deleteBuffers(1, &buffer_);
   gl.deleteVertexArrays(1, &vertexArray_);
   gl.deleteProgram(program_);

@@ -1,7 +1,7 @@
 // TLabelProgram: what labels need to draw in a core-profile context: a shader program that
-// colours the atlas's coverage by each vertex's colour, a vertex array and a buffer, with the entry points beyond
-// OpenGL 1.1 taken through the window system's wglGetProcAddress so that the components need
-// no loader. One per view's context, shared by that view's labels.
+// colours the atlas's coverage by each vertex's colour, a vertex array and a buffer, reached
+// through the helpers' entry points (HelperShaders.h). One per view's context, shared by that
+// view's labels.
 #pragma once
 
 #include <memory>
@@ -15,7 +15,7 @@ namespace label {
 struct GlyphBatch;
 }
 
-struct LabelCalls;
+struct HelperCalls;
 
 // The labels' objects in one context; every member runs with that context current.
 class TLabelProgram {
@@ -36,7 +36,7 @@ class TLabelProgram {
  private:
   TLabelProgram();
 
-  std::unique_ptr<LabelCalls> gl_;
+  std::unique_ptr<HelperCalls> gl_;
   unsigned program_ = 0;
   unsigned vertexArray_ = 0;
   unsigned buffer_ = 0;
