@@ -1,5 +1,7 @@
-// TGridProgram: what a grid needs to draw in a core-profile context: a shader program, a vertex
-// array and a buffer of its own, reached through the helpers' entry points (HelperShaders.h).
+// TGridProgram: what a grid (and the selection outline) needs to draw lines in a core-profile
+// context: a shader program, a vertex
+// array and a buffer of its own, and the entry points beyond OpenGL 1.1 that reach them,
+// taken through the window system's wglGetProcAddress so that the components need no loader.
 #pragma once
 
 #include <memory>
@@ -7,10 +9,11 @@
 #include <string>
 
 #include "SceneHelper.h"
+#include "platform/Component.h"
 
 namespace ogl {
 
-struct HelperCalls;
+struct GridCalls;
 
 // The grid's objects in one context; every member runs with that context current.
 class TGridProgram {
@@ -25,15 +28,16 @@ class TGridProgram {
   // Fills the buffer with lines, as pairs of vertices of six floats: x, y, z, red, green, blue.
   void Upload(std::span<const float> vertices);
   // Draws the lines uploaded with the frame's camera, faded out at `fadeDistance` from it (0:
-  // no fading), and puts back every binding and setting it changed.
-  void Draw(const THelperFrame& frame, float fadeDistance);
+  // no fading), hidden by the scene in front of them unless `overScene`, and puts back every
+  // binding and setting it changed.
+  void Draw(const THelperFrame& frame, float fadeDistance, bool overScene);
   // Gives the objects back.
   void Release();
 
  private:
   TGridProgram();
 
-  std::unique_ptr<HelperCalls> gl_;
+  std::unique_ptr<GridCalls> gl_;
   unsigned program_ = 0;
   unsigned vertexArray_ = 0;
   unsigned buffer_ = 0;
@@ -43,6 +47,30 @@ class TGridProgram {
   int view_ = -1;
   int eye_ = -1;
   int fadeDistance_ = -1;
+};
+
+// A helper's line program in the context of the view it draws into: made at its first frame
+// there, refused once per context, and given back before the context goes.
+class THelperProgram {
+ public:
+  // The program, made now if need be; nullptr when this context cannot build it, which the
+  // first refusal writes as a diagnostic of `owner` (by its name, or `className` without one).
+  TGridProgram* Ready(const plat::TComponent& owner, const char* className);
+  // Whether its buffer holds older lines than the helper's; true again after each Release.
+  [[nodiscard]] bool Stale() const { return stale_; }
+  void SetStale(bool value) { stale_ = value; }
+  // Gives the objects back in `view`'s context, made current for it unless it already is (a
+  // helper freed in OnPaint).
+  void Release(TOGLView& view);
+  // The context is about to go: the objects go, and the next context may try again.
+  void ContextEnding(TOGLView& view);
+  // The view went with its context and the objects in it.
+  void Forget();
+
+ private:
+  std::unique_ptr<TGridProgram> program_;
+  bool stale_ = true;
+  bool refused_ = false;
 };
 
 }  // namespace ogl

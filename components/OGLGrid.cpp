@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "GridProgram.h"
+#include "HelperLink.h"
 
 namespace ogl {
 
@@ -25,11 +26,11 @@ const plat::ClassInfo& TOGLGrid::StaticClass() {
   return info;
 }
 
-TOGLGrid::TOGLGrid(plat::TComponent* owner) : TOGLComponent(owner) {}
+TOGLGrid::TOGLGrid(plat::TComponent* owner) : TOGLComponent(owner), program_(std::make_unique<THelperProgram>()) {}
 
 TOGLGrid::~TOGLGrid() {
   if (view_ == nullptr) return;
-  ReleaseProgram(*view_);
+  program_->Release(*view_);
   view_->RemoveSceneHelper(*this);
 }
 
@@ -39,7 +40,7 @@ template <class T>
 void TOGLGrid::Update(T& field, T value) {
   if (field == value) return;
   field = value;
-  programStale_ = true;
+  program_->SetStale(true);
   Changed();
 }
 
@@ -47,23 +48,14 @@ void TOGLGrid::UpdateShape(float& field, float value) {
   if (!(value > 0.0F) || !SinglesDiffer(value, field)) return;
   field = value;
   verticesStale_ = true;
-  programStale_ = true;
+  program_->SetStale(true);
   Changed();
 }
 
 void TOGLGrid::SetView(TOGLView* view) {
   if (view == view_) return;
-  if (view_ != nullptr) {
-    ReleaseProgram(*view_);
-    view_->RemoveSceneHelper(*this);
-    RemoveFreeNotification(view_);
-    if (view_->HandleAllocated()) view_->Redraw();
-  }
-  view_ = view;
-  if (view != nullptr) {
-    FreeNotification(view);
-    view->AddSceneHelper(*this);
-  }
+  if (view_ != nullptr) program_->Release(*view_);
+  MoveHelper(*this, *this, view_, view);
   Changed();
 }
 
@@ -96,7 +88,7 @@ void TOGLGrid::SetFadeDistance(float value) {
 // draws the grid as it is then.
 void TOGLGrid::Changed() {
   Inherited::Changed();
-  if (view_ != nullptr && view_->HandleAllocated()) view_->Redraw();
+  RedrawHelperView(view_);
 }
 
 // --- Lifetime -----------------------------------------------------------------------------
@@ -106,26 +98,10 @@ void TOGLGrid::Notification(plat::TComponent* component, plat::TOperation operat
   Inherited::Notification(component, operation);
   if (operation != plat::TOperation::opRemove || component != view_) return;
   view_ = nullptr;
-  program_.reset();
+  program_->Forget();
 }
 
-void TOGLGrid::ContextEnding(TOGLView& view) {
-  ReleaseProgram(view);
-  programRefused_ = false;
-}
-
-// The view's context is made current for it, unless it already is (the grid freed in OnPaint).
-void TOGLGrid::ReleaseProgram(TOGLView& view) {
-  if (program_ == nullptr) return;
-  if (view.HasRenderContext()) {
-    const bool wasCurrent = view.IsCurrentContext();
-    if (!wasCurrent) view.Activate(true);
-    program_->Release();
-    if (!wasCurrent) view.Activate(false);
-  }
-  program_.reset();
-  programStale_ = true;
-}
+void TOGLGrid::ContextEnding(TOGLView& view) { program_->ContextEnding(view); }
 
 // --- Drawing ------------------------------------------------------------------------------
 

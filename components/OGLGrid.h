@@ -26,10 +26,11 @@
 namespace ogl {
 
 class TGridProgram;
+class THelperProgram;
 
 // A ground grid drawn into View; see the file's comment. Each change of a setting is reported
 // to OnChange and redraws View.
-class TOGLGrid : public TOGLComponent, public TSceneHelper {
+class OGLSCENE_API TOGLGrid : public TOGLComponent, public TSceneHelper {
   PLAT_CLASS(TOGLGrid, TOGLComponent)
 
  public:
@@ -104,9 +105,7 @@ class TOGLGrid : public TOGLComponent, public TSceneHelper {
   // The two ways of drawing (OGLGridFixedFunction.cpp, OGLGridCoreProfile.cpp).
   void DrawFixedFunction(const THelperFrame& frame);
   void DrawCoreProfile(const THelperFrame& frame);
-  void UploadLines();
-  // Gives the core-profile objects back in View's context.
-  void ReleaseProgram(TOGLView& view);
+  void UploadLines(TGridProgram& program);
 
   TOGLView* view_ = nullptr;
   float spacing_ = 1.0F;
@@ -118,9 +117,7 @@ class TOGLGrid : public TOGLComponent, public TSceneHelper {
   float fadeDistance_ = 20.0F;
   std::vector<grid::Vertex> vertices_;
   bool verticesStale_ = true;
-  std::unique_ptr<TGridProgram> program_;  // in a core profile, once drawn there
-  bool programStale_ = true;               // the program's buffer holds older lines or colours
-  bool programRefused_ = false;            // the context could not build it: not tried again there
+  std::unique_ptr<THelperProgram> program_;  // in a core profile
 };
 
 }  // namespace ogl

@@ -4,28 +4,18 @@
 
 #include "GridProgram.h"
 #include "OGLGrid.h"
-#include "platform/Diagnostics.h"
 
 namespace ogl {
 
 // A context that cannot build the program says so once, and the grid is left out of its frames.
 void TOGLGrid::DrawCoreProfile(const THelperFrame& frame) {
-  if (programRefused_) return;
-  if (program_ == nullptr) {
-    std::string error;
-    program_ = TGridProgram::Make(error);
-    if (program_ == nullptr) {
-      programRefused_ = true;
-      plat::WriteDiagnostic((Name().empty() ? std::string("TOGLGrid") : Name()) + ": " + error);
-      return;
-    }
-    programStale_ = true;
-  }
-  if (programStale_) UploadLines();
-  program_->Draw(frame, fading_ ? fadeDistance_ : 0.0F);
+  TGridProgram* program = program_->Ready(*this, "TOGLGrid");
+  if (program == nullptr) return;
+  if (program_->Stale()) UploadLines(*program);
+  program->Draw(frame, fading_ ? fadeDistance_ : 0.0F, false);
 }
 
-void TOGLGrid::UploadLines() {
+void TOGLGrid::UploadLines(TGridProgram& program) {
   const std::array<float, 3> line = grid::ColorOf(lineColor_);
   const std::array<float, 3> major = grid::ColorOf(majorColor_);
   std::vector<float> data;
@@ -34,8 +24,8 @@ void TOGLGrid::UploadLines() {
     const std::array<float, 3>& color = vertex.major ? major : line;
     data.insert(data.end(), {vertex.x, 0.0F, vertex.z, color[0], color[1], color[2]});
   }
-  program_->Upload(data);
-  programStale_ = false;
+  program.Upload(data);
+  program_->SetStale(false);
 }
 
 }  // namespace ogl

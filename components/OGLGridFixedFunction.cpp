@@ -3,6 +3,7 @@
 // pushed and popped.
 #include <array>
 
+#include "HelperLink.h"
 #include "OGLGrid.h"
 #include "platform/OpenGL.h"
 
@@ -28,21 +29,6 @@ void SetLineState() {
   glLineWidth(1.0F);
 }
 
-void LoadMatrices(const THelperFrame& frame) {
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadMatrixf(frame.projection.data());
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadMatrixf(frame.view.data());
-}
-
-void RestoreMatrices() {
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-}
-
 }  // namespace
 
 void TOGLGrid::DrawFixedFunction(const THelperFrame& frame) {
@@ -52,7 +38,7 @@ void TOGLGrid::DrawFixedFunction(const THelperFrame& frame) {
   const std::array<float, 3> major = grid::ColorOf(majorColor_);
   glPushAttrib(kChangedAttributes);
   SetLineState();
-  LoadMatrices(frame);
+  PushFrameMatrices(frame);
   glBegin(GL_LINES);
   for (const grid::Vertex& vertex : vertices) {
     const std::array<float, 3>& color = vertex.major ? major : line;
@@ -60,7 +46,7 @@ void TOGLGrid::DrawFixedFunction(const THelperFrame& frame) {
     glVertex3f(vertex.x, 0.0F, vertex.z);
   }
   glEnd();
-  RestoreMatrices();
+  PopFrameMatrices();
   // The matrix mode comes back with the transform attributes.
   glPopAttrib();
 }

@@ -9,6 +9,7 @@
 #if OGL_TEXT_LABELS
 #include "OGLLabel.h"
 #endif
+#include "OGLSelectionOutline.h"
 #include "OGLView.h"
 #include "platform/Description.h"
 
@@ -22,6 +23,7 @@ void RegisterComponentClasses() {
 #if OGL_TEXT_LABELS
   plat::RegisterClass(TOGLLabel::StaticClass());
 #endif
+  plat::RegisterClass(TOGLSelectionOutline::StaticClass());
   plat::RegisterClass(TOGLVector::StaticClass());
   plat::RegisterClass(TOGLPosition::StaticClass());
   plat::RegisterClass(TOGLRotation::StaticClass());

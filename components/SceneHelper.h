@@ -1,5 +1,6 @@
 // The scene helpers: what a view draws of its own after OnPaint and before the swap (a ground
-// grid, labels), each from the view's camera, in a fixed order, with the GL state it changes put back.
+// grid, labels, a selection outline), each from the view's camera, in a fixed order, with the
+// GL state it changes put back.
 #pragma once
 
 #include <array>
@@ -12,8 +13,9 @@ class TOGLView;
 
 // Where a helper is drawn in a frame: in the order of this enumeration, and helpers of one
 // place in the order they named the view. The grid goes first, so that everything drawn
-// later lies over it; labels come after it, so that no helper before them hides a text.
-enum class THelperPlace : unsigned char { Grid, Labels };
+// later lies over it; labels after it, so that no helper before them hides a text; the
+// selection outline last, so that nothing hides it.
+enum class THelperPlace : unsigned char { Grid, Labels, Outline };
 
 // What a view hands its helpers in a frame: its camera's matrices for its client area (the ones
 // ProjectionMatrix and ViewMatrix give, column-major), where the camera stands, and whether the

@@ -44,7 +44,7 @@ TOrbitForm::TOrbitForm(plat::TComponent* owner) : TForm(owner) {
   SetCaption("Orbit");
   SetBounds(100, 100, 480, 360);
 
-  auto* view = new ogl::TOGLView(this);
+  auto* view = view_ = new ogl::TOGLView(this);
   view->SetParent(this);  // first: the camera's change reports below ask for the view's window
   view->SetAlign(plat::alClient);
   view->SetTabStop(true);  // the form gives it the focus when shown, so the keys reach the controller
@@ -54,7 +54,7 @@ TOrbitForm::TOrbitForm(plat::TComponent* owner) : TForm(owner) {
   auto* camera = new ogl::TOGLCamera(this);  // at (0, 0.2, 2), looking down -Z
   view->SetCamera(camera);
 
-  auto* controller = new ogl::TOGLCameraController(this);
+  auto* controller = controller_ = new ogl::TOGLCameraController(this);
   controller->SetView(view);
   controller->SetCamera(camera);  // turns the camera, where it stands, to the target: the origin
   controller->SetMinDistance(1.0F);

@@ -5,13 +5,27 @@
 
 #include "platform/Form.h"
 
+namespace ogl {
+class TOGLCameraController;
+class TOGLView;
+}  // namespace ogl
+
 class TOrbitForm : public plat::TForm {
   PLAT_CLASS(TOrbitForm, plat::TForm)
 
  public:
   explicit TOrbitForm(plat::TComponent* owner);
 
+  // For a program that changes the scene's settings from outside (the GTK host's buttons).
+  // @{
+  [[nodiscard]] ogl::TOGLView* View() const { return view_; }
+  [[nodiscard]] ogl::TOGLCameraController* Controller() const { return controller_; }
+  // @}
+
  private:
+  ogl::TOGLView* view_;
+  ogl::TOGLCameraController* controller_;
+
   // Every frame, with the view's context current and the camera applied.
   void ViewPaint(plat::TObject* sender);
 };

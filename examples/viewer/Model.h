@@ -1,11 +1,12 @@
 // A 3D model as the arrays that OpenGL draws from, owned by the viewer: for each mesh its
-// positions, its normals (computed where the file has none that can be used) and one index
-// array of a single kind of primitive. Reading is the only step that allocates; drawing
+// positions, its normals (computed where the file has none that can be used), one index
+// array of a single kind of primitive and its name. Reading is the only step that allocates; drawing
 // allocates nothing.
 #pragma once
 
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace viewer {
@@ -18,6 +19,7 @@ struct MeshArrays {
   std::vector<unsigned> indices;
   Primitive primitive = Primitive::triangles;
   float color[4] = {0.8F, 0.8F, 0.8F, 1.0F};
+  std::string name;  // the file's name for the mesh, as a selection shows it
 };
 
 struct Bounds {

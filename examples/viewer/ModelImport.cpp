@@ -7,6 +7,7 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <string>
 #include <utility>
 
 #include "MeshRepair.h"
@@ -73,6 +74,12 @@ std::vector<float> FloatsOf(const aiVector3D* vectors, unsigned count) {
   return {first, first + 3 * static_cast<std::size_t>(count)};
 }
 
+// Transforms applied, a mesh keeps the name its file gave it; one without is named by its place.
+std::string NameOf(const aiMesh& mesh, unsigned index) {
+  if (mesh.mName.length > 0) return mesh.mName.C_Str();
+  return "mesh " + std::to_string(index + 1);
+}
+
 std::vector<MeshArrays> CopyMeshes(const aiScene& scene) {
   std::vector<MeshArrays> meshes;
   for (unsigned m = 0; m < scene.mNumMeshes; ++m) {
@@ -84,6 +91,7 @@ std::vector<MeshArrays> CopyMeshes(const aiScene& scene) {
     arrays.positions = FloatsOf(mesh.mVertices, mesh.mNumVertices);
     arrays.normals = FloatsOf(mesh.mNormals, mesh.mNumVertices);
     TakeColor(scene, mesh, arrays.color);
+    arrays.name = NameOf(mesh, m);
     meshes.push_back(std::move(arrays));
   }
   return meshes;

@@ -1,5 +1,5 @@
 // The message: a kind byte; for a failure its length and text; for a model the number of
-// meshes, each mesh's primitive, colour and array lengths, then its arrays.
+// meshes, each mesh's primitive, colour, array lengths and name length, then its arrays and name.
 #include "ModelPipe.h"
 
 #include <unistd.h>
@@ -16,6 +16,7 @@ namespace {
 constexpr char kModel = 'M';
 constexpr char kFailure = 'F';
 constexpr std::uint32_t kLongestReason = 4096;
+constexpr std::uint32_t kLongestName = 1024;
 
 struct MeshHeader {
   std::uint8_t primitive = 0;
@@ -23,6 +24,7 @@ struct MeshHeader {
   std::uint64_t positions = 0;
   std::uint64_t normals = 0;
   std::uint64_t indices = 0;
+  std::uint32_t name = 0;
 };
 
 bool WriteAll(int fd, const void* data, std::size_t size) {
@@ -49,8 +51,9 @@ bool SendMesh(int fd, const MeshArrays& mesh) {
   header.positions = mesh.positions.size();
   header.normals = mesh.normals.size();
   header.indices = mesh.indices.size();
+  header.name = static_cast<std::uint32_t>(std::min<std::size_t>(mesh.name.size(), kLongestName));
   return WriteAll(fd, &header, sizeof header) && WriteArray(fd, mesh.positions) && WriteArray(fd, mesh.normals) &&
-         WriteArray(fd, mesh.indices);
+         WriteArray(fd, mesh.indices) && WriteAll(fd, mesh.name.data(), header.name);
 }
 
 class Reader {
@@ -99,13 +102,15 @@ void Check(bool sound) {
 MeshArrays ReceiveMesh(Reader& reader) {
   const auto header = reader.Value<MeshHeader>();
   Check(header.primitive <= static_cast<std::uint8_t>(Primitive::triangles) && header.positions % 3 == 0 &&
-        (header.normals == 0 || header.normals == header.positions));
+        (header.normals == 0 || header.normals == header.positions) && header.name <= kLongestName);
   MeshArrays mesh;
   mesh.primitive = static_cast<Primitive>(header.primitive);
   std::memcpy(mesh.color, header.color, sizeof mesh.color);
   mesh.positions = reader.Array<float>(header.positions);
   mesh.normals = reader.Array<float>(header.normals);
   mesh.indices = reader.Array<unsigned>(header.indices);
+  const std::vector<char> name = reader.Array<char>(header.name);
+  mesh.name.assign(name.begin(), name.end());
   const std::uint64_t vertices = header.positions / 3;
   for (const unsigned index : mesh.indices) Check(index < vertices);
   return mesh;

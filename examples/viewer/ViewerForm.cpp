@@ -1,12 +1,14 @@
-// The viewer window's handlers: framing the model, the frame itself, and the keys for the
-// drawing modes.
+// The viewer window's handlers: framing the model, the frame itself, the keys for the drawing
+// modes, and the selection by a click.
 #include "ViewerForm.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "ModelDrawing.h"
 #include "OrbitPose.h"
+#include "platform/VirtualKeys.h"
 
 namespace viewer {
 
@@ -17,6 +19,8 @@ namespace {
 
 // The turntable's step per 10 ms tick, in degrees.
 constexpr float kTurntableStep = 0.5F;
+// How far, in client pixels on each axis, a release may lie from its press to make a click.
+constexpr int kClickSlop = 3;
 
 void Put(ogl::TOGLVector& corner, const float (&values)[3]) {
   corner.PutX(values[0]);
@@ -38,6 +42,7 @@ const plat::ClassInfo& TViewerForm::StaticClass() {
       plat::ComponentField<&TViewerForm::View>("View"),
       plat::ComponentField<&TViewerForm::Camera>("Camera"),
       plat::ComponentField<&TViewerForm::Controller>("Controller"),
+      plat::ComponentField<&TViewerForm::Outline>("Outline"),
       plat::ComponentField<&TViewerForm::Turntable>("Turntable"),
   };
   static constexpr plat::HandlerInfo kHandlers[] = {
@@ -45,6 +50,8 @@ const plat::ClassInfo& TViewerForm::StaticClass() {
       plat::Handler<&TViewerForm::ViewPaint>("ViewPaint"),
       plat::Handler<&TViewerForm::TurntableTimer>("TurntableTimer"),
       plat::Handler<&TViewerForm::ViewKeyDown, plat::TKeyEvent>("ViewKeyDown"),
+      plat::Handler<&TViewerForm::ViewMouseDown, plat::TMouseEvent>("ViewMouseDown"),
+      plat::Handler<&TViewerForm::ViewMouseUp, plat::TMouseEvent>("ViewMouseUp"),
   };
   static const plat::ClassInfo info = plat::DescribeClass<TViewerForm>("TViewerForm", {}, kFields, kHandlers);
   return info;
@@ -52,7 +59,7 @@ const plat::ClassInfo& TViewerForm::StaticClass() {
 
 void TViewerForm::FormCreate(plat::TObject* /*sender*/) {
   const Model& model = *TheStartup.model;
-  SetCaption(TheStartup.fileName + " - " + std::to_string(model.Triangles()) + " triangles");
+  SetCaption(CaptionFor(TheStartup.fileName, model, std::nullopt));
   FrameModel();
   Turntable->SetEnabled(TheStartup.orbit);
 }
@@ -108,10 +115,42 @@ void TViewerForm::ViewKeyDown(plat::TObject* /*sender*/, unsigned short& key, pl
     case 'O':
       Turntable->SetEnabled(!Turntable->Enabled());
       break;
+    case plat::VK_ESCAPE:
+      ShowSelection(std::nullopt);
+      break;
     default:
       return;
   }
   key = 0;
+}
+
+void TViewerForm::ViewMouseDown(plat::TObject* /*sender*/, plat::TMouseButton button, plat::TShiftState /*shift*/,
+                                int x, int y) {
+  if (button != plat::mbLeft) return;
+  pressX_ = x;
+  pressY_ = y;
+}
+
+void TViewerForm::ViewMouseUp(plat::TObject* /*sender*/, plat::TMouseButton button, plat::TShiftState /*shift*/, int x,
+                              int y) {
+  if (button != plat::mbLeft || std::abs(x - pressX_) > kClickSlop || std::abs(y - pressY_) > kClickSlop) return;
+  SelectAt(x, y);
+}
+
+// The hierarchy is built at the first click, so that opening a model costs what it did.
+void TViewerForm::SelectAt(int x, int y) {
+  const std::optional<ogl::pick::Ray> ray = View->RayAt(x + 0.5, y + 0.5);
+  if (!ray) return;
+  if (selection_ == nullptr) selection_ = std::make_unique<ModelSelection>(*TheStartup.model);
+  const std::optional<ModelSelection::Hit> hit = selection_->MeshAt(*ray);
+  if (hit) Outline->Select(hit->box);
+  ShowSelection(hit ? std::optional(hit->mesh) : std::nullopt);
+}
+
+void TViewerForm::ShowSelection(std::optional<std::size_t> mesh) {
+  if (!mesh) Outline->ClearSelection();
+  // The selection's label goes here once the view draws text; the caption shows it until then.
+  SetCaption(CaptionFor(TheStartup.fileName, *TheStartup.model, mesh));
 }
 
 }  // namespace viewer

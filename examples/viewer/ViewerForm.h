@@ -3,11 +3,15 @@
 // from the program's start.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "Model.h"
+#include "ModelSelection.h"
 #include "OGLCam.h"
 #include "OGLCameraController.h"
+#include "OGLSelectionOutline.h"
 #include "OGLView.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
@@ -31,18 +35,31 @@ class TViewerForm : public plat::TForm {
   ogl::TOGLView* View = nullptr;
   ogl::TOGLCamera* Camera = nullptr;
   ogl::TOGLCameraController* Controller = nullptr;
+  ogl::TOGLSelectionOutline* Outline = nullptr;
   plat::TTimer* Turntable = nullptr;
 
   void FormCreate(plat::TObject* sender);
   void ViewPaint(plat::TObject* sender);
   void TurntableTimer(plat::TObject* sender);
   // The view's OnKeyDown: W wireframe, F flat, S smooth, X axes, G fog, R reset, O
-  // turntable. The controller hears the view's mouse, wheel and keys itself and takes its
-  // own keys (arrows, + and -, Home) before this handler.
+  // turntable, Escape clears the selection. The controller hears the view's mouse, wheel and
+  // keys itself and takes its own keys (arrows, + and -, Home) before this handler.
   void ViewKeyDown(plat::TObject* sender, unsigned short& key, plat::TShiftState shift);
+  // A left click (a press and release without a drag, which the controller keeps) selects the
+  // mesh under the cursor, or nothing over empty space.
+  // @{
+  void ViewMouseDown(plat::TObject* sender, plat::TMouseButton button, plat::TShiftState shift, int x, int y);
+  void ViewMouseUp(plat::TObject* sender, plat::TMouseButton button, plat::TShiftState shift, int x, int y);
+  // @}
 
  private:
   void FrameModel();
+  void SelectAt(int x, int y);
+  void ShowSelection(std::optional<std::size_t> mesh);
+
+  std::unique_ptr<ModelSelection> selection_;  // built at the first click
+  int pressX_ = 0;
+  int pressY_ = 0;
 };
 
 extern TViewerForm* ViewerForm;

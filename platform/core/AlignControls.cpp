@@ -130,16 +130,16 @@ void TWinControl::PlaceBounds(int left, int top, int width, int height) {
   Inherited::PlaceBounds(held.Left, held.Top, held.Width, held.Height);
 }
 
-// Until the window existed its client area was taken as its whole size; only now does the
-// window system tell it (a frame's borders and caption), so the children are laid out again.
+// Until the window existed its client area was taken as its whole size, or as the client
+// area of the window it had before (a frame that a window made again may not have); only now
+// does the window system tell it, so the children are laid out again.
 void TWinControl::AdoptNativeBounds() {
-  const bool clientChanged = ClientWidth() != Width() || ClientHeight() != Height();
   const TBounds held = CurrentBackend().GetWindowBounds(handle_);
   const bool resized = held.Width != Width() || held.Height != Height();
   Inherited::PlaceBounds(held.Left, held.Top, held.Width, held.Height);
   if (resized) {
     BoundsPlaced(true);
-  } else if (clientChanged) {
+  } else {
     Realign();
   }
 }

@@ -65,6 +65,14 @@ void TApplication::Run() {
   }
 }
 
+int TApplication::MessageDescriptor() const { return CurrentBackend().ConnectionDescriptor(); }
+
+int TApplication::MessageTimeout() { return terminated_ ? 0 : CurrentBackend().PrepareToWait(); }
+
+void TApplication::ProcessMessages() {
+  if (!terminated_ && !CurrentBackend().DispatchPendingMessages()) terminated_ = true;
+}
+
 void TApplication::Terminate() { CurrentBackend().PostQuitMessage(0); }
 
 void TApplication::HandleException() {

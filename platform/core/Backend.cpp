@@ -11,6 +11,10 @@ std::unique_ptr<Backend>& Installed() {
   return backend;
 }
 
+// A backend with a queue of its own that another loop cannot reach says so, rather than
+// leaving the host waiting for ever.
+[[noreturn]] void NotDrivable() { throw Exception("this window system's loop cannot be driven by another loop yet"); }
+
 }  // namespace
 
 Backend& CurrentBackend() {
@@ -18,6 +22,10 @@ Backend& CurrentBackend() {
   if (!backend) throw Exception("no window-system backend is installed");
   return *backend;
 }
+
+int Backend::ConnectionDescriptor() { NotDrivable(); }
+int Backend::PrepareToWait() { NotDrivable(); }
+bool Backend::DispatchPendingMessages() { NotDrivable(); }
 
 bool BackendInstalled() { return Installed() != nullptr; }
 

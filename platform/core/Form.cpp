@@ -76,7 +76,8 @@ void TForm::SetCaption(std::string_view caption) {
 void TForm::Show() {
   const bool wasVisible = Visible();
   SetVisible(true);
-  if (!wasVisible) FocusFirstControl();
+  // Inside a host's window the focus stays where the host has it until the user clicks.
+  if (!wasVisible && ParentWindow() == 0) FocusFirstControl();
 }
 
 TWinControl* TForm::ActiveControl() const { return FocusedChild(); }

@@ -45,6 +45,11 @@ const EnumType kWindowStateType{"TWindowState", kWindowStateIdentifiers};
 
 void TForm::CreateParams(TCreateParams& params) {
   Inherited::CreateParams(params);
+  // Inside a host's window the form is a plain child there: the host's frame is the frame.
+  if (params.ForeignParent != 0) {
+    params.Style |= WS_CLIPCHILDREN;
+    return;
+  }
   params.Caption = caption_;
   const FrameStyle frame = StyleOf(borderStyle_);
   params.Style = frame.style | WS_CLIPCHILDREN;

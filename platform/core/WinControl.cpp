@@ -1,6 +1,7 @@
 // TWinControl: the native window on demand, its creation parameters, the messages that the
 // window system sends to it, child controls and the tab order.
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "EraseFromEnd.h"
@@ -13,6 +14,20 @@
 #include "platform/InputListener.h"
 
 namespace plat {
+namespace {
+
+// A window refused inside a host's window is most often one that the host has destroyed
+// already, or a backend that cannot: the message says which window, so that a host can tell.
+std::string CreationError(const std::string& name, HWND foreignParent) {
+  std::string text = "Error creating window for " + name;
+  if (foreignParent != 0) {
+    text += " inside the foreign window " + std::to_string(foreignParent) +
+            " (it does not exist, or this window system cannot place windows in another program's)";
+  }
+  return text;
+}
+
+}  // namespace
 
 // Turns what the window system reports into the control's hooks. Every hook runs through
 // CallHandler, so that nothing a handler raises crosses back into the window system.
@@ -144,11 +159,18 @@ void TWinControl::CreateParams(TCreateParams& params) {
   params.WindowClassStyle = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
   // A control without a parent gets a top-level window of its own: the window system has
   // no child window without a parent.
-  params.Style = (Parent() != nullptr ? WS_CHILD : WS_POPUP) | WS_CLIPSIBLINGS;
+  params.Style = (Parent() != nullptr || parentWindow_ != 0 ? WS_CHILD : WS_POPUP) | WS_CLIPSIBLINGS;
   if (Visible()) params.Style |= WS_VISIBLE;
   if (tabStop_) params.Style |= WS_TABSTOP;
   if (!Enabled()) params.Style |= WS_DISABLED;
   params.WndParent = Parent() != nullptr ? Parent()->handle_ : 0;
+  params.ForeignParent = Parent() == nullptr ? parentWindow_ : 0;
+}
+
+void TWinControl::SetParentWindow(HWND window) {
+  if (window == parentWindow_) return;
+  parentWindow_ = window;
+  RecreateWnd();
 }
 
 void TWinControl::CreateHandle() {
@@ -162,14 +184,15 @@ void TWinControl::CreateHandle() {
                       .width = params.Width,
                       .height = params.Height,
                       .parent = params.WndParent,
+                      .foreignParent = params.ForeignParent,
                       .classStyle = params.WindowClassStyle,
                       .className = params.WinClassName};
   const HWND created = CurrentBackend().CreateNativeWindow(window, *sink_);
-  if (created == 0) throw EOutOfResources("Error creating window for " + Name());
+  if (created == 0) throw EOutOfResources(CreationError(Name(), params.ForeignParent));
   handle_ = created;
   AdoptNativeBounds();
   if (Cursor() != crDefault) CurrentBackend().SetNativeWindowCursor(handle_, Cursor());
-  if (Parent() == nullptr && dynamic_cast<TForm*>(this) == nullptr) ShowParentless();
+  if (Parent() == nullptr && parentWindow_ == 0 && dynamic_cast<TForm*>(this) == nullptr) ShowParentless();
 }
 
 void TWinControl::ShowParentless() {

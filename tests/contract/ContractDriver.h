@@ -69,6 +69,8 @@ class Driver {
   // Whether the program learns where the window system puts a top-level window (never on
   // Wayland, whose clients know only sizes; the window keeps the place the program gave it).
   [[nodiscard]] virtual bool TellsTopLevelPlaces() const { return true; }
+  // Whether another toolkit's loop can drive the backend's (not yet on Wayland and Win32).
+  [[nodiscard]] virtual bool DrivenByHost() const { return true; }
 
   // --- Input.
   // The user's input, through the system's own input where it has it; each call returns once

@@ -1,38 +1,40 @@
-// The WGL names of the EGL backends' one pixel format, and their context attributes in EGL.
+// The WGL names of the EGL backends' pixel formats, and their context attributes in EGL.
 #include "EglFormats.h"
 
 namespace plat::egl {
 
-std::optional<int> WglFormatValue(int name, const PixelFormatDescriptor& format) {
+// Double-buffered: a window surface has a back buffer, and a pbuffer's one buffer stands in
+// for both, as the view asks for double buffering.
+std::optional<int> WglFormatValue(int name, const ConfigBits& bits, int count) {
   switch (name) {
     case WGL_NUMBER_PIXEL_FORMATS_ARB:
-      return 1;
+      return count;
     case WGL_DRAW_TO_WINDOW_ARB:
-      return (format.dwFlags & PFD_DRAW_TO_WINDOW) != 0 ? 1 : 0;
     case WGL_SUPPORT_OPENGL_ARB:
-      return (format.dwFlags & PFD_SUPPORT_OPENGL) != 0 ? 1 : 0;
     case WGL_DOUBLE_BUFFER_ARB:
-      return (format.dwFlags & PFD_DOUBLEBUFFER) != 0 ? 1 : 0;
+      return 1;
     case WGL_ACCELERATION_ARB:
       return WGL_FULL_ACCELERATION_ARB;
     case WGL_PIXEL_TYPE_ARB:
       return WGL_TYPE_RGBA_ARB;
     case WGL_COLOR_BITS_ARB:
-      return format.cColorBits;
+      return bits.red + bits.green + bits.blue;
     case WGL_RED_BITS_ARB:
-      return format.cRedBits;
+      return bits.red;
     case WGL_GREEN_BITS_ARB:
-      return format.cGreenBits;
+      return bits.green;
     case WGL_BLUE_BITS_ARB:
-      return format.cBlueBits;
+      return bits.blue;
     case WGL_ALPHA_BITS_ARB:
-      return format.cAlphaBits;
+      return bits.alpha;
     case WGL_DEPTH_BITS_ARB:
-      return format.cDepthBits;
+      return bits.depth;
     case WGL_STENCIL_BITS_ARB:
-      return format.cStencilBits;
+      return bits.stencil;
     case WGL_SAMPLE_BUFFERS_ARB:
+      return bits.samples > 0 ? 1 : 0;
     case WGL_SAMPLES_ARB:
+      return bits.samples;
     case WGL_FRAMEBUFFER_SRGB_CAPABLE_ARB:
       return 0;
     default:
@@ -58,18 +60,18 @@ bool WglValueMeets(int name, int wanted, int has) {
   }
 }
 
-bool WglFormatMeets(const int* attributes, const PixelFormatDescriptor& format, bool& unknown) {
-  unknown = false;
-  bool met = true;
-  for (const int* a = attributes; a != nullptr && a[0] != 0; a += 2) {
-    const std::optional<int> has = WglFormatValue(a[0], format);
-    if (!has) {
-      unknown = true;
-      return false;
-    }
-    met = met && WglValueMeets(a[0], a[1], *has);
-  }
-  return met;
+PixelFormatDescriptor WithoutOpenGL() {
+  PixelFormatDescriptor d;
+  d.nSize = sizeof(PixelFormatDescriptor);
+  d.nVersion = 1;
+  d.dwFlags = PFD_DRAW_TO_WINDOW;
+  d.iPixelType = PFD_TYPE_RGBA;
+  d.cColorBits = 24;
+  d.cRedBits = d.cGreenBits = d.cBlueBits = 8;
+  d.cRedShift = 16;
+  d.cGreenShift = 8;
+  d.iLayerType = PFD_MAIN_PLANE;
+  return d;
 }
 
 std::optional<std::vector<EGLint>> ContextAttributes(const int* attributes) {

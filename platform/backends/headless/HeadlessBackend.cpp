@@ -91,20 +91,19 @@ HeadlessBackend::~HeadlessBackend() {
   }
   if (gl_->display == nullptr) return;
   // EGL wants its contexts and surfaces gone before the display is terminated.
-  const EGLDisplay display = gl_->display->Handle();
-  gl_->Bind(EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  for (const auto& [handle, context] : gl_->contexts) eglDestroyContext(display, context);
+  gl_->driver.DestroyContexts();
   for (core::WindowRecord* window : Windows().InCreationOrder()) {
     gl_->DestroyBuffer(static_cast<HeadlessWindow*>(window)->surface);
   }
 }
 
+// The driver keeps the reasons, those of its own refusals among them.
+void HeadlessBackend::KeepError(std::string reason) { gl_->driver.Fail(std::move(reason), 0); }
+
+std::string HeadlessBackend::LastErrorText() { return gl_->driver.LastError(); }
+
 HeadlessWindow* HeadlessBackend::FindWindow(HWND handle) const {
   return static_cast<HeadlessWindow*>(Windows().Find(handle));
-}
-
-HeadlessWindow* HeadlessBackend::FindWindowByDC(HDC dc) const {
-  return static_cast<HeadlessWindow*>(Windows().FindByDC(dc));
 }
 
 }  // namespace plat::headless

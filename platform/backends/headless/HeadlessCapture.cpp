@@ -18,14 +18,14 @@ std::vector<std::uint8_t> ReadBuffer(HeadlessGL& gl, const HeadlessWindow& windo
   const EGLDisplay display = gl.display->Handle();
   const EGLContext reader = egl::CreateDesktopContext(display, window.config);
   if (reader == EGL_NO_CONTEXT) return {};
-  const HeadlessGL::Binding previous = gl.bound;
+  const egl::Driver::Binding previous = gl.driver.Bound();
   std::vector<std::uint8_t> rows;
-  if (gl.Bind(window.surface, window.surface, reader)) {
+  if (gl.driver.Bind(window.surface, window.surface, reader)) {
     rows.resize(static_cast<std::size_t>(window.surfaceWidth) * static_cast<std::size_t>(window.surfaceHeight) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, window.surfaceWidth, window.surfaceHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   }
-  gl.Bind(previous.draw, previous.read, previous.context);
+  gl.driver.Bind(previous);
   eglDestroyContext(display, reader);
   return rows;
 }

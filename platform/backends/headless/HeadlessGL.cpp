@@ -3,6 +3,8 @@
 #include "HeadlessGL.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "EglConfig.h"
 #include "EglError.h"
@@ -19,43 +21,20 @@ bool HeadlessGL::Ready() {
     failure = std::string("no EGL display: ") + error.what();
     return false;
   }
-  formats = egl::ListConfigs(display->Handle(), EGL_PBUFFER_BIT);
+  std::vector<EGLConfig> formats = egl::ListConfigs(display->Handle(), EGL_PBUFFER_BIT);
   if (formats.empty()) {
     failure = "no EGL config with 8-bit red, green and blue for OpenGL pbuffers on " + display->Description();
     display.reset();
     return false;
   }
+  driver.Open(display->Handle());
+  driver.SetFormats(std::move(formats));
   return true;
-}
-
-EGLConfig HeadlessGL::Config(int format) const {
-  return format >= 1 && static_cast<std::size_t>(format) <= formats.size()
-             ? formats[static_cast<std::size_t>(format - 1)]
-             : nullptr;
-}
-
-// The formats are ordered by samples: the last has the most.
-bool HeadlessGL::Multisampled() const {
-  return !formats.empty() && egl::DescribeConfig(display->Handle(), formats.back()).samples > 0;
 }
 
 EGLSurface HeadlessGL::MakeBuffer(EGLConfig config, int width, int height) const {
   const EGLint size[] = {EGL_WIDTH, std::max(width, 1), EGL_HEIGHT, std::max(height, 1), EGL_NONE};
   return eglCreatePbufferSurface(display->Handle(), config, size);
-}
-
-void HeadlessGL::DestroyBuffer(EGLSurface surface) {
-  if (surface == EGL_NO_SURFACE) return;
-  if (bound.draw == surface || bound.read == surface) Bind(EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  eglDestroySurface(display->Handle(), surface);
-}
-
-bool HeadlessGL::Bind(EGLSurface draw, EGLSurface read, EGLContext context) {
-  const bool made = eglMakeCurrent(display->Handle(), draw, read, context) == EGL_TRUE;
-  // After a refusal EGL alone knows what is left bound.
-  bound = made ? Binding{draw, read, context}
-               : Binding{eglGetCurrentSurface(EGL_DRAW), eglGetCurrentSurface(EGL_READ), eglGetCurrentContext()};
-  return made;
 }
 
 }  // namespace plat::headless

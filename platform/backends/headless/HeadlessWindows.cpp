@@ -17,12 +17,10 @@ HWND HeadlessBackend::CreateNativeWindow(const WindowParams& params, WindowSink&
 std::unique_ptr<core::WindowRecord> HeadlessBackend::MakeWindow(const WindowParams& params) {
   auto record = std::make_unique<HeadlessWindow>();
   record->handle = nextWindow_++;
-  record->dc = nextDC_++;
   record->shown = params.parent != 0 && (params.style & WS_VISIBLE) != 0;
-  record->selectedPalette = kDefaultPalette;
   // Without EGL the window still exists; its context fails later, saying why.
   if ((params.classStyle & CS_OWNDC) != 0 && gl_->Ready()) {
-    record->config = gl_->Config(1);
+    record->config = gl_->driver.Config(1);
     record->surface = gl_->MakeBuffer(record->config, params.width, params.height);
     record->surfaceWidth = params.width;
     record->surfaceHeight = params.height;
@@ -56,12 +54,12 @@ void HeadlessBackend::MoveWindow(core::WindowRecord& window) {
   auto& w = static_cast<HeadlessWindow&>(window);
   if (w.surface == EGL_NO_SURFACE || (w.width == w.surfaceWidth && w.height == w.surfaceHeight)) return;
   const EGLSurface replaced = w.surface;
-  const bool current = gl_->bound.draw == replaced;
-  const EGLContext context = gl_->bound.context;
+  const bool current = gl_->driver.Bound().draw == replaced;
+  const EGLContext context = gl_->driver.Bound().context;
   w.surface = gl_->MakeBuffer(w.config, w.width, w.height);
   w.surfaceWidth = w.width;
   w.surfaceHeight = w.height;
-  if (current && w.surface != EGL_NO_SURFACE) gl_->Bind(w.surface, w.surface, context);
+  if (current && w.surface != EGL_NO_SURFACE) gl_->driver.Bind(w.surface, w.surface, context);
   gl_->DestroyBuffer(replaced);
   // Its frame went with the old buffer.
   w.frameUnsaved = false;

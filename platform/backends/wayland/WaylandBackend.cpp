@@ -60,6 +60,7 @@ WaylandBackend::WaylandBackend() : appId_(ProgramName()) {
   try {
     RequireGlobals();
     egl_ = std::make_unique<Egl>(display_);
+    gl_.Open(egl_->Display());
   } catch (...) {
     wl_display_disconnect(display_);
     throw;
@@ -68,7 +69,7 @@ WaylandBackend::WaylandBackend() : appId_(ProgramName()) {
 }
 
 WaylandBackend::~WaylandBackend() {
-  for (const auto& [handle, context] : contexts_) egl_->DestroyContext(context);
+  gl_.DestroyContexts();
   for (core::WindowRecord* window : Windows().InCreationOrder()) ReleaseWindow(*window);
   shell_.reset();
   egl_.reset();
@@ -159,10 +160,6 @@ void WaylandBackend::ConnectionLost() {
 
 WaylandWindow* WaylandBackend::FindWindow(HWND handle) const {
   return static_cast<WaylandWindow*>(Windows().Find(handle));
-}
-
-WaylandWindow* WaylandBackend::FindWindowByDC(HDC dc) const {
-  return static_cast<WaylandWindow*>(Windows().FindByDC(dc));
 }
 
 WaylandWindow& WaylandBackend::TopLevelOf(WaylandWindow& window) const {

@@ -6,8 +6,8 @@
 // wl_display_prepare_read/read_events/dispatch_pending in the same ppoll() wait that keeps the
 // core's timer grid.
 //
-// Window handles, device contexts, rendering contexts and palettes are numbered by the
-// backend. Sizes and positions in the books are the screen's pixels: at an output scale other
+// Window handles are numbered by the backend, device contexts, rendering contexts and
+// palettes by the core's books. Sizes and positions in the books are the screen's pixels: at an output scale other
 // than 1 the buffers keep them, shown at the compositor's logical size through the buffer
 // scale (a whole scale that divides the size) or wp_viewporter (any other).
 // Emulated: Wayland clients never learn where their top-level windows are, so a window keeps
@@ -44,12 +44,14 @@
 
 #include "ClientLibrary.h"
 #include "EglWindowLibrary.h"
+#include "EglDriver.h"
 #include "WaylandCanvas.h"
 #include "WaylandEgl.h"
 #include "WaylandInput.h"
 #include "WaylandShell.h"
 #include "bookkeeping/BookkeepingBackend.h"
 #include "platform/Backend.h"
+#include "platform/Exceptions.h"
 
 struct wp_viewporter;
 struct wp_viewport;
@@ -94,8 +96,6 @@ struct WaylandWindow : core::WindowRecord, ShellEvents {
   wl_callback* frameCallback = nullptr;  // set from a present until the compositor wants the next
   bool frameHeld = false;                // a frame waits in the back buffer for the callback
   HGLRC lastContext = 0;                 // made current on the window last; it presents
-  int pixelFormat = 0;
-  HPALETTE selectedPalette = 0;
   // The output scale of a top-level window.
   std::set<wl_output*> outputs;
   wp_fractional_scale_v1* fractionalScale = nullptr;
@@ -109,8 +109,6 @@ class WaylandBackend final : public core::BookkeepingBackend {
   friend class Input;
 
  public:
-  static constexpr HPALETTE kDefaultPalette = 1;
-
   // Connects to the compositor that WAYLAND_DISPLAY names and binds its globals; raises
   // Exception saying why when WAYLAND_DISPLAY is not set, the connection fails, or the
   // compositor lacks wl_compositor, wl_subcompositor, wl_shm or xdg_wm_base.
@@ -123,15 +121,8 @@ class WaylandBackend final : public core::BookkeepingBackend {
   HDC BeginPaint(HWND window) override;
   void EndPaint(HWND window) override;
 
-  HDC GetDC(HWND window) override;
-  int ReleaseDC(HWND window, HDC dc) override;
   int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) override;
   int ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) override;
-  bool SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* descriptor) override;
-  HPALETTE CreatePalette(const LogPalette* palette) override;
-  HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool forceBackground) override;
-  unsigned RealizePalette(HDC dc) override;
-  bool DeleteObject(HPALETTE object) override;
 
   HGLRC wglCreateContext(HDC dc) override;
   bool wglDeleteContext(HGLRC context) override;
@@ -144,12 +135,13 @@ class WaylandBackend final : public core::BookkeepingBackend {
   bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) override;
   bool wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
                                     std::span<int> values) override;
-  int GetPixelFormat(HDC dc) override;
   HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) override;
   bool wglSwapIntervalEXT(int interval) override;
   int wglGetSwapIntervalEXT() override;
-  HDC wglGetCurrentDC() override { return currentDC_; }
-  std::string LastErrorText() override { return lastError_; }
+  HDC wglGetCurrentDC() override { return gl_.CurrentDC(); }
+  std::string LastErrorText() override { return gl_.LastError(); }
+  // Not yet: a host would have to share the reading of the connection's events.
+  int ConnectionDescriptor() override { throw Exception("wayland: the loop cannot be driven by another loop yet"); }
 
   // The screen: 96 dots per inch at output scale 1, 192 at 2 (what the class library's
   // resolution rule scales forms by); the work area is the largest output's current mode (a
@@ -193,13 +185,14 @@ class WaylandBackend final : public core::BookkeepingBackend {
   void ConstraintsChanged(core::WindowRecord& window) override;
   // The pointer's shape, through the seat.
   void ShowCursor(core::WindowRecord& window) override;
+  // Every window renders with the one EGL configuration: format 1.
+  bool TakePixelFormat(core::WindowRecord& window, int format) override;
 
  private:
   // Keeps why the call failed for LastErrorText and gives `result`.
   template <class T>
   T Fail(std::string reason, T result) {
-    lastError_ = std::move(reason);
-    return result;
+    return gl_.Fail(std::move(reason), result);
   }
   struct Output {
     int scale = 1;
@@ -212,7 +205,8 @@ class WaylandBackend final : public core::BookkeepingBackend {
   [[nodiscard]] std::unique_ptr<Shell> OpenShell();
 
   WaylandWindow* FindWindow(HWND handle) const;
-  WaylandWindow* FindWindowByDC(HDC dc) const;
+  // The driver, with the configuration as its one format once a format is asked for.
+  egl::Driver& Formats();
   WaylandWindow& TopLevelOf(WaylandWindow& window) const;
 
   // Top-level windows: the role given when shown, its limits, state and full screen.
@@ -270,17 +264,11 @@ class WaylandBackend final : public core::BookkeepingBackend {
   std::unique_ptr<Shell> shell_;
   std::unique_ptr<Egl> egl_;
 
-  std::map<HGLRC, EGLContext> contexts_;
-  // What the program has current. wglMakeCurrent(0, 0) only clears these: EGL keeps the
-  // context bound, so that the next frame on the same window binds nothing.
-  HGLRC current_ = 0;
-  HDC currentDC_ = 0;
-  std::string lastError_;
-  std::set<HPALETTE> palettes_;
+  // Contexts, the binding and the program's current context; every surface presents at
+  // once (swap interval 0), as the frame callbacks pace the frames.
+  egl::Driver gl_{"Wayland", 0};
+  bool formatsSet_ = false;  // the configuration is the driver's one format (Formats())
   HWND nextWindow_ = 1;
-  HDC nextDC_ = 1;
-  HGLRC nextContext_ = 1;
-  HPALETTE nextPalette_ = kDefaultPalette + 1;
   std::string appId_;
 };
 

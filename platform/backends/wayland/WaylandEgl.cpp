@@ -1,4 +1,4 @@
-// EGL on the Wayland connection: display, configuration, contexts and window surfaces.
+// EGL on the Wayland connection: display, configuration and window surfaces.
 #include "WaylandEgl.h"
 
 #include <EGL/eglext.h>
@@ -77,52 +77,10 @@ EGLConfig Egl::Config() {
   return config_;
 }
 
-int Egl::Attribute(EGLint attribute) {
-  EGLint value = 0;
-  return eglGetConfigAttrib(display_, Config(), attribute, &value) == EGL_TRUE ? value : 0;
-}
-
-PixelFormatDescriptor Egl::Describe() {
-  PixelFormatDescriptor d;
-  d.nSize = sizeof(PixelFormatDescriptor);
-  d.nVersion = 1;
-  d.dwFlags = PFD_DRAW_TO_WINDOW;
-  d.iPixelType = PFD_TYPE_RGBA;
-  d.iLayerType = PFD_MAIN_PLANE;
-  if (Config() == nullptr) return d;
-  // A window surface always has a back buffer; the buffers are XRGB8888, blue lowest.
-  d.dwFlags |= PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-  d.cRedBits = static_cast<std::uint8_t>(Attribute(EGL_RED_SIZE));
-  d.cGreenBits = static_cast<std::uint8_t>(Attribute(EGL_GREEN_SIZE));
-  d.cBlueBits = static_cast<std::uint8_t>(Attribute(EGL_BLUE_SIZE));
-  d.cBlueShift = 0;
-  d.cGreenShift = d.cBlueBits;
-  d.cRedShift = static_cast<std::uint8_t>(d.cBlueBits + d.cGreenBits);
-  d.cColorBits = static_cast<std::uint8_t>(d.cRedBits + d.cGreenBits + d.cBlueBits);
-  d.cDepthBits = static_cast<std::uint8_t>(Attribute(EGL_DEPTH_SIZE));
-  d.cStencilBits = static_cast<std::uint8_t>(Attribute(EGL_STENCIL_SIZE));
-  return d;
-}
-
-EGLContext Egl::CreateContext(EGLContext share, const EGLint* attributes) {
-  if (Config() == nullptr) return EGL_NO_CONTEXT;
-  return eglCreateContext(display_, Config(), share, attributes);
-}
-
-void Egl::DestroyContext(EGLContext context) {
-  if (boundContext_ == context) MakeCurrent(EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  eglDestroyContext(display_, context);
-}
-
 EGLSurface Egl::CreateWindowSurface(EGLNativeWindowType window) {
   if (Config() == nullptr) return EGL_NO_SURFACE;
   EGLSurface surface = eglCreateWindowSurface(display_, Config(), window, nullptr);
   return surface;
-}
-
-void Egl::DestroySurface(EGLSurface surface) {
-  if (boundSurface_ == surface) MakeCurrent(EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  eglDestroySurface(display_, surface);
 }
 
 TSize Egl::SurfaceSize(EGLSurface surface) const {
@@ -131,22 +89,6 @@ TSize Egl::SurfaceSize(EGLSurface surface) const {
   eglQuerySurface(display_, surface, EGL_WIDTH, &width);
   eglQuerySurface(display_, surface, EGL_HEIGHT, &height);
   return TSize{width, height};
-}
-
-bool Egl::MakeCurrent(EGLSurface surface, EGLContext context) {
-  if (surface == boundSurface_ && context == boundContext_) return true;
-  if (eglMakeCurrent(display_, surface, surface, context) == EGL_FALSE) {
-    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    boundSurface_ = EGL_NO_SURFACE;
-    boundContext_ = EGL_NO_CONTEXT;
-    return false;
-  }
-  boundSurface_ = surface;
-  boundContext_ = context;
-  // The interval belongs to the surface that is current: the swap must never wait for the
-  // compositor, whose frame callbacks decide when a frame is presented.
-  if (surface != EGL_NO_SURFACE) eglSwapInterval(display_, 0);
-  return true;
 }
 
 bool Egl::SwapBuffers(EGLSurface surface) { return eglSwapBuffers(display_, surface) == EGL_TRUE; }

@@ -89,7 +89,7 @@ bool WaylandBackend::PresentFrame(WaylandWindow& window) {
   const bool swapped = egl_->SwapBuffers(window.eglSurface);
   if (first) ShowFirstPicture(window);
   FramePresented(window, drawn);
-  if (current_ != 0 && window.dc != currentDC_) RebindCurrent();
+  if (gl_.Current() != 0 && window.dc != gl_.CurrentDC()) RebindCurrent();
   return swapped;
 }
 
@@ -103,7 +103,7 @@ void WaylandBackend::FrameDone(WaylandWindow& window) {
 }
 
 bool WaylandBackend::SwapBuffers(HDC dc) {
-  WaylandWindow* window = FindWindowByDC(dc);
+  WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);
   if (window == nullptr || window->eglSurface == EGL_NO_SURFACE || window->lastContext == 0) return false;
   if (!CanPresent(*window)) return true;
   if (window->frameCallback == nullptr || window->synchronized) return PresentFrame(*window);

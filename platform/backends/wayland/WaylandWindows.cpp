@@ -15,8 +15,6 @@ std::unique_ptr<core::WindowRecord> WaylandBackend::MakeWindow(const WindowParam
   record->surface = wl_compositor_create_surface(compositor_);
   if (record->surface == nullptr) return nullptr;
   record->handle = nextWindow_++;
-  record->dc = nextDC_++;
-  record->selectedPalette = kDefaultPalette;
   // The core fills these in too; the scale and the place need them now.
   record->parent = params.parent;
   record->x = params.x;
@@ -72,11 +70,8 @@ void WaylandBackend::ReleaseWindow(core::WindowRecord& record) {
   window.frame.reset();
   if (window.frameCallback != nullptr) wl_callback_destroy(window.frameCallback);
   window.frameCallback = nullptr;
-  if (window.eglSurface != EGL_NO_SURFACE) egl_->DestroySurface(window.eglSurface);
-  if (window.dc == currentDC_) {
-    current_ = 0;
-    currentDC_ = 0;
-  }
+  gl_.DestroySurface(window.eglSurface);
+  if (window.dc == gl_.CurrentDC()) gl_.SetCurrent(0, 0);
   window.eglSurface = EGL_NO_SURFACE;
   if (window.eglWindow != nullptr) wl_egl_window_destroy(window.eglWindow);
   window.eglWindow = nullptr;
@@ -141,7 +136,7 @@ void WaylandBackend::SetNativeWindowText(HWND handle, std::string_view text) {
 }
 
 void WaylandBackend::FillRect(HDC dc, const TRect& rect, TColor rgb) {
-  WaylandWindow* window = FindWindowByDC(dc);
+  WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);
   if (window == nullptr || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
   if (!window->canvas.Fill(shm_, window->width, window->height, rect, rgb)) return;
   // Inside a paint the fill waits for its end, when an OpenGL frame may have replaced it.

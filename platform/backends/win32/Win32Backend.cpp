@@ -37,7 +37,7 @@ std::wstring WideText(std::string_view text) {
   return wide;
 }
 
-Win32Backend::Win32Backend() : instance_(GetModuleHandleA(nullptr)) {
+Win32Backend::Win32Backend() : instance_(GetModuleHandleA(nullptr)), wgl_(instance_) {
   BecomeResolutionAware();
   WNDCLASSEXA timerClass{};
   timerClass.cbSize = sizeof timerClass;

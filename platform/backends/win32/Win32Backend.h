@@ -19,6 +19,7 @@
 
 #include "platform/Backend.h"
 // After the platform headers; see Win32Api.h.
+#include "WglDriver.h"
 #include "Win32Api.h"
 
 namespace plat::win32 {
@@ -47,19 +48,6 @@ struct Win32Window {
   int cursor = 0;             // the pointer's shape over it, a TCursor
   wchar_t highSurrogate = 0;  // the first half of a character that WM_CHAR sends in two
 };
-
-// Conversions between our integer handles and the Win32 handle types.
-template <class Win32Handle>
-Win32Handle ToWin32(std::uintptr_t handle) {
-  return reinterpret_cast<Win32Handle>(handle);
-}
-template <class Win32Handle>
-std::uintptr_t FromWin32(Win32Handle handle) {
-  return reinterpret_cast<std::uintptr_t>(handle);
-}
-
-// The system's text for a Win32 error code, for the messages of raised errors.
-std::string SystemErrorText(DWORD error);
 
 // UTF-8 as the UTF-16 that the wide calls take; an ill-formed sequence becomes U+FFFD.
 std::wstring WideText(std::string_view text);
@@ -125,7 +113,7 @@ class Win32Backend final : public Backend {
   int wglGetSwapIntervalEXT() override;
   GLProc wglGetProcAddress(const char* name) override;
   HDC wglGetCurrentDC() override;
-  std::string LastErrorText() override { return lastError_; }
+  std::string LastErrorText() override { return wgl_.LastError(); }
   HWND SetCapture(HWND window) override;
   bool ReleaseCapture() override;
   HWND GetCapture() override;
@@ -134,28 +122,8 @@ class Win32Backend final : public Backend {
   bool SetNativeWindowCursor(HWND window, int cursor) override;
 
  private:
-  // The WGL extensions' entry points, which wglGetProcAddress gives only while a context is
-  // current: found once, through a hidden window of their own (Win32Formats.cpp).
-  struct WglExtensions {
-    bool loaded = false;
-    std::string names;
-    BOOL(WINAPI* choosePixelFormat)(::HDC, const int*, const FLOAT*, UINT, int*, UINT*) = nullptr;
-    BOOL(WINAPI* getPixelFormatAttribiv)(::HDC, int, int, UINT, const int*, int*) = nullptr;
-    ::HGLRC(WINAPI* createContextAttribs)(::HDC, ::HGLRC, const int*) = nullptr;
-    BOOL(WINAPI* swapInterval)(int) = nullptr;
-    int(WINAPI* getSwapInterval)() = nullptr;
-  };
-  const WglExtensions& Wgl();
-  void LoadWglExtensions(::HDC dc);
   // Whether the device context is one of our windows'.
   bool OwnDC(HDC dc);
-  // Keeps the system's text for the error of the call that just failed and gives `result`.
-  template <class T>
-  T Failed(T result) {
-    lastError_ = WglErrorText(GetLastError());
-    return result;
-  }
-  static std::string WglErrorText(DWORD error);
 
   static LRESULT CALLBACK WindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK TimerWindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
@@ -199,8 +167,7 @@ class Win32Backend final : public Backend {
   // The window that MoveNativeWindow is moving, whose report of the move is not passed on.
   ::HWND movedByProgram_ = nullptr;
   std::map<TimerId, TimerSink*> timers_;
-  WglExtensions wgl_;
-  std::string lastError_;
+  WglDriver wgl_;  // OpenGL
   TimerId nextTimer_ = 1;
   ::HWND hover_ = nullptr;  // the window whose sink last heard MouseEnter
   bool keyTaken_ = false;   // the sink took the key being dispatched: it types nothing

@@ -2,8 +2,6 @@
 // answered in WM_GETMINMAXINFO, minimised and maximised states, the borderless full-screen
 // window, per-monitor resolution (WM_DPICHANGED) and the largest OpenGL frame.
 #include "Win32Backend.h"
-// After the platform headers: the system's gl.h includes <windows.h>.
-#include <GL/gl.h>
 
 namespace plat::win32 {
 namespace {
@@ -100,16 +98,7 @@ TRect Win32Backend::ScreenWorkArea() {
   return TRect{area.left, area.top, area.right, area.bottom};
 }
 
-TSize Win32Backend::GetMaxDrawableSize(HDC dc, HGLRC context) {
-  const ::HDC currentDC = ::wglGetCurrentDC();
-  const ::HGLRC current = ::wglGetCurrentContext();
-  GLint dims[2] = {0, 0};
-  if (::wglMakeCurrent(ToWin32<::HDC>(dc), ToWin32<::HGLRC>(context)) != FALSE) {
-    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
-  }
-  ::wglMakeCurrent(currentDC, current);
-  return TSize{static_cast<int>(dims[0]), static_cast<int>(dims[1])};
-}
+TSize Win32Backend::GetMaxDrawableSize(HDC dc, HGLRC context) { return wgl_.MaxViewport(ToWin32<::HDC>(dc), context); }
 
 void Win32Backend::ReportState(Win32Window& window, WPARAM sizeType) {
   const TWindowState state = StateOfSize(sizeType);

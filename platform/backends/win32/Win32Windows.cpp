@@ -35,6 +35,8 @@ HWND Win32Backend::CreateNativeWindow(const WindowParams& params, WindowSink& si
   // A window with a parent is a child: Win32 would make an owned top-level window of it,
   // which the other window systems have no such thing as.
   if (params.parent != 0 && (params.style & WS_CHILD) == 0) return 0;
+  // Not yet inside another program's window: the seam's books of it are not written here.
+  if (params.foreignParent != 0) return 0;
   const std::string windowClass = WindowClass(params.className, params.classStyle);
   if (windowClass.empty()) return 0;
   windows_.push_back(std::make_unique<Win32Window>(Win32Window{this, &sink, nullptr, params.parent == 0}));

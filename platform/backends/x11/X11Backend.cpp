@@ -45,9 +45,10 @@ X11Backend::X11Backend() {
   XSetIOErrorHandler(ReportLostConnection);
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) throw Exception("cannot open X display \"" + std::string(name) + "\"");
-  XSetErrorHandler(ErrorTrap::Handle);
+  ErrorTrap::Install(display_);
   IgnoreBrokenPipes();
   screen_ = DefaultScreen(display_);
+  glx_ = std::make_unique<GlxDriver>(display_, screen_);
   // A held key repeats its press alone, as on Win32, instead of a release and a press.
   XkbSetDetectableAutoRepeat(display_, True, nullptr);
   inputMethod_ = std::make_unique<InputMethod>(display_);
@@ -55,8 +56,8 @@ X11Backend::X11Backend() {
 
 X11Backend::~X11Backend() {
   // GLX wants its contexts gone before the connection closes; the server frees the rest.
-  glXMakeCurrent(display_, None, nullptr);
-  for (const auto& [handle, context] : contexts_) glXDestroyContext(display_, context);
+  glx_->Release();
+  glx_.reset();
   for (const core::WindowRecord* window : Windows().InCreationOrder()) {
     if (const GC gc = static_cast<const X11Window*>(window)->gc; gc != nullptr) XFreeGC(display_, gc);
     if (const XIC context = static_cast<const X11Window*>(window)->inputContext; context != nullptr) {
@@ -69,7 +70,5 @@ X11Backend::~X11Backend() {
 }
 
 X11Window* X11Backend::FindWindow(HWND handle) const { return static_cast<X11Window*>(Windows().Find(handle)); }
-
-X11Window* X11Backend::FindWindowByDC(HDC dc) const { return static_cast<X11Window*>(Windows().FindByDC(dc)); }
 
 }  // namespace plat::x11

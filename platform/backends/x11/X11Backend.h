@@ -11,12 +11,13 @@
 // that has the focus once it can be shown.
 //
 // A window handle is the X window id; device contexts, rendering contexts and palettes are
-// numbered by the backend. Emulated: the pixel formats are the screen's GLX FB configs that
-// can draw to a window (numbered from 1 in the server's order), chosen through
-// glXChooseFBConfig. An X window's visual is fixed when it is made, so a window is made with
-// its parent's visual and SetPixelFormat gives it a child window of the format's visual that
-// covers its client area: OpenGL draws there, the erase fills it, its exposures count as the
-// window's, and it selects no input, so pointer and key events go on to the window itself. A
+// numbered by the core's books. Emulated: the pixel formats are the screen's GLX FB configs that
+// can draw RGBA to a window in its main plane (numbered from 1 in the server's order, each
+// attribute asked of GLX once), chosen through glXChooseFBConfig. An X window's visual is
+// fixed when it is made, so a window is made with its parent's visual and SetPixelFormat
+// gives it a child window of the format's visual that covers its client area: OpenGL draws
+// there, the erase fills it, its exposures count as the window's, and it selects no input, so
+// pointer and key events go on to the window itself. A
 // display without GLX has windows without pixel formats. wglGetProcAddress gives GLX's address
 // for any name, present or not, so ask only for what the context's version or extensions
 // have. On a TrueColor display palettes are
@@ -36,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "GlxDriver.h"
 #include "GlxEntries.h"
 #include "X11InputMethod.h"
 #include "XlibCalls.h"
@@ -54,13 +56,12 @@ struct X11Window : core::WindowRecord {
   XVisualInfo visual{};  // the window's own: its parent's, or the screen's default
   GC gc = nullptr;       // made on the first FillRect
   Drawable gcTarget = None;
-  int pixelFormat = 0;
   // The child window that OpenGL draws in, made by SetPixelFormat, with its visual and
   // colormap; None before that.
   Window glWindow = None;
   XVisualInfo glVisual{};
   Colormap colormap = None;
-  HPALETTE selectedPalette = 0;
+  Colormap hostColormap = None;  // of a window inside another program's, for its own visual
   // Mesa's software drawables (llvmpipe on Xvfb, Mesa 22.3) keep the size of their first
   // binding until their first swap: a frame drawn after a resize in between would be shown
   // shifted and cut. Set by such a resize, taken by the next wglMakeCurrent.
@@ -82,9 +83,6 @@ struct X11Window : core::WindowRecord {
 
 class X11Backend final : public core::BookkeepingBackend {
  public:
-  // The palette that a device context holds before the program selects one.
-  static constexpr HPALETTE kDefaultPalette = 1;
-
   // Opens the display named by DISPLAY; raises Exception naming it when that fails.
   X11Backend();
   ~X11Backend() override;
@@ -93,15 +91,8 @@ class X11Backend final : public core::BookkeepingBackend {
   void FillRect(HDC dc, const TRect& rect, TColor rgb) override;
   void ShowMessageBox(std::string_view text, std::string_view caption) override;
 
-  HDC GetDC(HWND window) override;
-  int ReleaseDC(HWND window, HDC dc) override;
   int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) override;
   int ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) override;
-  bool SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* descriptor) override;
-  HPALETTE CreatePalette(const LogPalette* palette) override;
-  HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool forceBackground) override;
-  unsigned RealizePalette(HDC dc) override;
-  bool DeleteObject(HPALETTE object) override;
 
   HGLRC wglCreateContext(HDC dc) override;
   bool wglDeleteContext(HGLRC context) override;
@@ -116,13 +107,14 @@ class X11Backend final : public core::BookkeepingBackend {
   bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) override;
   bool wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
                                     std::span<int> values) override;
-  int GetPixelFormat(HDC dc) override;
   HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) override;
   bool wglSwapIntervalEXT(int interval) override;
   int wglGetSwapIntervalEXT() override;
   GLProc wglGetProcAddress(const char* name) override;
   HDC wglGetCurrentDC() override;
-  std::string LastErrorText() override { return lastError_; }
+  std::string LastErrorText() override { return glx_->LastError(); }
+  // The X connection's socket, for a host's loop to watch.
+  int ConnectionDescriptor() override;
 
  protected:
   std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
@@ -142,36 +134,24 @@ class X11Backend final : public core::BookkeepingBackend {
   void LocatePointer(core::InputEvent& move) override;
   void FocusWindow(HWND window) override;
   void ShowCursor(core::WindowRecord& window) override;
+  [[nodiscard]] bool HostsForeignWindows() const override { return true; }
+  void SendRequests() override;
+  [[nodiscard]] bool NewsAlreadyRead() override;
+  bool TakePixelFormat(core::WindowRecord& window, int format) override;
 
  private:
+  // A window of the screen's that the window manager looks after: not one inside another
+  // program's window, which is a plain child there.
+  [[nodiscard]] static bool IsTopLevel(const core::WindowRecord& window) {
+    return window.parent == 0 && window.foreignParent == 0;
+  }
   X11Window* FindWindow(HWND handle) const;
-  X11Window* FindWindowByDC(HDC dc) const;
 
   [[nodiscard]] XVisualInfo InheritedVisual(HWND parent);
   // The window that the erase fills and OpenGL draws in: the GL child window where there is one.
   [[nodiscard]] static Window DrawingWindow(const X11Window& window);
   [[nodiscard]] unsigned long PixelOf(const XVisualInfo& visual, TColor rgb);
 
-  // What the screen's GLX offers, asked for once, the first time a pixel format is needed.
-  struct GLXScreen {
-    bool loaded = false;
-    std::vector<GLXFBConfig> configs;  // the pixel formats, format n at n - 1
-    std::string extensions;            // GLX's own names
-    std::string missing;               // why there are none, when there are none
-    // The entry points of the extensions that the client library may lack.
-    PFNGLXCREATECONTEXTATTRIBSARBPROC createContextAttribs = nullptr;
-    PFNGLXSWAPINTERVALEXTPROC swapIntervalEXT = nullptr;
-    int (*swapIntervalMESA)(unsigned) = nullptr;
-    int (*getSwapIntervalMESA)() = nullptr;
-  };
-  const GLXScreen& GLX();
-  void LoadGLX();
-  void LoadGLXEntryPoints();
-  [[nodiscard]] bool HasGLXExtension(std::string_view name);
-  [[nodiscard]] GLXFBConfig Config(int format);
-  [[nodiscard]] int FormatOf(GLXFBConfig config);
-  [[nodiscard]] int ConfigAttribute(GLXFBConfig config, int attribute);
-  [[nodiscard]] int ChooseConfig(const std::vector<int>& glxAttributes);
   // Gives the window the GL child window of `config`'s visual; false when X refuses it.
   bool MakeGLWindow(X11Window& window, GLXFBConfig config);
   // Keeps the GL child window over the whole client area after a resize.
@@ -180,12 +160,10 @@ class X11Backend final : public core::BookkeepingBackend {
   // to the GL window asks Mesa's drawable for its size again; the caller destroys it.
   Window BindElsewhere(const X11Window& window, GLXContext context);
   [[nodiscard]] X11Window* FindWindowByGLWindow(Window glWindow) const;
-  HGLRC KeepContext(GLXContext context);
   // Sets the last error's text and gives `result`.
   template <class T>
   T Fail(std::string reason, T result) {
-    lastError_ = std::move(reason);
-    return result;
+    return glx_->Fail(std::move(reason), result);
   }
   // Creates the X window of `record` inside a trap of protocol errors; false when refused.
   bool CreateXWindow(X11Window& record, const WindowParams& params);
@@ -251,16 +229,10 @@ class X11Backend final : public core::BookkeepingBackend {
   Display* display_ = nullptr;
   int screen_ = 0;
 
-  std::map<HGLRC, GLXContext> contexts_;
-  GLXScreen glx_;
-  std::string lastError_;
+  std::unique_ptr<GlxDriver> glx_;                   // OpenGL, on the display
   std::map<TColor, unsigned long> allocatedColors_;  // of a display without TrueColor
-  std::set<HPALETTE> palettes_;
   std::vector<MessageBoxWindow*> openBoxes_;
   std::set<HWND> destroyedBySystem_;  // windows of ours that another client destroyed
-  HDC nextDC_ = 1;
-  HGLRC nextContext_ = 1;
-  HPALETTE nextPalette_ = kDefaultPalette + 1;
 
   int resolution_ = 0;  // read when first asked
   TSize maxDrawable_{};

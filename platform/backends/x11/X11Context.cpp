@@ -1,6 +1,5 @@
-// Device contexts, palettes and OpenGL contexts of the X11 backend. A window's device
-// context stands for the window itself; OpenGL draws in its GL child window (see
-// X11PixelFormats.cpp).
+// OpenGL contexts of the X11 backend: the GLX driver's, made current on a window's GL child
+// window (see X11PixelFormats.cpp), and the buffer swap.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -22,105 +21,37 @@ XVisualInfo X11Backend::InheritedVisual(HWND parent) {
   return visual;
 }
 
-HDC X11Backend::GetDC(HWND window) {
-  const X11Window* found = FindWindow(window);
-  return found == nullptr ? 0 : found->dc;
-}
-
-// The window keeps its own device context, so releasing it only confirms the pair.
-int X11Backend::ReleaseDC(HWND window, HDC dc) {
-  const X11Window* found = FindWindow(window);
-  return found != nullptr && found->dc == dc ? 1 : 0;
-}
-
-// TrueColor visuals map colours by themselves: palettes are only kept in the books.
-HPALETTE X11Backend::CreatePalette(const LogPalette* palette) {
-  if (palette == nullptr) return 0;
-  const HPALETTE handle = nextPalette_++;
-  palettes_.insert(handle);
-  return handle;
-}
-
-HPALETTE X11Backend::SelectPalette(HDC dc, HPALETTE palette, bool /*forceBackground*/) {
-  X11Window* window = FindWindowByDC(dc);
-  if (window == nullptr) return 0;
-  return std::exchange(window->selectedPalette, palette);
-}
-
-unsigned X11Backend::RealizePalette(HDC /*dc*/) { return 0; }
-
-bool X11Backend::DeleteObject(HPALETTE object) { return palettes_.erase(object) != 0; }
-
-HGLRC X11Backend::KeepContext(GLXContext context) {
-  const HGLRC handle = nextContext_++;
-  contexts_.emplace(handle, context);
-  return handle;
-}
-
 HGLRC X11Backend::wglCreateContext(HDC dc) {
-  const X11Window* window = FindWindowByDC(dc);
-  if (window == nullptr) return 0;
-  if (window->pixelFormat == 0) {
-    return Fail(GLX().missing.empty() ? "the window has no pixel format" : glx_.missing, HGLRC{0});
-  }
-  ErrorTrap trap(display_);
-  const GLXContext context = glXCreateNewContext(display_, Config(window->pixelFormat), GLX_RGBA_TYPE, nullptr, True);
-  if (trap.Failed() || context == nullptr) {
-    if (context != nullptr) glXDestroyContext(display_, context);
-    return Fail("GLX made no context: " + trap.ErrorText(), HGLRC{0});
-  }
-  return KeepContext(context);
+  const X11Window* window = FindWindowByDC<X11Window>(dc);
+  return window == nullptr ? 0 : glx_->CreateContext(window->pixelFormat);
 }
 
 HGLRC X11Backend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) {
-  const X11Window* window = FindWindowByDC(dc);
-  if (window == nullptr) return 0;
-  if (window->pixelFormat == 0) {
-    return Fail(GLX().missing.empty() ? "the window has no pixel format" : glx_.missing, HGLRC{0});
-  }
-  if (glx_.createContextAttribs == nullptr) return Fail("the server has no GLX_ARB_create_context", HGLRC{0});
-  const auto shared = contexts_.find(share);
-  if (share != 0 && shared == contexts_.end())
-    return Fail("no context " + std::to_string(share) + " to share with", HGLRC{0});
-  // GLX_ARB_create_context names its attributes with the same values as WGL's.
-  std::vector<int> request;
-  for (const int* a = attributes; a != nullptr && a[0] != 0; a += 2) request.insert(request.end(), {a[0], a[1]});
-  request.push_back(None);
-  ErrorTrap trap(display_);
-  const GLXContext context = glx_.createContextAttribs(display_, Config(window->pixelFormat),
-                                                       share != 0 ? shared->second : nullptr, True, request.data());
-  if (trap.Failed() || context == nullptr) {
-    if (context != nullptr) glXDestroyContext(display_, context);
-    return Fail("GLX refused the context: " + trap.ErrorText(), HGLRC{0});
-  }
-  return KeepContext(context);
+  const X11Window* window = FindWindowByDC<X11Window>(dc);
+  return window == nullptr ? 0 : glx_->CreateContext(window->pixelFormat, share, attributes);
 }
 
-bool X11Backend::wglDeleteContext(HGLRC context) {
-  const auto it = contexts_.find(context);
-  if (it == contexts_.end()) return false;
-  // As on Win32, deleting the current context leaves the thread without one.
-  if (glXGetCurrentContext() == it->second) glXMakeCurrent(display_, None, nullptr);
-  glXDestroyContext(display_, it->second);
-  contexts_.erase(it);
-  return true;
-}
+bool X11Backend::wglDeleteContext(HGLRC context) { return glx_->DeleteContext(context); }
 
 bool X11Backend::wglMakeCurrent(HDC dc, HGLRC context) {
-  if (context == 0) return glXMakeCurrent(display_, None, nullptr) == True;
-  X11Window* window = FindWindowByDC(dc);
-  const auto it = contexts_.find(context);
-  if (window == nullptr || it == contexts_.end() || window->glWindow == None) {
-    // As on Win32, a failed call leaves the thread without a current context.
-    glXMakeCurrent(display_, None, nullptr);
-    return false;
-  }
-  const Window elsewhere = window->glResizedBeforeSwap ? BindElsewhere(*window, it->second) : None;
+  if (context == 0) return glx_->Release();
+  X11Window* window = FindWindowByDC<X11Window>(dc);
+  const GLXContext* native = glx_->Native(context);
+  if (window == nullptr || native == nullptr || window->glWindow == None) return glx_->MakeCurrent(None, context);
+  const Window elsewhere = window->glResizedBeforeSwap ? BindElsewhere(*window, *native) : None;
   window->glResizedBeforeSwap = false;
-  const bool bound = glXMakeCurrent(display_, window->glWindow, it->second) == True;
+  const bool bound = glx_->MakeCurrent(window->glWindow, context);
   if (elsewhere != None) XDestroyWindow(display_, elsewhere);
   return bound;
 }
+
+HGLRC X11Backend::wglGetCurrentContext() { return glx_->CurrentContext(); }
+
+bool X11Backend::wglSwapIntervalEXT(int interval) { return glx_->SetSwapInterval(interval); }
+
+int X11Backend::wglGetSwapIntervalEXT() { return glx_->SwapInterval(); }
+
+GLProc X11Backend::wglGetProcAddress(const char* name) { return glx_->ProcAddress(name); }
 
 // Mesa asks a drawable for its size again when a context comes to it from another drawable;
 // a swap would do as well, but would show a frame.
@@ -138,66 +69,12 @@ Window X11Backend::BindElsewhere(const X11Window& window, GLXContext context) {
   return other;
 }
 
-HGLRC X11Backend::wglGetCurrentContext() {
-  const GLXContext current = glXGetCurrentContext();
-  if (current == nullptr) return 0;
-  const auto it =
-      std::find_if(contexts_.begin(), contexts_.end(), [current](const auto& c) { return c.second == current; });
-  return it == contexts_.end() ? 0 : it->first;
-}
-
 bool X11Backend::SwapBuffers(HDC dc) {
-  X11Window* window = FindWindowByDC(dc);
+  X11Window* window = FindWindowByDC<X11Window>(dc);
   if (window == nullptr || window->glWindow == None) return false;
   glXSwapBuffers(display_, window->glWindow);
   window->glSwapped = true;
   return true;
-}
-
-// Where Mesa's GLX_MESA_swap_control is there it is the one asked: Mesa's software drawables
-// (llvmpipe on Xvfb, Mesa 22.3) have no swap control at all, which it answers with
-// GLX_BAD_CONTEXT, while GLX_EXT_swap_control, advertised all the same, calls a null
-// function there. They present at once: an interval of 0 is what they already have.
-bool X11Backend::wglSwapIntervalEXT(int interval) {
-  const GLXDrawable drawable = glXGetCurrentDrawable();
-  if (drawable == None) return Fail("no current context", false);
-  const std::string refused = "GLX refused swap interval " + std::to_string(interval);
-  if (glx_.swapIntervalMESA != nullptr) {
-    const int current = glx_.getSwapIntervalMESA != nullptr ? glx_.getSwapIntervalMESA() : 0;
-    if (glx_.swapIntervalMESA(static_cast<unsigned>(std::max(current, 0))) != 0) {
-      return interval == current || Fail(refused + ": this drawable has no swap control and presents at once", false);
-    }
-    if (interval >= 0) return glx_.swapIntervalMESA(static_cast<unsigned>(interval)) == 0 || Fail(refused, false);
-  }
-  if (glx_.swapIntervalEXT == nullptr) return Fail("the server has no swap control", false);
-  if (interval < 0 && !HasGLXExtension("GLX_EXT_swap_control_tear")) {
-    return Fail("the server has no GLX_EXT_swap_control_tear", false);
-  }
-  ErrorTrap trap(display_);
-  glx_.swapIntervalEXT(display_, drawable, interval);
-  return !trap.Failed() || Fail(refused, false);
-}
-
-// Mesa's query where it has one (see wglSwapIntervalEXT); an adaptive interval reads as -1.
-int X11Backend::wglGetSwapIntervalEXT() {
-  const GLXDrawable drawable = glXGetCurrentDrawable();
-  if (drawable == None || glx_.swapIntervalEXT == nullptr) {
-    return drawable != None && glx_.getSwapIntervalMESA != nullptr ? glx_.getSwapIntervalMESA() : 0;
-  }
-  unsigned interval = 0;
-  unsigned tear = 0;
-  const bool mesa = glx_.getSwapIntervalMESA != nullptr;
-  if (mesa) interval = static_cast<unsigned>(std::max(glx_.getSwapIntervalMESA(), 0));
-  if (mesa && glx_.swapIntervalMESA(interval) != 0) return static_cast<int>(interval);
-  if (!mesa) glXQueryDrawable(display_, drawable, GLX_SWAP_INTERVAL_EXT, &interval);
-  if (HasGLXExtension("GLX_EXT_swap_control_tear"))
-    glXQueryDrawable(display_, drawable, GLX_LATE_SWAPS_TEAR_EXT, &tear);
-  return tear != 0 ? -static_cast<int>(interval) : static_cast<int>(interval);
-}
-
-GLProc X11Backend::wglGetProcAddress(const char* name) {
-  if (glXGetCurrentContext() == nullptr) return nullptr;
-  return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name));
 }
 
 HDC X11Backend::wglGetCurrentDC() {

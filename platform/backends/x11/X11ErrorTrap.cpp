@@ -11,6 +11,8 @@ namespace {
 // The backend runs on one thread, so the innermost trap is one pointer.
 ErrorTrap* innermost = nullptr;
 std::vector<ErrorTrap::Untrapped> untrapped;
+Display* ourDisplay = nullptr;
+XErrorHandler othersHandler = nullptr;
 
 std::string Describe(Display* display, const XErrorEvent& error) {
   std::array<char, 256> text{};
@@ -39,7 +41,24 @@ bool ErrorTrap::Failed() {
   return failed_;
 }
 
+void ErrorTrap::Install(Display* ours) {
+  ourDisplay = ours;
+  const XErrorHandler previous = XSetErrorHandler(nullptr);
+  const XErrorHandler xlibs = XSetErrorHandler(Handle);
+  // Xlib's own handler ends the process: without a toolkit's, every error stays ours.
+  if (previous != Handle && previous != xlibs) othersHandler = previous;
+}
+
 int ErrorTrap::Handle(Display* display, XErrorEvent* error) {
+  // A handler that hands errors back to ours (as one installed after it chains) is not asked
+  // again: the error stays here.
+  static bool forwarding = false;
+  if (display != ourDisplay && othersHandler != nullptr && !forwarding) {
+    forwarding = true;
+    const int result = othersHandler(display, error);
+    forwarding = false;
+    return result;
+  }
   if (innermost != nullptr) {
     if (!innermost->failed_) innermost->text_ = Describe(display, *error);
     innermost->failed_ = true;

@@ -24,6 +24,9 @@ class ErrorTrap {
   // The server's text for the first refused request.
   [[nodiscard]] const std::string& ErrorText() const { return text_; }
 
+  // Makes Handle the protocol-error handler of `ours`; the errors of other connections in
+  // the process (a host toolkit's) go on to the handler that was there before.
+  static void Install(Display* ours);
   // The protocol-error handler of the backend's connection: the innermost trap takes the
   // error; without a trap it is kept for TakeUntrapped.
   static int Handle(Display* display, XErrorEvent* error);

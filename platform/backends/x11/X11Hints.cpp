@@ -107,7 +107,7 @@ void SetWmHints(Display* display, const X11Window& window) {
 }  // namespace
 
 void X11Backend::WindowMade(core::WindowRecord& window, const WindowParams& params) {
-  if (window.parent == 0) SetUpTopLevel(static_cast<X11Window&>(window), params);
+  if (IsTopLevel(window)) SetUpTopLevel(static_cast<X11Window&>(window), params);
 }
 
 void X11Backend::SetUpTopLevel(X11Window& window, const WindowParams& params) {

@@ -199,14 +199,14 @@ void X11Backend::TranslatePending() {
 // The context itself, on the window's own GL window, tells the implementation's limits,
 // which hold for every context of the display; the thread's current context is put back.
 TSize X11Backend::GetMaxDrawableSize(HDC dc, HGLRC context) {
-  const X11Window* window = FindWindowByDC(dc);
-  const auto it = contexts_.find(context);
-  if (window == nullptr || it == contexts_.end()) return {};
+  const X11Window* window = FindWindowByDC<X11Window>(dc);
+  const GLXContext* native = glx_->Native(context);
+  if (window == nullptr || native == nullptr) return {};
   if (maxDrawable_.cx != 0) return maxDrawable_;
   const GLXContext current = glXGetCurrentContext();
   const GLXDrawable drawable = glXGetCurrentDrawable();
   GLint dims[2] = {0, 0};
-  if (glXMakeCurrent(display_, DrawingWindow(*window), it->second) == True) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+  if (glXMakeCurrent(display_, DrawingWindow(*window), *native) == True) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
   glXMakeCurrent(display_, current != nullptr ? drawable : None, current);
   if (dims[0] == 0) return {};
   maxDrawable_ =

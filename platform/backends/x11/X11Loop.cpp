@@ -74,10 +74,10 @@ void X11Backend::HandleEvent(const XEvent& event) {
       AwaitExpose(window->handle);
       break;
     case PropertyNotify:
-      if (window->parent == 0) HandleProperty(*window, event.xproperty);
+      if (IsTopLevel(*window)) HandleProperty(*window, event.xproperty);
       break;
     case ConfigureNotify:
-      if (window->parent == 0) HandleConfigure(*window, event.xconfigure);
+      if (IsTopLevel(*window)) HandleConfigure(*window, event.xconfigure);
       break;
     case DestroyNotify:
       // Another client destroyed the window: ours go through DestroyNativeWindow, which

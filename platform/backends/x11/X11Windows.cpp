@@ -30,14 +30,12 @@ std::unique_ptr<core::WindowRecord> X11Backend::MakeWindow(const WindowParams& p
   held.y = std::clamp(params.x == CW_USEDEFAULT ? 0 : params.y, -32768, 32767);
   record->xWidth = std::clamp(params.width, 1, 65535);
   record->xHeight = std::clamp(params.height, 1, 65535);
-  record->selectedPalette = kDefaultPalette;
   // Also for a window with its own device context: OpenGL gets a child window of its own
   // visual when the pixel format is set, so the window exists where no GL visual does.
   record->visual = InheritedVisual(params.parent);
   if (record->visual.visual == nullptr || !CreateXWindow(*record, held)) return nullptr;
-  record->dc = nextDC_++;
   const Window window = record->handle;
-  if (params.parent == 0) {
+  if (params.parent == 0 && params.foreignParent == 0) {
     SetWindowTitle(display_, window, params.caption);
     AcceptDeleteRequests(display_, window);
   } else if ((params.style & WS_VISIBLE) != 0) {
@@ -56,13 +54,22 @@ bool X11Backend::CreateXWindow(X11Window& record, const WindowParams& params) {
   attributes.border_pixel = 0;
   attributes.event_mask = kWindowEvents;
   unsigned long mask = CWBackPixmap | CWBorderPixel | CWEventMask;
+  // A host's window may have a visual other than ours (GTK picks its own): a window whose
+  // visual differs from its parent's needs a colormap of its own.
+  if (params.foreignParent != 0) {
+    record.hostColormap = XCreateColormap(display_, root, record.visual.visual, AllocNone);
+    attributes.colormap = record.hostColormap;
+    mask |= CWColormap;
+  }
   ErrorTrap trap(display_);
-  record.handle = XCreateWindow(display_, params.parent != 0 ? params.parent : root, params.x, params.y,
-                                static_cast<unsigned>(record.xWidth), static_cast<unsigned>(record.xHeight), 0,
-                                record.visual.depth, InputOutput, record.visual.visual, mask, &attributes);
+  const Window parent = params.parent != 0 ? params.parent : params.foreignParent != 0 ? params.foreignParent : root;
+  record.handle = XCreateWindow(display_, parent, params.x, params.y, static_cast<unsigned>(record.xWidth),
+                                static_cast<unsigned>(record.xHeight), 0, record.visual.depth, InputOutput,
+                                record.visual.visual, mask, &attributes);
   if (!trap.Failed()) return true;
   // Whatever the server did make goes again; the trap takes the errors of that.
   if (record.handle != 0) XDestroyWindow(display_, record.handle);
+  if (record.hostColormap != None) XFreeColormap(display_, record.hostColormap);
   return false;
 }
 
@@ -97,6 +104,7 @@ void X11Backend::ReleaseWindow(core::WindowRecord& window) {
   auto& w = static_cast<X11Window&>(window);
   if (w.gc != nullptr) XFreeGC(display_, w.gc);
   if (w.colormap != None) XFreeColormap(display_, w.colormap);
+  if (w.hostColormap != None) XFreeColormap(display_, w.hostColormap);
   if (w.inputContext != nullptr) XDestroyIC(w.inputContext);
 }
 
@@ -106,8 +114,8 @@ void X11Backend::ShowWindow(core::WindowRecord& window, bool visible) {
     const bool appears = !window.shown;
     if (appears) AwaitExpose(window.handle);
     XMapWindow(display_, window.handle);
-    if (appears && window.parent == 0 && window.state != wsMinimized) WaitForFirstExpose(window.handle);
-  } else if (window.parent == 0) {
+    if (appears && IsTopLevel(window) && window.state != wsMinimized) WaitForFirstExpose(window.handle);
+  } else if (IsTopLevel(window)) {
     // A top-level window is withdrawn, so that a window manager lets go of it as well.
     XWithdrawWindow(display_, window.handle, screen_);
   } else {
@@ -118,7 +126,7 @@ void X11Backend::ShowWindow(core::WindowRecord& window, bool visible) {
 void X11Backend::MoveWindow(core::WindowRecord& window) {
   auto& w = static_cast<X11Window&>(window);
   ApplyGeometry(w);
-  if (w.parent == 0) {
+  if (IsTopLevel(w)) {
     w.placedBySystem = false;
     WriteNormalHints(w);
   }
@@ -126,11 +134,11 @@ void X11Backend::MoveWindow(core::WindowRecord& window) {
 
 void X11Backend::SetNativeWindowText(HWND handle, std::string_view text) {
   const X11Window* window = FindWindow(handle);
-  if (window != nullptr && window->parent == 0) SetWindowTitle(display_, handle, text);
+  if (window != nullptr && IsTopLevel(*window)) SetWindowTitle(display_, handle, text);
 }
 
 void X11Backend::FillRect(HDC dc, const TRect& rect, TColor rgb) {
-  X11Window* window = FindWindowByDC(dc);
+  X11Window* window = FindWindowByDC<X11Window>(dc);
   if (window == nullptr || IsEmpty(rect)) return;
   // The GL child window covers the client area: the erase shows there.
   const Window target = DrawingWindow(*window);

@@ -1,7 +1,9 @@
 // The part of a backend that does not depend on the window system, written once: the window
 // book with its destruction order, update regions and the paint bracket, style words, close
-// requests, the timer grid, the user's input (capture, focus, merged moves, double clicks)
-// and the message loop's order (quit, close, input, paint, tick, wait).
+// requests, the timer grid, the user's input (capture, focus, merged moves, double clicks),
+// the message loop's order (quit, close, input, paint, tick, wait), and the device books:
+// each window's device context, the pixel format it takes once, its selected palette and
+// the palettes.
 // A backend derives from it and adds what its window system does: making, showing and moving
 // native windows, reading events into the books, and waiting. Win32 keeps its own queue and
 // does not use it.
@@ -13,6 +15,7 @@
 #include <optional>
 
 #include "InputQueue.h"
+#include "PaletteBook.h"
 #include "TimerGrid.h"
 #include "WindowBook.h"
 #include "platform/Backend.h"
@@ -41,6 +44,9 @@ class BookkeepingBackend : public Backend {
   void SetNativeWindowConstraints(HWND window, TSize minimum, TSize maximum) override;
   void SetNativeWindowState(HWND window, TWindowState state) override;
   void SetNativeFullScreen(HWND window, bool fullScreen) override;
+  int ConnectionDescriptor() override { return -1; }
+  int PrepareToWait() override;
+  bool DispatchPendingMessages() override;
 
   // Input: the capture, the focus and the pointer's shape are kept in the books.
   HWND SetCapture(HWND window) override;
@@ -50,13 +56,30 @@ class BookkeepingBackend : public Backend {
   HWND GetFocus() override;
   bool SetNativeWindowCursor(HWND window, int cursor) override;
 
+  // Device contexts, the pixel format set once and palettes kept in the books: a window's
+  // device context is its own, and the palettes map nothing (RealizePalette gives 0), as on
+  // a true-colour display.
+  HDC GetDC(HWND window) override;
+  int ReleaseDC(HWND window, HDC dc) override;
+  bool SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* descriptor) override;
+  int GetPixelFormat(HDC dc) override;
+  HPALETTE CreatePalette(const LogPalette* palette) override;
+  HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool forceBackground) override;
+  unsigned RealizePalette(HDC dc) override;
+  bool DeleteObject(HPALETTE object) override;
+
  protected:
-  explicit BookkeepingBackend(TimerId firstTimerId = 1) : timers_(firstTimerId) {}
+  // Timers are numbered from `firstTimerId`, palettes after `defaultPalette`.
+  explicit BookkeepingBackend(TimerId firstTimerId = 1, HPALETTE defaultPalette = 1)
+      : timers_(firstTimerId), palettes_(defaultPalette) {}
 
   // What the loop is about to hand to a sink, for a backend that traces it.
   enum class Dispatch : unsigned char { Quit, Close, Paint, Tick, Bounds };
   virtual void Dispatching(Dispatch /*what*/, std::uintptr_t /*id*/) {}
 
+  // Whether the backend can make a window inside another program's (WindowParams's
+  // foreignParent).
+  [[nodiscard]] virtual bool HostsForeignWindows() const { return false; }
   // Makes the native window; nullptr when the window system refuses it. The record comes
   // back with its handle and device context; the core fills in the rest.
   virtual std::unique_ptr<WindowRecord> MakeWindow(const WindowParams& params) = 0;
@@ -70,6 +93,13 @@ class BookkeepingBackend : public Backend {
   virtual void MoveWindow(WindowRecord& window) = 0;
   // Takes what the window system has queued into the books, without waiting.
   virtual void ReadEvents() = 0;
+  // For a host's loop, which waits on the connection itself: sends the requests the
+  // program made, and tells whether news was read off the connection already, which the
+  // descriptor no longer shows.
+  // @{
+  virtual void SendRequests() {}
+  [[nodiscard]] virtual bool NewsAlreadyRead() { return false; }
+  // @}
   // Sleeps until an event comes or, when given, `until` has passed.
   virtual void Wait(std::optional<Time> until) = 0;
   [[nodiscard]] virtual Time TimeNow() = 0;
@@ -80,6 +110,11 @@ class BookkeepingBackend : public Backend {
   virtual void ConstraintsChanged(WindowRecord& /*window*/) {}
   virtual void StateRequested(WindowRecord& /*window*/) {}
   virtual void FullScreenRequested(WindowRecord& /*window*/) {}
+
+  // Gives the window system the window's first pixel format; false, with the reason kept for
+  // LastErrorText, when it refuses. Asked once per window: after a success, SetPixelFormat
+  // answers by itself.
+  virtual bool TakePixelFormat(WindowRecord& window, int format) = 0;
 
   // What a backend reports from the window system.
   void QueueClose(HWND window);
@@ -103,11 +138,18 @@ class BookkeepingBackend : public Backend {
   bool DeliverClose();
   bool DeliverBounds();
   bool DeliverPaint();
-  bool DeliverTick();
+  // The earliest tick due by `dueBy` (by now when not given).
+  bool DeliverTick(std::optional<Time> dueBy = std::nullopt);
 
   [[nodiscard]] WindowBook& Windows() { return windows_; }
   [[nodiscard]] const WindowBook& Windows() const { return windows_; }
   [[nodiscard]] const TimerGrid& Timers() const { return timers_; }
+  [[nodiscard]] const PaletteBook& Palettes() const { return palettes_; }
+  // The record of the window whose device context is `dc`, as the backend's own type.
+  template <class Record>
+  [[nodiscard]] Record* FindWindowByDC(HDC dc) const {
+    return static_cast<Record*>(windows_.FindByDC(dc));
+  }
 
   // --- Input.
 
@@ -145,10 +187,15 @@ class BookkeepingBackend : public Backend {
 
  private:
   void ForgetTree(HWND window, bool destroyNative);
+  [[nodiscard]] bool Paintable(const WindowRecord& window) const;
+  // A close, a move by the system, input or a paint waits for the loop.
+  [[nodiscard]] bool MessagePending() const;
   void InvalidateWhole(WindowRecord& window, bool erase);
 
   WindowBook windows_;
   TimerGrid timers_;
+  PaletteBook palettes_;
+  HDC nextDC_ = 1;  // for the windows whose backend numbers no device contexts itself
   std::deque<HWND> closeRequests_;
   bool quitPosted_ = false;
 

@@ -61,9 +61,13 @@ bool BookkeepingBackend::DeliverClose() {
   return false;
 }
 
+bool BookkeepingBackend::Paintable(const WindowRecord& window) const {
+  return window.update.Pending() && !window.awaitingExpose && !window.awaitingFrame && windows_.Viewable(window);
+}
+
 bool BookkeepingBackend::DeliverPaint() {
   for (WindowRecord* w : windows_.InCreationOrder()) {
-    if (!w->update.Pending() || w->awaitingExpose || w->awaitingFrame || !windows_.Viewable(*w)) continue;
+    if (!Paintable(*w)) continue;
     const HWND handle = w->handle;
     const std::uint64_t begun = w->paintsBegun;
     Dispatching(Dispatch::Paint, handle);
@@ -77,8 +81,8 @@ bool BookkeepingBackend::DeliverPaint() {
   return false;
 }
 
-bool BookkeepingBackend::DeliverTick() {
-  const auto due = timers_.TakeDue(TimeNow());
+bool BookkeepingBackend::DeliverTick(std::optional<Time> dueBy) {
+  const auto due = timers_.TakeDue(dueBy ? *dueBy : TimeNow());
   if (!due) return false;
   Dispatching(Dispatch::Tick, due->id);
   due->sink->Tick();

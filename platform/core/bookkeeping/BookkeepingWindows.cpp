@@ -9,11 +9,14 @@ namespace plat::core {
 HWND BookkeepingBackend::CreateNativeWindow(const WindowParams& params, WindowSink& sink) {
   // As Win32: a child needs a parent that exists, and a window with a parent is a child.
   const bool child = (params.style & WS_CHILD) != 0;
-  if (child != (params.parent != 0)) return 0;
+  const bool hosted = params.foreignParent != 0;
+  if (hosted && (params.parent != 0 || !HostsForeignWindows())) return 0;
+  if (child != (params.parent != 0 || hosted)) return 0;
   if (params.parent != 0 && windows_.Find(params.parent) == nullptr) return 0;
   std::unique_ptr<WindowRecord> made = MakeWindow(params);
   if (made == nullptr) return 0;
   made->parent = params.parent;
+  made->foreignParent = params.foreignParent;
   made->sink = &sink;
   made->style = params.style;
   made->exStyle = params.exStyle;
@@ -22,6 +25,8 @@ HWND BookkeepingBackend::CreateNativeWindow(const WindowParams& params, WindowSi
   made->y = params.x == CW_USEDEFAULT ? 0 : params.y;
   made->width = params.width;
   made->height = params.height;
+  if (made->dc == 0) made->dc = nextDC_++;
+  made->selectedPalette = palettes_.Default();
   ClampToSystem(*made);
   WindowRecord& added = windows_.Add(std::move(made));
   WindowMade(added, params);
@@ -63,8 +68,9 @@ void BookkeepingBackend::ShowNativeWindow(HWND window, bool visible) {
   const bool appears = visible && (w->style & WS_VISIBLE) == 0;
   w->style = visible ? w->style | WS_VISIBLE : w->style & ~WS_VISIBLE;
   ShowWindow(*w, visible);
-  // As on Win32, a top-level window that appears is activated and takes the focus.
-  if (appears && w->parent == 0) SetFocus(window);
+  // As on Win32, a top-level window that appears is activated and takes the focus; one
+  // inside a host's window leaves the focus to the host until the user clicks it.
+  if (appears && w->parent == 0 && w->foreignParent == 0) SetFocus(window);
 }
 
 void BookkeepingBackend::MoveNativeWindow(HWND window, int x, int y, int width, int height) {

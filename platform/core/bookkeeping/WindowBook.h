@@ -26,9 +26,14 @@ struct WindowRecord {
   virtual ~WindowRecord() = default;
 
   HWND handle = 0;
-  HWND parent = 0;  // 0 for a top-level window
+  HWND parent = 0;         // 0 for a top-level window
+  HWND foreignParent = 0;  // another program's window that it lives in, or 0
   WindowSink* sink = nullptr;
-  HDC dc = 0;  // the window's own device context
+  // --- The window's own device context, the pixel format it took (0 before that) and the
+  // palette selected into it.
+  HDC dc = 0;
+  int pixelFormat = 0;
+  HPALETTE selectedPalette = 0;
   std::uint32_t style = 0;
   std::uint32_t exStyle = 0;
   std::uint32_t classStyle = 0;

@@ -50,6 +50,22 @@ class OGLSCENE_API TApplication : public TComponent {
   void Run();
   // Asks the loop to end after the messages already queued.
   void Terminate();
+  // --- Inside another toolkit's loop, in place of Run: the host watches MessageDescriptor,
+  // waits at most MessageTimeout, then calls ProcessMessages, until Terminated. The host
+  // shows the main form itself. Raise Exception where the window system's loop cannot be
+  // driven so (Win32 and Wayland, so far).
+
+  // The descriptor that becomes readable when the window system has news (X11: the X
+  // connection); -1 when there is none to watch, and MessageTimeout alone bounds the wait.
+  [[nodiscard]] int MessageDescriptor() const;
+  // Sends what the program asked of the window system and gives how long the host may wait,
+  // in milliseconds: 0 when a message is pending, the time to the next timer tick, or -1
+  // when only news on the descriptor can bring one.
+  [[nodiscard]] int MessageTimeout();
+  // Dispatches what is pending, in Run's order, without waiting; after the quit request
+  // (the main form closed, Terminate) Terminated is true.
+  void ProcessMessages();
+
   // Whether the loop has ended or is ending.
   [[nodiscard]] bool Terminated() const { return terminated_; }
   // The first form created, whose close ends the program; nullptr before it and after it.

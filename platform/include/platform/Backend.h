@@ -127,6 +127,12 @@ struct OGLSCENE_API WindowParams {
   int width = 0;
   int height = 0;
   HWND parent = 0;  // 0 for a top-level window
+  // A native window of another program or toolkit (X11: its window id) that a window
+  // without a parent is made inside, as a child (WS_CHILD) at `x`, `y` of its client area;
+  // 0 for none. The window is the root of its tree here: the window system gives it no frame
+  // and no title, and the host's destroy of its window destroys it (the sinks hear as when
+  // another program destroys a window).
+  HWND foreignParent = 0;
   // The window-class styles (CS_*).
   std::uint32_t classStyle = 0;
   // The window-class name, which the window system may show (X11: the class hint).
@@ -149,12 +155,14 @@ class OGLSCENE_API Backend {
   // --- Native windows. An unknown handle (0, never made, or destroyed) does nothing and
   // gives 0, false or an empty rectangle.
 
-  // Makes a window: a child (WS_CHILD) of an existing `parent` at its client coordinates, or
-  // a top-level window (parent 0, no WS_CHILD) on the screen. Sends sink.Created with the
-  // handle before it returns the handle; gives 0, and sends nothing, when the window system
-  // refuses it, when a child has no parent or a parent that does not exist, or when a window
-  // with a parent is not a child. A child with WS_VISIBLE appears with its parent; a
-  // top-level window appears when shown.
+  // Makes a window: a child (WS_CHILD) of an existing `parent` at its client coordinates, a
+  // child of a `foreignParent`, or a top-level window (parent 0, no WS_CHILD) on the screen.
+  // Sends sink.Created with the handle before it returns the handle; gives 0, and sends
+  // nothing, when the window system refuses it, when a child has no parent or a parent that
+  // does not exist, when a window with a parent is not a child, when a window has both
+  // parents, or when the backend cannot make windows inside another program's (all but x11
+  // and testing so far). A child with WS_VISIBLE appears with its parent; a top-level
+  // window appears when shown, and takes the focus then unless it has a foreign parent.
   virtual HWND CreateNativeWindow(const WindowParams& params, WindowSink& sink) = 0;
   // Destroys the window and its descendants: Destroying to the window, then to its
   // descendants, then Destroyed to each (see WindowSink). Close requests and paints pending
@@ -222,6 +230,24 @@ class OGLSCENE_API Backend {
   virtual bool ProcessNextMessage() = 0;
   // Posts the quit request that ends the loop; the exit status belongs to the application.
   virtual void PostQuitMessage(int exitCode) = 0;
+  // --- The loop driven by another toolkit's loop (a host), in place of ProcessNextMessage.
+  // A host watches the descriptor, waits at most PrepareToWait's time, and then calls
+  // DispatchPendingMessages. Backends that cannot be driven so raise Exception saying so.
+
+  // The descriptor that becomes readable when the window system has news for the loop; -1
+  // when there is none to watch (no connection: headless, testing), and the host's wait is
+  // bounded by PrepareToWait alone.
+  virtual int ConnectionDescriptor();
+  // Sends what the program asked of the window system and gives how long, in milliseconds,
+  // the host may wait on the descriptor: 0 when a message is pending already (also one the
+  // window system has sent but the descriptor no longer shows), the time to the next timer
+  // tick, or -1 when only news on the descriptor can bring one.
+  virtual int PrepareToWait();
+  // Dispatches, in ProcessNextMessage's order and without waiting, what is pending: the
+  // window system's news, then closes, input, paints and the ticks due when it was called.
+  // False when it took the quit request (the host's loop ends ours then), true otherwise.
+  virtual bool DispatchPendingMessages();
+
   // Starts a timer that ticks through the loop every `interval` ms (0 counts as the
   // smallest interval), on a fixed grid from now on: grid points that pass while the program
   // is busy merge into one tick. Of several timers due at once, the one that came due first

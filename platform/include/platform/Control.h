@@ -292,6 +292,9 @@ struct OGLSCENE_API TCreateParams {
   int Height = 0;
   // The parent's native window; 0 for a top-level window.
   HWND WndParent = 0;
+  // Another program's or toolkit's window that a control without a parent is made inside
+  // (TWinControl::ParentWindow); 0 for none.
+  HWND ForeignParent = 0;
   // The window-class styles (CS_*).
   std::uint32_t WindowClassStyle = 0;
   // The window-class name: the control's class name, as the base gives it.
@@ -327,6 +330,16 @@ class OGLSCENE_API TWinControl : public TControl {
   void DestroyHandle();
   // Destroys the native window and makes a new one at once when it existed.
   void RecreateWnd();
+  // A native window of another program or toolkit (X11: its window id, Win32: its HWND)
+  // that a control without a parent lives in, as a child window; 0 for none. The control
+  // keeps its bounds inside the host's client area, so the host sizes it (SetBounds) when
+  // its own window changes; the host's destroy of its window ends the control's window as
+  // another program's destroy does. A change re-creates the window. Handle raises
+  // EOutOfResources when the window system cannot make windows inside another's.
+  // @{
+  [[nodiscard]] HWND ParentWindow() const { return parentWindow_; }
+  void SetParentWindow(HWND window);
+  // @}
 
   // The child controls, in the order they were inserted.
   [[nodiscard]] const std::vector<TControl*>& Controls() const { return controls_; }
@@ -484,6 +497,7 @@ class OGLSCENE_API TWinControl : public TControl {
   void TellListeners(Call&& call);
 
   HWND handle_ = 0;
+  HWND parentWindow_ = 0;
   bool destroyingHandle_ = false;  // DestroyHandle is taking the native window down
   std::unique_ptr<Sink> sink_;
   std::vector<TControl*> controls_;  // in insertion order

@@ -39,6 +39,7 @@ void TypeUnit(wchar_t unit) {
 class Win32Driver final : public Driver {
  public:
   [[nodiscard]] std::string Name() const override { return "win32"; }
+  [[nodiscard]] bool DrivenByHost() const override { return false; }
   [[nodiscard]] std::unique_ptr<plat::Backend> MakeBackend() override { return plat::CreateSystemBackend(); }
 
   void RequestClose(plat::Backend& /*backend*/, plat::HWND window) override {

@@ -12,6 +12,7 @@
 
 #include "CaptureFixture.h"
 #include "OGLGrid.h"
+#include "ScreenPoints.h"
 #include "platform/OpenGL.h"
 // After gl.h.
 #include <GL/glext.h>
@@ -24,11 +25,6 @@ using ::testing::Values;
 constexpr plat::TRgba kBlack{0, 0, 0, 255};
 constexpr plat::TRgba kWhite{255, 255, 255, 255};
 constexpr plat::TRgba kRed{255, 0, 0, 255};
-
-struct Pixel {
-  double x;  // from the left, in pixels
-  double y;  // from the top
-};
 
 // A white grid without fading, 1.0 apart over 4.0 on each side, seen from (0, 8, 8) down 45
 // degrees onto the origin, on black.
@@ -53,35 +49,7 @@ class GridTest : public CaptureTest {
     view->SetContextProfile(ogl::cpCore);
   }
 
-  // Where the view's camera puts a world point, from the matrices the view gives shaders.
-  [[nodiscard]] Pixel Project(float x, float y, float z) const {
-    const ogl::TOGLMatrix p = view->ProjectionMatrix();
-    const ogl::TOGLMatrix v = view->ViewMatrix();
-    const std::array<double, 4> world{x, y, z, 1.0};
-    std::array<double, 4> eye{};
-    std::array<double, 4> clip{};
-    for (int row = 0; row < 4; ++row) {
-      for (int k = 0; k < 4; ++k) eye[row] += v[k * 4 + row] * world[k];
-    }
-    for (int row = 0; row < 4; ++row) {
-      for (int k = 0; k < 4; ++k) clip[row] += p[k * 4 + row] * eye[k];
-    }
-    const double width = view->ClientWidth();
-    const double height = view->ClientHeight();
-    return {(clip[0] / clip[3] + 1.0) / 2.0 * width, (1.0 - clip[1] / clip[3]) / 2.0 * height};
-  }
-
-  // Whether `color` is at the pixel that holds `at` or at one next to it.
-  static bool NearPixel(const plat::TRgbaImage& picture, Pixel at, plat::TRgba color) {
-    const int cx = static_cast<int>(std::floor(at.x));
-    const int cy = static_cast<int>(std::floor(at.y));
-    for (int y = cy - 1; y <= cy + 1; ++y) {
-      for (int x = cx - 1; x <= cx + 1; ++x) {
-        if (x >= 0 && y >= 0 && x < picture.Width && y < picture.Height && picture.At(x, y) == color) return true;
-      }
-    }
-    return false;
-  }
+  [[nodiscard]] Pixel Project(float x, float y, float z) const { return capturetest::Project(*view, x, y, z); }
 
   [[nodiscard]] plat::TRgbaImage Picture() {
     EXPECT_TRUE(ShowAndPaint()) << view->RenderContextError();

@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "AllocationHook.h"
 #include "GridLines.h"
+#include "HelperState.h"
 #include "OGLGrid.h"
 #include "OGLViewFixture.h"
 
@@ -20,63 +20,6 @@ namespace ogl::testing {
 namespace {
 
 using plat::testing::CallLog;
-
-// What the recording keeps of the settings that the grid changes.
-struct Settings {
-  std::array<bool, 7> enabled;
-  GLfloat lineWidth;
-  std::array<GLenum, 2> blendFunc;
-  bool depthMask;
-  GLenum shadeModel;
-  std::array<float, 4> color;
-  GLenum matrixMode;
-  std::array<float, 16> modelView;
-  std::array<float, 16> projection;
-  int attribDepth;
-
-  friend bool operator==(const Settings&, const Settings&) = default;
-};
-
-Settings Now() {
-  namespace gl = plat::testing;
-  std::array<bool, 7> enabled{};
-  const GLenum caps[] = {GL_LIGHTING, GL_TEXTURE_2D, GL_LINE_STIPPLE, GL_DEPTH_TEST, GL_BLEND, GL_FOG, GL_CULL_FACE};
-  std::transform(std::begin(caps), std::end(caps), enabled.begin(), [](GLenum cap) { return gl::IsEnabled(cap); });
-  return {enabled,
-          gl::LineWidth(),
-          gl::BlendFunc(),
-          gl::DepthMask(),
-          gl::ShadeModel(),
-          gl::CurrentColor(),
-          gl::MatrixMode(),
-          gl::ModelViewMatrix(),
-          gl::ProjectionMatrix(),
-          gl::AttribStackDepth()};
-}
-
-// OnPaint: marks its place in the log, may leave settings of its own, and notes what it left.
-struct Scene {
-  bool odd = false;
-  Settings left{};
-
-  void Paint(plat::TObject* /*sender*/) {
-    CallLog::Instance().Add("OnPaint");
-    if (odd) {
-      glEnable(GL_LIGHTING);
-      glEnable(GL_TEXTURE_2D);
-      glEnable(GL_LINE_STIPPLE);
-      glDisable(GL_DEPTH_TEST);
-      glLineWidth(3.0F);
-      glBlendFunc(GL_SRC_ALPHA, GL_SRC_ALPHA);
-      glDepthMask(GL_FALSE);
-      glShadeModel(GL_FLAT);
-      glColor4f(0.25F, 0.5F, 0.75F, 0.5F);
-      glTranslatef(1.0F, 2.0F, 3.0F);
-      glMatrixMode(GL_PROJECTION);
-    }
-    left = Now();
-  }
-};
 
 class GridFrameTest : public OGLViewTest {
  protected:

@@ -194,6 +194,17 @@ TEST_F(OGLViewContextTest, DestroyingTheViewObjectReleasesEverything) {
   EXPECT_EQ(Containing(log(), "wglDeleteContext"), std::vector<std::string>{"wglDeleteContext(2001)"});
 }
 
+TEST_F(OGLViewContextTest, AHostDestroyingTheWindowItsFormLivesInReleasesTheViewsContext) {
+  form->SetParentWindow(0x5000);  // another program's window
+  PaintPending();
+  ASSERT_TRUE(view->HasRenderContext());
+  backend().DestroyBySystem(form->WindowHandle());
+  EXPECT_EQ(view->RenderContext(), 0U);
+  EXPECT_EQ(backend().LiveContexts(), 0);
+  EXPECT_EQ(backend().TakenDCs(), 0);
+  EXPECT_TRUE(backend().LiveWindows().empty());
+}
+
 TEST_F(OGLViewContextTest, ARecreatedWindowGetsANewContext) {
   view->HandleNeeded();
   ClearLog();

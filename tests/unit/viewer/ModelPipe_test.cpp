@@ -20,6 +20,7 @@ Model Triangle(unsigned lastIndex) {
   mesh.normals = {0, 0, 1, 0, 0, 1, 0, 0, 1};
   mesh.indices = {0, 1, lastIndex};
   mesh.color[0] = 0.25F;
+  mesh.name = "Lid";
   std::vector<MeshArrays> meshes;
   meshes.push_back(std::move(mesh));
   return Model(std::move(meshes));
@@ -74,6 +75,7 @@ TEST(ModelPipe, AModelArrivesAsItWasSent) {
   EXPECT_EQ(received.Meshes()[0].normals, sent.Meshes()[0].normals);
   EXPECT_EQ(received.Meshes()[0].indices, sent.Meshes()[0].indices);
   EXPECT_EQ(received.Meshes()[0].color[0], 0.25F);
+  EXPECT_EQ(received.Meshes()[0].name, "Lid");
   EXPECT_EQ(received.Triangles(), 1U);
 }
 

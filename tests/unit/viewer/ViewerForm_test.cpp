@@ -1,6 +1,7 @@
 // The viewer's window on the testing backend and the recording OpenGL, with a small model
 // written for the test: its title and framing, the user's keys, drag and wheel reaching the
-// drawing modes and the camera controller, and a frame drawn from arrays without allocating.
+// drawing modes and the camera controller, a click selecting the mesh under it, and a frame
+// drawn from arrays without allocating.
 #include "ViewerForm.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,59 @@ TEST_F(ViewerFormTest, ADragTurnsTheModelAndTheWheelBringsItCloser) {
   backend().TurnWheel(120, false);
   Deliver();
   EXPECT_NEAR(Distance(), distance * 0.9, distance * 1e-5);
+}
+
+// The press at the view's middle, where the framed box is, then the release `dx`, `dy` away:
+// a click up to 3 pixels on each axis, a drag, which the controller keeps, beyond.
+TEST_F(ViewerFormTest, AClickSelectsTheMeshUnderItAndADragDoesNot) {
+  Paint();
+  ogl::TOGLView& view = *ViewerForm->View;
+  const int middleX = view.ClientWidth() / 2;
+  const int middleY = view.ClientHeight() / 2;
+  const struct {
+    int dx;
+    int dy;
+    bool selects;
+  } cases[] = {{0, 0, true}, {3, -3, true}, {4, 0, false}, {0, 40, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+    Press(plat::VK_ESCAPE);
+    Press('R');
+    backend().MovePointer(view.WindowHandle(), middleX, middleY);
+    backend().PressButton(plat::mbLeft, true);
+    Deliver();
+    backend().MovePointer(view.WindowHandle(), middleX + c.dx, middleY + c.dy);
+    backend().PressButton(plat::mbLeft, false);
+    Deliver();
+    EXPECT_EQ(ViewerForm->Outline->HasSelection(), c.selects);
+    const std::string& caption = ViewerForm->Caption();
+    if (c.selects) {
+      EXPECT_TRUE(caption.starts_with("box.obj - 12 triangles - ") && caption.ends_with(": 12 triangles")) << caption;
+    } else {
+      EXPECT_EQ(caption, "box.obj - 12 triangles");
+    }
+  }
+}
+
+TEST_F(ViewerFormTest, EscapeAndAClickOnEmptySpaceClearTheSelection) {
+  Paint();
+  ogl::TOGLView& view = *ViewerForm->View;
+  const auto click = [&](int x, int y) {
+    backend().MovePointer(view.WindowHandle(), x, y);
+    backend().PressButton(plat::mbLeft, true);
+    backend().PressButton(plat::mbLeft, false);
+    Deliver();
+  };
+  click(view.ClientWidth() / 2, view.ClientHeight() / 2);
+  ASSERT_TRUE(ViewerForm->Outline->HasSelection());
+  Press(plat::VK_ESCAPE);
+  EXPECT_FALSE(ViewerForm->Outline->HasSelection());
+  EXPECT_EQ(ViewerForm->Caption(), "box.obj - 12 triangles");
+  click(view.ClientWidth() / 2, view.ClientHeight() / 2);
+  ASSERT_TRUE(ViewerForm->Outline->HasSelection());
+  click(2, 2);
+  EXPECT_FALSE(ViewerForm->Outline->HasSelection());
+  EXPECT_EQ(ViewerForm->Caption(), "box.obj - 12 triangles");
 }
 
 TEST_F(ViewerFormTest, AFrameDrawsTheModelFromArraysWithoutAllocating) {

@@ -28,7 +28,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -92,16 +91,8 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   void FillRect(HDC dc, const TRect& rect, TColor rgb) override;
   void ShowMessageBox(std::string_view text, std::string_view caption) override;
 
-  HDC GetDC(HWND window) override;
-  int ReleaseDC(HWND window, HDC dc) override;
   int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) override;
   int ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) override;
-  bool SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* descriptor) override;
-  HPALETTE CreatePalette(const LogPalette* palette) override;
-  HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool forceBackground) override;
-  unsigned RealizePalette(HDC dc) override;
-  bool DeleteObject(HPALETTE object) override;
-
   HGLRC wglCreateContext(HDC dc) override;
   bool wglDeleteContext(HGLRC context) override;
   bool wglMakeCurrent(HDC dc, HGLRC context) override;
@@ -112,12 +103,11 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) override;
   bool wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
                                     std::span<int> values) override;
-  int GetPixelFormat(HDC dc) override;
   HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) override;
   bool wglSwapIntervalEXT(int interval) override;
   int wglGetSwapIntervalEXT() override;
   HDC wglGetCurrentDC() override;
-  std::string LastErrorText() override { return lastError_; }
+  std::string LastErrorText() override;
   int ScreenResolution() override;
   TRect ScreenWorkArea() override;
   TSize GetMaxDrawableSize(HDC dc, HGLRC context) override;
@@ -133,6 +123,8 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   [[nodiscard]] Time TimeNow() override;
   // Covers the emulated screen, or comes back to the bounds it had.
   void FullScreenRequested(core::WindowRecord& window) override;
+  // A pbuffer's config is fixed: a window that takes another format gets a new buffer.
+  bool TakePixelFormat(core::WindowRecord& window, int format) override;
 
  private:
   // An event from outside, kept until the loop takes it.
@@ -143,7 +135,6 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   };
 
   HeadlessWindow* FindWindow(HWND handle) const;
-  HeadlessWindow* FindWindowByDC(HDC dc) const;
   void Inject(const Injected& event);
   void Apply(const Injected& event);
   // Asks every top-level window to close, as the end of a session does.
@@ -154,9 +145,10 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   // Keeps why the call failed for LastErrorText and gives `result`.
   template <class T>
   T Fail(std::string reason, T result) {
-    lastError_ = std::move(reason);
+    KeepError(std::move(reason));
     return result;
   }
+  void KeepError(std::string reason);
   // Saves the window's last frame when it has one not saved yet; raises Exception saying why
   // it cannot.
   void SaveLastFrame(HeadlessWindow& window);
@@ -173,11 +165,6 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   bool loopEnded_ = false;    // the loop has taken a quit and saved the frames
   int windowsPresented_ = 0;  // windows that have presented a frame, for their capture's name
   HWND nextWindow_ = 1;
-  HDC nextDC_ = 1;
-  HGLRC nextContext_ = 1;
-  HPALETTE nextPalette_ = 2;
-  std::set<HPALETTE> palettes_;
-  std::string lastError_;
 
   std::mutex injectedMutex_;
   std::condition_variable injectedArrived_;

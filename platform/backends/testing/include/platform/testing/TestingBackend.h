@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +21,7 @@
 
 #include "bookkeeping/BookkeepingBackend.h"
 #include "platform/Backend.h"
+#include "platform/testing/TestingGL.h"
 
 namespace plat::testing {
 
@@ -33,37 +33,6 @@ struct Display {
   static Display Palette8(std::uint8_t redBits, std::uint8_t redShift, std::uint8_t greenBits, std::uint8_t greenShift,
                           std::uint8_t blueBits, std::uint8_t blueShift);
   static Display Palette332() { return Palette8(3, 0, 3, 3, 2, 6); }
-};
-
-// What the display's OpenGL can give through the attribute-list operations; a test lowers
-// these to make it refuse parts of a request. Versions are major * 10 + minor.
-struct GLLimits {
-  bool pixelFormatARB = true;  // WGL_ARB_pixel_format, _multisample, framebuffer_sRGB
-  int maxSamples = 8;
-  bool srgb = true;
-  int maxStencilBits = 8;
-  bool createContextARB = true;  // WGL_ARB_create_context(_profile)
-  int maxCoreVersion = 45;
-  int maxCompatibilityVersion = 45;
-  bool debug = true;
-  bool swapControl = true;       // WGL_EXT_swap_control
-  bool swapControlTear = false;  // WGL_EXT_swap_control_tear: interval -1
-};
-
-// A pixel format of the display: the record DescribePixelFormat gives, and what it adds.
-struct GLFormat {
-  PixelFormatDescriptor descriptor;
-  int samples = 0;
-  bool srgb = false;
-};
-
-// A rendering context as it was made.
-struct GLContext {
-  HDC dc = 0;
-  int version = 0;  // major * 10 + minor
-  bool core = false;
-  bool debug = false;
-  HGLRC share = 0;
 };
 
 // Calls that a test makes fail.
@@ -81,10 +50,8 @@ struct Failures {
 // A window of the testing backend: the core's record and what the test can look at.
 struct NativeWindow : core::WindowRecord {
   WindowParams params;
-  int pixelFormat = 0;
   int swapInterval = 1;
   int dcTaken = 0;  // GetDC calls not yet matched by ReleaseDC
-  HPALETTE selectedPalette = 0;
 };
 
 class TestingBackend : public core::BookkeepingBackend {
@@ -128,7 +95,7 @@ class TestingBackend : public core::BookkeepingBackend {
     dpi_ = dpi;
     screen_ = screen;
   }
-  void SetMaxDrawableSize(TSize size) { maxDrawable_ = size; }
+  void SetMaxDrawableSize(TSize size) { gl_.SetMaxDrawableSize(size); }
 
   // The user's pointer and keyboard, logged as they are made. The pointer is over `window`
   // at (x, y) of its client area; buttons, the wheel and keys act where it is, with the
@@ -151,24 +118,24 @@ class TestingBackend : public core::BookkeepingBackend {
   [[nodiscard]] std::vector<HWND> LiveWindows() const;
   [[nodiscard]] std::optional<LogPalette> PaletteContents(HPALETTE palette) const;
   [[nodiscard]] const PixelFormatDescriptor& LastChosenFormat() const { return lastChosen_; }
-  [[nodiscard]] int LiveContexts() const { return static_cast<int>(contexts_.size()); }
-  [[nodiscard]] int LivePalettes() const { return static_cast<int>(palettes_.size()); }
+  [[nodiscard]] int LiveContexts() const { return gl_.LiveContexts(); }
+  [[nodiscard]] int LivePalettes() const { return static_cast<int>(Palettes().Count()); }
   [[nodiscard]] int LiveTimers() const { return static_cast<int>(Timers().Count()); }
   // Device contexts taken and not given back, those of destroyed windows included.
   [[nodiscard]] int TakenDCs() const;
-  [[nodiscard]] HGLRC CurrentContext() const { return current_; }
+  [[nodiscard]] HGLRC CurrentContext() const { return gl_.Current(); }
   [[nodiscard]] const std::vector<std::string>& MessageBoxes() const { return messageBoxes_; }
 
   // The display's OpenGL and what was asked of it through the attribute-list operations.
-  GLLimits& Limits() { return limits_; }
-  [[nodiscard]] const std::vector<int>& LastFormatRequest() const { return lastFormatRequest_; }
-  [[nodiscard]] const std::vector<int>& LastContextRequest() const { return lastContextRequest_; }
-  [[nodiscard]] const GLFormat* Format(int format) const;
-  [[nodiscard]] const GLContext* Context(HGLRC context) const;
+  GLLimits& Limits() { return gl_.Limits(); }
+  [[nodiscard]] const std::vector<int>& LastFormatRequest() const { return gl_.LastFormatRequest(); }
+  [[nodiscard]] const std::vector<int>& LastContextRequest() const { return gl_.LastContextRequest(); }
+  [[nodiscard]] const GLFormat* Format(int format) const { return gl_.Format(format); }
+  [[nodiscard]] const GLContext* Context(HGLRC context) const { return gl_.Context(context); }
   // The swap interval of a window, as wglSwapIntervalEXT left it (1 until then).
   [[nodiscard]] int SwapInterval(HWND window) const;
   // Makes `proc` the entry point that wglGetProcAddress gives for `name`.
-  void DefineProc(const std::string& name, GLProc proc) { procs_[name] = proc; }
+  void DefineProc(const std::string& name, GLProc proc) { gl_.DefineProc(name, proc); }
 
   HWND CreateNativeWindow(const WindowParams& params, WindowSink& sink) override;
   void DestroyNativeWindow(HWND window) override;
@@ -185,6 +152,7 @@ class TestingBackend : public core::BookkeepingBackend {
   TimerId SetTimer(TimerSink& sink, unsigned interval) override;
   void KillTimer(TimerId timer) override;
   void ShowMessageBox(std::string_view text, std::string_view caption) override;
+  // Logged, and refused as the test asks, then answered by the books.
   HDC GetDC(HWND window) override;
   int ReleaseDC(HWND window, HDC dc) override;
   int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) override;
@@ -210,13 +178,12 @@ class TestingBackend : public core::BookkeepingBackend {
   bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) override;
   bool wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
                                     std::span<int> values) override;
-  int GetPixelFormat(HDC dc) override;
   HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) override;
   bool wglSwapIntervalEXT(int interval) override;
   int wglGetSwapIntervalEXT() override;
   GLProc wglGetProcAddress(const char* name) override;
   HDC wglGetCurrentDC() override;
-  std::string LastErrorText() override { return lastError_; }
+  std::string LastErrorText() override { return gl_.LastError(); }
 
   HWND SetCapture(HWND window) override;
   bool ReleaseCapture() override;
@@ -226,6 +193,8 @@ class TestingBackend : public core::BookkeepingBackend {
   bool SetNativeWindowCursor(HWND window, int cursor) override;
 
  protected:
+  // Any non-zero handle stands for another program's window.
+  [[nodiscard]] bool HostsForeignWindows() const override { return true; }
   void FullScreenRequested(core::WindowRecord& window) override;
   void Dispatching(Dispatch what, std::uintptr_t id) override;
   std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
@@ -238,6 +207,8 @@ class TestingBackend : public core::BookkeepingBackend {
   void ReadEvents() override {}
   void Wait(std::optional<Time> until) override;
   [[nodiscard]] Time TimeNow() override;
+  // A format that a chooser gave, unless the test makes it fail.
+  bool TakePixelFormat(core::WindowRecord& window, int format) override;
 
  private:
   struct Scheduled {
@@ -247,38 +218,20 @@ class TestingBackend : public core::BookkeepingBackend {
 
   NativeWindow* Find(HWND window) const;
   NativeWindow* FindByDC(HDC dc) const;
-  // The format that an attribute list asks for, or nullopt (with the reason kept) when the
-  // limits refuse it or a name is unknown.
-  std::optional<GLFormat> Grant(const int* attributes);
-  bool GrantAttribute(GLFormat& granted, int name, int value);
-  int FormatNumber(const GLFormat& format);
-  bool Refuse(std::string reason);
   [[nodiscard]] TShiftState Held() const;
 
   Display display_;
   Failures failures_;
-  std::map<HGLRC, GLContext> contexts_;
-  std::vector<GLFormat> formats_;
-  GLLimits limits_;
-  std::vector<int> lastFormatRequest_;
-  std::vector<int> lastContextRequest_;
-  std::map<std::string, GLProc> procs_;
-  std::string lastError_;
-  HDC currentDC_ = 0;
-  std::map<HPALETTE, LogPalette> palettes_;
+  TestingGL gl_;
   std::vector<Scheduled> scheduled_;
   std::vector<std::string> messageBoxes_;
   PixelFormatDescriptor lastChosen_;
   HWND nextWindow_ = 1;
-  HGLRC nextContext_ = 2001;
-  HPALETTE nextPalette_ = kDefaultPalette + 1;
-  HGLRC current_ = 0;
   std::uint64_t now_ = 0;
   int waits_ = 0;
   int dpi_ = 96;
   TRect screen_{0, 0, 1024, 768};
   TRect frame_{};
-  TSize maxDrawable_{16384, 16384};
   int dcsOfDestroyedWindows_ = 0;
   // The user's pointer and keys.
   HWND pointerWindow_ = 0;

@@ -75,7 +75,7 @@ Display Display::Palette8(std::uint8_t redBits, std::uint8_t redShift, std::uint
 }
 
 TestingBackend::TestingBackend(Display display)
-    : BookkeepingBackend(4001), display_(display), formats_{GLFormat{display.format}} {}
+    : BookkeepingBackend(4001, kDefaultPalette), display_(display), gl_(display.format) {}
 
 TestingBackend::~TestingBackend() = default;
 
@@ -106,9 +106,9 @@ std::vector<HWND> TestingBackend::LiveWindows() const {
 }
 
 std::optional<LogPalette> TestingBackend::PaletteContents(HPALETTE palette) const {
-  const auto it = palettes_.find(palette);
-  if (it == palettes_.end()) return std::nullopt;
-  return it->second;
+  const LogPalette* contents = Palettes().Contents(palette);
+  if (contents == nullptr) return std::nullopt;
+  return *contents;
 }
 
 int TestingBackend::TakenDCs() const {
@@ -138,10 +138,10 @@ std::unique_ptr<core::WindowRecord> TestingBackend::MakeWindow(const WindowParam
   w->dc = kDCBase + w->handle;
   w->params = params;
   w->shown = (params.style & WS_VISIBLE) != 0;
-  w->selectedPalette = kDefaultPalette;
   Log([&] {
     return "CreateWindow(" + params.className + ", " + Int(params.x) + ", " + Int(params.y) + ", " + Int(params.width) +
-           ", " + Int(params.height) + ", " + Num(params.parent) + ") -> " + Num(w->handle);
+           ", " + Int(params.height) + ", " + Num(params.parent) +
+           (params.foreignParent != 0 ? ", inside " + Num(params.foreignParent) : "") + ") -> " + Num(w->handle);
   });
   return w;
 }
@@ -305,10 +305,10 @@ int TestingBackend::ReleaseDC(HWND window, HDC dc) {
 int TestingBackend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
   Log([&] { return "DescribePixelFormat(" + Num(dc) + ", " + Int(format) + ", " + Num(size) + ")"; });
   if (FindByDC(dc) == nullptr) return 0;
-  if (descriptor == nullptr) return static_cast<int>(formats_.size());
+  if (descriptor == nullptr) return gl_.FormatCount();
   if (Format(format) == nullptr || size < sizeof(PixelFormatDescriptor)) return 0;
   *descriptor = Format(format)->descriptor;
-  return static_cast<int>(formats_.size());
+  return gl_.FormatCount();
 }
 
 int TestingBackend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) {
@@ -318,14 +318,13 @@ int TestingBackend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descr
   return format;
 }
 
-bool TestingBackend::SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* /*descriptor*/) {
+bool TestingBackend::SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* descriptor) {
   Log([&] { return "SetPixelFormat(" + Num(dc) + ", " + Int(format) + ")"; });
-  NativeWindow* w = FindByDC(dc);
-  if (failures_.setPixelFormat || w == nullptr || Format(format) == nullptr) return false;
-  // A window's pixel format can be set once only; the same one again changes nothing.
-  if (w->pixelFormat != 0) return w->pixelFormat == format;
-  w->pixelFormat = format;
-  return true;
+  return BookkeepingBackend::SetPixelFormat(dc, format, descriptor);
+}
+
+bool TestingBackend::TakePixelFormat(core::WindowRecord& /*window*/, int format) {
+  return !failures_.setPixelFormat && Format(format) != nullptr;
 }
 
 HPALETTE TestingBackend::CreatePalette(const LogPalette* palette) {
@@ -333,26 +332,24 @@ HPALETTE TestingBackend::CreatePalette(const LogPalette* palette) {
     Log([&] { return "CreatePalette() -> 0"; });
     return 0;
   }
-  const HPALETTE handle = nextPalette_++;
-  palettes_[handle] = *palette;
+  const HPALETTE handle = BookkeepingBackend::CreatePalette(palette);
   Log([&] { return "CreatePalette(" + Num(palette->palNumEntries) + ") -> " + Num(handle); });
   return handle;
 }
 
 HPALETTE TestingBackend::SelectPalette(HDC dc, HPALETTE palette, bool forceBackground) {
   Log([&] { return "SelectPalette(" + Num(dc) + ", " + Num(palette) + ", " + Bool(forceBackground) + ")"; });
-  NativeWindow* w = FindByDC(dc);
-  return w == nullptr ? 0 : std::exchange(w->selectedPalette, palette);
+  return BookkeepingBackend::SelectPalette(dc, palette, forceBackground);
 }
 
 unsigned TestingBackend::RealizePalette(HDC dc) {
   Log([&] { return "RealizePalette(" + Num(dc) + ")"; });
-  return 0;
+  return BookkeepingBackend::RealizePalette(dc);
 }
 
 bool TestingBackend::DeleteObject(HPALETTE object) {
   Log([&] { return "DeleteObject(" + Num(object) + ")"; });
-  return palettes_.erase(object) != 0;
+  return BookkeepingBackend::DeleteObject(object);
 }
 
 HGLRC TestingBackend::wglCreateContext(HDC dc) {
@@ -360,37 +357,24 @@ HGLRC TestingBackend::wglCreateContext(HDC dc) {
     Log([&] { return "wglCreateContext(" + Num(dc) + ") -> 0"; });
     return 0;
   }
-  const HGLRC context = nextContext_++;
-  // A context made without attributes is the newest compatibility profile, as Mesa's are.
-  contexts_[context] = GLContext{.dc = dc, .version = limits_.maxCompatibilityVersion};
+  const HGLRC context = gl_.CreateContext(dc);
   Log([&] { return "wglCreateContext(" + Num(dc) + ") -> " + Num(context); });
   return context;
 }
 
 bool TestingBackend::wglDeleteContext(HGLRC context) {
   Log([&] { return "wglDeleteContext(" + Num(context) + ")"; });
-  if (context == current_) {
-    current_ = 0;
-    currentDC_ = 0;
-  }
-  return contexts_.erase(context) != 0;
+  return gl_.DeleteContext(context);
 }
 
 bool TestingBackend::wglMakeCurrent(HDC dc, HGLRC context) {
   Log([&] { return "wglMakeCurrent(" + Num(dc) + ", " + Num(context) + ")"; });
-  current_ = 0;
-  currentDC_ = 0;
-  if (context == 0) return true;
-  // A failed call leaves the thread without a current context, as WGL does.
-  if (failures_.makeCurrent || contexts_.count(context) == 0 || FindByDC(dc) == nullptr) return false;
-  current_ = context;
-  currentDC_ = dc;
-  return true;
+  return gl_.MakeCurrent(dc, context, failures_.makeCurrent || FindByDC(dc) == nullptr);
 }
 
 HGLRC TestingBackend::wglGetCurrentContext() {
-  Log([&] { return "wglGetCurrentContext() -> " + Num(current_); });
-  return current_;
+  Log([&] { return "wglGetCurrentContext() -> " + Num(gl_.Current()); });
+  return gl_.Current();
 }
 
 bool TestingBackend::SwapBuffers(HDC dc) {

@@ -35,7 +35,8 @@ void TestingBackend::MoveBySystem(HWND window, int x, int y, int width, int heig
 }
 
 void TestingBackend::WindowMade(core::WindowRecord& window, const WindowParams& /*params*/) {
-  if (window.parent == 0) TakeFrameWithinOuterBounds(window, frame_);
+  // A window inside another program's has that program's frame, not one of its own.
+  if (window.parent == 0 && window.foreignParent == 0) TakeFrameWithinOuterBounds(window, frame_);
 }
 
 void TestingBackend::ChangeFrameBySystem(HWND window, const TRect& frame) {
@@ -83,7 +84,7 @@ int TestingBackend::ScreenResolution() { return dpi_; }
 TRect TestingBackend::ScreenWorkArea() { return screen_; }
 
 TSize TestingBackend::GetMaxDrawableSize(HDC dc, HGLRC context) {
-  const TSize size = contexts_.count(context) != 0 ? maxDrawable_ : TSize{};
+  const TSize size = gl_.MaxDrawableSize(context);
   Log("GetMaxDrawableSize(" + std::to_string(dc) + ", " + std::to_string(context) + ") -> " + Size(size));
   return size;
 }

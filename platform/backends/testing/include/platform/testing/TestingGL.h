@@ -1,0 +1,112 @@
+// The testing backend's OpenGL, as a driver of its own: pixel formats (the display's own as
+// number 1, then those that wglChoosePixelFormatARB granted within the limits), contexts
+// recorded as they were made, the program's current context, the entry points a test
+// defines, the largest frame, and the reason of the last refusal. The backend logs each call
+// and answers for device contexts and windows.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bookkeeping/ContextBook.h"
+#include "bookkeeping/FailureReason.h"
+#include "platform/Types.h"
+
+namespace plat::testing {
+
+// What the display's OpenGL can give through the attribute-list operations; a test lowers
+// these to make it refuse parts of a request. Versions are major * 10 + minor.
+struct GLLimits {
+  bool pixelFormatARB = true;  // WGL_ARB_pixel_format, _multisample, framebuffer_sRGB
+  int maxSamples = 8;
+  bool srgb = true;
+  int maxStencilBits = 8;
+  bool createContextARB = true;  // WGL_ARB_create_context(_profile)
+  int maxCoreVersion = 45;
+  int maxCompatibilityVersion = 45;
+  bool debug = true;
+  bool swapControl = true;       // WGL_EXT_swap_control
+  bool swapControlTear = false;  // WGL_EXT_swap_control_tear: interval -1
+};
+
+// A pixel format of the display: the record DescribePixelFormat gives, and what it adds.
+struct GLFormat {
+  PixelFormatDescriptor descriptor;
+  int samples = 0;
+  bool srgb = false;
+};
+
+// A rendering context as it was made.
+struct GLContext {
+  HDC dc = 0;
+  int version = 0;  // major * 10 + minor
+  bool core = false;
+  bool debug = false;
+  HGLRC share = 0;
+};
+
+class TestingGL : public core::FailureReason {
+ public:
+  explicit TestingGL(const PixelFormatDescriptor& displayFormat) : formats_{GLFormat{displayFormat}} {}
+
+  GLLimits& Limits() { return limits_; }
+  [[nodiscard]] const GLLimits& Limits() const { return limits_; }
+
+  // --- Pixel formats, numbered from 1.
+  [[nodiscard]] int FormatCount() const { return static_cast<int>(formats_.size()); }
+  [[nodiscard]] const GLFormat* Format(int format) const;
+  // The WGL extensions that the limits allow, separated by spaces.
+  [[nodiscard]] std::string Extensions() const;
+  // Grants the request as a format (see the header of the backend); false for a request
+  // not made on a window, without WGL_ARB_pixel_format or with a name it does not know.
+  bool ChooseByAttributes(bool onAWindow, const int* attributes, std::span<int> formats, unsigned& count);
+  [[nodiscard]] bool FormatAttributes(int format, std::span<const int> attributes, std::span<int> values) const;
+  [[nodiscard]] const std::vector<int>& LastFormatRequest() const { return lastFormatRequest_; }
+
+  // --- Contexts; `refused` stands for an unknown device context or a failure the test asked for.
+  HGLRC CreateContext(HDC dc);
+  HGLRC CreateContext(HDC dc, int pixelFormat, HGLRC share, const int* attributes, bool refused);
+  bool DeleteContext(HGLRC context);
+  [[nodiscard]] const GLContext* Context(HGLRC context) const { return contexts_.Find(context); }
+  [[nodiscard]] int LiveContexts() const { return static_cast<int>(contexts_.Count()); }
+  [[nodiscard]] const std::vector<int>& LastContextRequest() const { return lastContextRequest_; }
+  bool MakeCurrent(HDC dc, HGLRC context, bool refused);
+  [[nodiscard]] HGLRC Current() const { return current_; }
+  [[nodiscard]] HDC CurrentDC() const { return currentDC_; }
+
+  // --- Entry points and the largest frame.
+  void DefineProc(const std::string& name, GLProc proc) { procs_[name] = proc; }
+  [[nodiscard]] GLProc ProcAddress(const char* name) const;
+  void SetMaxDrawableSize(TSize size) { maxDrawable_ = size; }
+  [[nodiscard]] TSize MaxDrawableSize(HGLRC context) const {
+    return contexts_.Find(context) != nullptr ? maxDrawable_ : TSize{};
+  }
+
+ private:
+  // The format that an attribute list asks for, or nullopt (with the reason kept) when the
+  // limits refuse it or a name is unknown.
+  std::optional<GLFormat> Grant(const int* attributes);
+  bool GrantAttribute(GLFormat& granted, int name, int value);
+  int FormatNumber(const GLFormat& format);
+  bool Refused(std::string reason) { return Fail(std::move(reason), false); }
+  void SetCurrent(HGLRC context, HDC dc) {
+    current_ = context;
+    currentDC_ = dc;
+  }
+
+  std::vector<GLFormat> formats_;
+  GLLimits limits_;
+  core::ContextBook<GLContext> contexts_{2001};
+  std::vector<int> lastFormatRequest_;
+  std::vector<int> lastContextRequest_;
+  std::map<std::string, GLProc> procs_;
+  HGLRC current_ = 0;
+  HDC currentDC_ = 0;
+  TSize maxDrawable_{16384, 16384};
+};
+
+}  // namespace plat::testing

@@ -1,0 +1,14 @@
+// What a host's loop needs of the X connection: its socket to watch, the requests sent
+// before the host sleeps, and the events that Xlib has read already, which the socket no
+// longer shows.
+#include "X11Backend.h"
+
+namespace plat::x11 {
+
+int X11Backend::ConnectionDescriptor() { return ConnectionNumber(display_); }
+
+void X11Backend::SendRequests() { XFlush(display_); }
+
+bool X11Backend::NewsAlreadyRead() { return XEventsQueued(display_, QueuedAlready) > 0; }
+
+}  // namespace plat::x11
