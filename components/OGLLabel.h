@@ -29,8 +29,11 @@ namespace ogl {
 
 // Where a label's point is: in the view's client area, or in the world.
 enum TLabelPlacement : unsigned char { lpClient, lpWorld };
+// The identifiers of TLabelPlacement in a description.
+// @{
 inline constexpr std::string_view kLabelPlacementIdentifiers[] = {"lpClient", "lpWorld"};
 inline constexpr plat::EnumType kLabelPlacementType{"TLabelPlacement", kLabelPlacementIdentifiers};
+// @}
 
 // A text label drawn into View; see the file's comment. Each change of a setting is reported to
 // OnChange and redraws View.
