@@ -44,11 +44,13 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "OGLCam.h"
 #include "OGLClass.h"
 #include "OGLView.h"
 #include "OrbitPose.h"
+#include "PressTaker.h"
 #include "platform/Event.h"
 #include "platform/Export.h"
 #include "platform/InputListener.h"
@@ -186,6 +188,15 @@ class OGLSCENE_API TOGLCameraController : public TOGLComponent {
   // Turns about the target as a drag would, by degrees of yaw and pitch (gliding with
   // Damping); a turntable calls it on a timer.
   void Turn(float yaw, float pitch);
+  // Turns about the target to this yaw and pitch (within the pitch limits), the shorter way
+  // round, gliding with Damping; an orientation gizmo calls it.
+  void TurnTo(float yaw, float pitch);
+  // Presses on View that a taker uses start no drag; takers are asked in the order added,
+  // each once. Adding one twice adds it once.
+  // @{
+  void AddPressTaker(TPressTaker& taker);
+  void RemovePressTaker(TPressTaker& taker);
+  // @}
   // Remembers where the camera is going as the pose Reset returns to.
   void SaveState();
   // Puts the camera back to the saved pose at once.
@@ -282,6 +293,7 @@ class OGLSCENE_API TOGLCameraController : public TOGLComponent {
   plat::TPoint last_;
   plat::TPoint anchor_;
   std::optional<orbit::Vec3> pivot_;  // what a rotating drag with PickPivot turns about
+  std::vector<TPressTaker*> pressTakers_;
 };
 
 }  // namespace ogl

@@ -43,6 +43,9 @@ orbit::EyeAxes TOGLCameraController::GoalAxes() const {
 
 void TOGLCameraController::MouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y) {
   if (!CanMove() || gesture_ != Gesture::none) return;
+  for (TPressTaker* taker : pressTakers_) {
+    if (taker->TakePress(button, shift, x, y)) return;
+  }
   gesture_ = GestureFor(button, shift);
   if (gesture_ == Gesture::none) return;
   FollowOutsideChange();
@@ -114,6 +117,21 @@ void TOGLCameraController::KeyDown(unsigned short& key, plat::TShiftState shift)
   }
   key = 0;
 }
+
+void TOGLCameraController::TurnTo(float yaw, float pitch) {
+  if (camera_ == nullptr) return;
+  FollowOutsideChange();
+  orbit::Pose goal = goal_;
+  goal.yaw += std::remainder(yaw - goal_.yaw, 360.0);
+  goal.pitch = pitch;
+  SetGoal(goal);
+}
+
+void TOGLCameraController::AddPressTaker(TPressTaker& taker) {
+  if (std::find(pressTakers_.begin(), pressTakers_.end(), &taker) == pressTakers_.end()) pressTakers_.push_back(&taker);
+}
+
+void TOGLCameraController::RemovePressTaker(TPressTaker& taker) { std::erase(pressTakers_, &taker); }
 
 void TOGLCameraController::Turn(float yaw, float pitch) {
   if (camera_ == nullptr) return;

@@ -1,5 +1,6 @@
 // TOGLView and its scene helpers: the list in drawing order, their part of each frame after
-// OnPaint, and the end of the context, of which each helper hears before its objects go.
+// OnPaint, a helper's move between views, and the end of the context, of which each helper
+// hears before its objects go.
 #include <algorithm>
 
 #include "OGLView.h"

@@ -5,6 +5,7 @@
 #include "OGLCam.h"
 #include "OGLCameraController.h"
 #include "OGLClass.h"
+#include "OGLGizmo.h"
 #include "OGLGrid.h"
 #if OGL_TEXT_LABELS
 #include "OGLLabel.h"
@@ -20,6 +21,7 @@ void RegisterComponentClasses() {
   plat::RegisterClass(TOGLCamera::StaticClass());
   plat::RegisterClass(TOGLCameraController::StaticClass());
   plat::RegisterClass(TOGLGrid::StaticClass());
+  plat::RegisterClass(TOGLGizmo::StaticClass());
 #if OGL_TEXT_LABELS
   plat::RegisterClass(TOGLLabel::StaticClass());
 #endif

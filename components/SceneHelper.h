@@ -1,11 +1,16 @@
 // The scene helpers: what a view draws of its own after OnPaint and before the swap (a ground
-// grid, labels, a selection outline), each from the view's camera, in a fixed order, with the
-// GL state it changes put back.
+// grid, an orientation gizmo, labels, a selection outline), each from the view's camera, in a
+// fixed order, with the GL state it changes put back.
 #pragma once
 
 #include <array>
 
 #include "PickRay.h"
+#include "platform/Export.h"
+
+namespace plat {
+class TComponent;
+}
 
 namespace ogl {
 
@@ -13,9 +18,9 @@ class TOGLView;
 
 // Where a helper is drawn in a frame: in the order of this enumeration, and helpers of one
 // place in the order they named the view. The grid goes first, so that everything drawn
-// later lies over it; labels after it, so that no helper before them hides a text; the
-// selection outline last, so that nothing hides it.
-enum class THelperPlace : unsigned char { Grid, Labels, Outline };
+// later lies over it; the orientation gizmo over the scene and the grid; labels after them, so
+// that no helper before them hides a text; the selection outline last, so that nothing hides it.
+enum class THelperPlace : unsigned char { Grid, Gizmo, Labels, Outline };
 
 // What a view hands its helpers in a frame: its camera's matrices for its client area (the ones
 // ProjectionMatrix and ViewMatrix give, column-major), where the camera stands, and whether the

@@ -4,6 +4,8 @@
 // closer and an arrow key turns it further. After each, the picture is read back from the
 // screen and every marker's centre compared with where the expected camera puts it, by the
 // camera's conventions (OGLCam.h, OGLCameraController.h), worked out here independently.
+// With an orientation gizmo in the corner, a click on an axis end glides the camera round to
+// look along that axis.
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -99,10 +101,12 @@ struct Seen {
   double y = 0.0;
 };
 
-Seen Find(const std::vector<xprobe::Rgb>& picture, const xprobe::Rgb& colour) {
+// Outside the bottom-left square of `skipped` pixels, where a gizmo draws in the same colours.
+Seen Find(const std::vector<xprobe::Rgb>& picture, const xprobe::Rgb& colour, int skipped) {
   Seen seen;
   for (int i = 0; i < static_cast<int>(picture.size()); ++i) {
     if (picture[static_cast<std::size_t>(i)] != colour) continue;
+    if (i % kWidth < skipped && i / kWidth >= kHeight - skipped) continue;
     ++seen.pixels;
     seen.x += i % kWidth + 0.5;
     seen.y += i / kWidth + 0.5;
@@ -145,7 +149,7 @@ class ControllerDragTest : public ::testing::Test {
     const char* program = std::getenv("OGL_TEST_CONTROLLER_PROBE");
     ASSERT_NE(program, nullptr) << "OGL_TEST_CONTROLLER_PROBE names the probe";
     xprobe::MovePointerTo(display(), xprobe::RootWindowOf(display()), 1000, 700);
-    probe = std::make_unique<ProbeRun>(program, std::vector<std::string>{});
+    probe = std::make_unique<ProbeRun>(program, environment);
     const auto found = xprobe::WaitForWindowByTitle(display(), "ControllerProbe", 10s);
     ASSERT_TRUE(found);
     for (const Window child : xprobe::Children(display(), *found)) {
@@ -181,7 +185,7 @@ class ControllerDragTest : public ::testing::Test {
     std::vector<Seen> seen;
     for (const Marker& marker : kMarkers) {
       SCOPED_TRACE(marker.name);
-      seen.push_back(Find(picture, marker.colour));
+      seen.push_back(Find(picture, marker.colour, gizmoSide));
       const auto [x, y] = orbit.Project(marker.centre);
       EXPECT_GT(seen.back().pixels, 10);
       EXPECT_NEAR(seen.back().x, x, 1.0);
@@ -200,6 +204,14 @@ class ControllerDragTest : public ::testing::Test {
     xprobe::PressButton(display(), 1, false);
   }
 
+  void Click(int x, int y) {
+    xprobe::MovePointerTo(display(), view, x, y);
+    xprobe::PressButton(display(), 1, true);
+    xprobe::PressButton(display(), 1, false);
+  }
+
+  std::vector<std::string> environment;  // added to the probe's
+  int gizmoSide = 0;                     // the probe's gizmo, when it has one
   xprobe::Connection connection;
   std::unique_ptr<ProbeRun> probe;
   Window view = 0;
@@ -227,6 +239,37 @@ TEST_F(ControllerDragTest, ADragTurnsThePictureTheWheelBringsItCloserAndAKeyTurn
   const Orbit nudged{45.0, 20.0, kStartDistance * 0.81};
   AwaitFrameOf(nudged);
   ExpectPicture(nudged);
+}
+
+class GizmoClickTest : public ControllerDragTest {
+ protected:
+  GizmoClickTest() { environment = {"OGL_PROBE_GIZMO=1"}; }
+  void SetUp() override {
+    ControllerDragTest::SetUp();
+    for (const std::string& line : probe->Lines()) std::sscanf(line.c_str(), "Gizmo %d", &gizmoSide);
+    ASSERT_GT(gizmoSide, 0) << ::testing::PrintToString(probe->Lines());
+  }
+};
+
+// Straight on, +X points right from the gizmo's centre; its label lies 40 % of the side out.
+// From +X the camera looks along -X: the red marker at the centre, blue to its left.
+TEST_F(GizmoClickTest, AClickOnTheXAxisEndGlidesTheCameraRoundToLookAlongIt) {
+  ExpectPicture({});
+  const double centre = gizmoSide / 2.0;
+  probe->Clear();
+  Click(static_cast<int>(centre + 0.4 * gizmoSide), static_cast<int>(kHeight - centre));
+  const Orbit fromX{-90.0, 0.0, kStartDistance};
+  AwaitFrameOf(fromX);
+  int onTheWay = 0;
+  for (const std::string& line : probe->Lines()) {
+    double p[6] = {};
+    if (std::sscanf(line.c_str(), "Paint %lf %lf %lf %lf %lf %lf", &p[0], &p[1], &p[2], &p[3], &p[4], &p[5]) == 6 &&
+        p[4] < -1.0 && p[4] > -89.0) {
+      ++onTheWay;
+    }
+  }
+  EXPECT_GT(onTheWay, 2) << "frames on the way: it glides";
+  ExpectPicture(fromX);
 }
 
 }  // namespace

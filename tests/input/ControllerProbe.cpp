@@ -2,11 +2,15 @@
 // from a description that binds no input handler, the view drawing four small cubes of pure
 // colours at known points, unlit. Each frame prints the camera it was drawn with, one line:
 // "Paint X Y Z RX RY RZ" (position, then rotation in degrees). The drag check
-// (ControllerDrag_test.cpp) drives it with XTest and reads the picture back.
+// (ControllerDrag_test.cpp) drives it with XTest and reads the picture back. With
+// OGL_PROBE_GIZMO set, an orientation gizmo sits in the view's bottom-left corner, the
+// controller glides, and the probe first prints "Gizmo SIDE" (the gizmo's side in pixels).
 #include <cstdio>
+#include <cstdlib>
 
 #include "OGLCam.h"
 #include "OGLCameraController.h"
+#include "OGLGizmo.h"
 #include "OGLView.h"
 #include "platform/Application.h"
 #include "platform/Description.h"
@@ -104,11 +108,21 @@ end
 
 TControllerProbeForm* ProbeForm = nullptr;
 
+void AddGizmo(TControllerProbeForm& form) {
+  auto* gizmo = new ogl::TOGLGizmo(&form);
+  gizmo->SetView(form.View);
+  gizmo->SetController(form.Controller);
+  form.Controller->SetDamping(0.1F);
+  std::printf("Gizmo %d\n", static_cast<int>(gizmo->LayoutInView().side));
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main() {
   return plat::RunApplication([] {
     plat::Application->CreateForm(ProbeForm);
+    if (std::getenv("OGL_PROBE_GIZMO") != nullptr) AddGizmo(*ProbeForm);
     plat::Application->Run();
   });
 }

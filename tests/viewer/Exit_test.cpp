@@ -56,20 +56,23 @@ TEST(ViewerExit, AnImportOverItsLimitsOrCrashingEndsWithTheReason) {
   ASSERT_EQ(mkfifo(folder.File("waits.stl").c_str(), 0600), 0);
   // A flipped bit that fails an assertion in assimp's 3MF reader.
   WriteMutant(MutantCorpus(ModelFolder())[14], folder.File("crashes.3mf"));
+  // The memory cases get time enough to reach the memory limit on a slow, busy machine (a
+  // sanitizer build allocates slowly), so that the limit they meet is the one checked.
   const struct {
     std::string file;
+    std::string seconds;
     std::string reason;
   } cases[] = {
-      {"vertices.ply", "import used more than 256 MiB"},
-      {"faces.ply", "import used more than 256 MiB"},
-      {"waits.stl", "import took longer than 0.5 s"},
-      {"crashes.3mf", "the import crashed (SIGABRT: Aborted)"},
+      {"vertices.ply", "10", "import used more than 256 MiB"},
+      {"faces.ply", "10", "import used more than 256 MiB"},
+      {"waits.stl", "0.5", "import took longer than 0.5 s"},
+      {"crashes.3mf", "10", "the import crashed (SIGABRT: Aborted)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     const std::string path = folder.File(c.file);
-    demotest::DemoRun run(ViewerExecutable(), "", {"OGL_VIEWER_IMPORT_MIB=256", "OGL_VIEWER_IMPORT_SECONDS=0.5"},
-                          {path});
+    demotest::DemoRun run(ViewerExecutable(), "",
+                          {"OGL_VIEWER_IMPORT_MIB=256", "OGL_VIEWER_IMPORT_SECONDS=" + c.seconds}, {path});
     EXPECT_EQ(run.process().WaitForExit(kDeadline), 1);
     const std::string output = run.Output();
     EXPECT_NE(output.find("oglview: cannot read " + path + ": "), std::string::npos) << output;

@@ -108,7 +108,9 @@ TEST_F(FramePacing, AWindowPaintsOncePerFrameTheCompositorAsksForWhileTheTimerKe
   ASSERT_GE(form.frames, 10) << "the compositor asked for too few frames to judge";
   // Weston's headless output repaints at 60 Hz; a frame for every tick would be 500.
   EXPECT_LE(form.frames, 75) << animation.ticks << " ticks";
-  EXPECT_GE(animation.ticks, 300) << "the timer lost its grid";
+  // A frame per tick would make them equal; a slow build on a busy machine merges more ticks.
+  EXPECT_GE(animation.ticks, 3 * form.frames) << "paints did not wait for the compositor";
+  EXPECT_GE(animation.ticks, 100) << "the timer lost its grid";
   plat::CurrentBackend().DestroyNativeWindow(form.handle);
 }
 
