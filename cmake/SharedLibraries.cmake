@@ -60,6 +60,10 @@ set_target_properties(oglscene_platform PROPERTIES EXPORT_NAME platform)
 
 ogl_shared_library(oglscene_components ogl_components)
 target_link_libraries(oglscene_components PUBLIC oglscene_platform)
+# The objects come without their archive's links: the labels' FreeType and fontconfig.
+if(OGL_TEXT_LABELS)
+  target_link_libraries(oglscene_components PRIVATE PkgConfig::FREETYPE PkgConfig::FONTCONFIG)
+endif()
 target_include_directories(oglscene_components INTERFACE
   $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/components>
   $<INSTALL_INTERFACE:${OGL_INSTALL_INCLUDEDIR}>)

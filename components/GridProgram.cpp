@@ -6,46 +6,11 @@
 #include <array>
 #include <utility>
 
+#include "HelperShaders.h"
 #include "OGLView.h"
 #include "platform/Diagnostics.h"
-#include "platform/OpenGL.h"
-#include "platform/WindowSystem.h"
-// After gl.h, whose Windows variant does not include it.
-#include <GL/glext.h>
 
 namespace ogl {
-
-// The entry points beyond OpenGL 1.1 that the grid calls.
-struct GridCalls {
-  PFNGLCREATESHADERPROC createShader = nullptr;
-  PFNGLSHADERSOURCEPROC shaderSource = nullptr;
-  PFNGLCOMPILESHADERPROC compileShader = nullptr;
-  PFNGLGETSHADERIVPROC getShaderiv = nullptr;
-  PFNGLGETSHADERINFOLOGPROC getShaderInfoLog = nullptr;
-  PFNGLDELETESHADERPROC deleteShader = nullptr;
-  PFNGLCREATEPROGRAMPROC createProgram = nullptr;
-  PFNGLATTACHSHADERPROC attachShader = nullptr;
-  PFNGLBINDATTRIBLOCATIONPROC bindAttribLocation = nullptr;
-  PFNGLLINKPROGRAMPROC linkProgram = nullptr;
-  PFNGLGETPROGRAMIVPROC getProgramiv = nullptr;
-  PFNGLGETPROGRAMINFOLOGPROC getProgramInfoLog = nullptr;
-  PFNGLDELETEPROGRAMPROC deleteProgram = nullptr;
-  PFNGLGETUNIFORMLOCATIONPROC getUniformLocation = nullptr;
-  PFNGLUSEPROGRAMPROC useProgram = nullptr;
-  PFNGLUNIFORMMATRIX4FVPROC uniformMatrix4fv = nullptr;
-  PFNGLUNIFORM3FPROC uniform3f = nullptr;
-  PFNGLUNIFORM1FPROC uniform1f = nullptr;
-  PFNGLGENVERTEXARRAYSPROC genVertexArrays = nullptr;
-  PFNGLBINDVERTEXARRAYPROC bindVertexArray = nullptr;
-  PFNGLDELETEVERTEXARRAYSPROC deleteVertexArrays = nullptr;
-  PFNGLGENBUFFERSPROC genBuffers = nullptr;
-  PFNGLBINDBUFFERPROC bindBuffer = nullptr;
-  PFNGLBUFFERDATAPROC bufferData = nullptr;
-  PFNGLDELETEBUFFERSPROC deleteBuffers = nullptr;
-  PFNGLVERTEXATTRIBPOINTERPROC vertexAttribPointer = nullptr;
-  PFNGLENABLEVERTEXATTRIBARRAYPROC enableVertexAttribArray = nullptr;
-  PFNGLBLENDFUNCSEPARATEPROC blendFuncSeparate = nullptr;
-};
 
 namespace {
 
@@ -73,101 +38,7 @@ void main() { fragColor = lineColor; }
 constexpr GLuint kPositionAttribute = 0;
 constexpr GLuint kColorAttribute = 1;
 constexpr GLsizei kStride = 6 * sizeof(float);
-
-template <class Function>
-bool Load(Function& function, const char* name) {
-  function = reinterpret_cast<Function>(plat::wglGetProcAddress(name));
-  return function != nullptr;
-}
-
-// The first name missing, or nullptr when the context has them all.
-const char* LoadCalls(GridCalls& gl) {
-  const std::pair<bool, const char*> loaded[] = {
-      {Load(gl.createShader, "glCreateShader"), "glCreateShader"},
-      {Load(gl.shaderSource, "glShaderSource"), "glShaderSource"},
-      {Load(gl.compileShader, "glCompileShader"), "glCompileShader"},
-      {Load(gl.getShaderiv, "glGetShaderiv"), "glGetShaderiv"},
-      {Load(gl.getShaderInfoLog, "glGetShaderInfoLog"), "glGetShaderInfoLog"},
-      {Load(gl.deleteShader, "glDeleteShader"), "glDeleteShader"},
-      {Load(gl.createProgram, "glCreateProgram"), "glCreateProgram"},
-      {Load(gl.attachShader, "glAttachShader"), "glAttachShader"},
-      {Load(gl.bindAttribLocation, "glBindAttribLocation"), "glBindAttribLocation"},
-      {Load(gl.linkProgram, "glLinkProgram"), "glLinkProgram"},
-      {Load(gl.getProgramiv, "glGetProgramiv"), "glGetProgramiv"},
-      {Load(gl.getProgramInfoLog, "glGetProgramInfoLog"), "glGetProgramInfoLog"},
-      {Load(gl.deleteProgram, "glDeleteProgram"), "glDeleteProgram"},
-      {Load(gl.getUniformLocation, "glGetUniformLocation"), "glGetUniformLocation"},
-      {Load(gl.useProgram, "glUseProgram"), "glUseProgram"},
-      {Load(gl.uniformMatrix4fv, "glUniformMatrix4fv"), "glUniformMatrix4fv"},
-      {Load(gl.uniform3f, "glUniform3f"), "glUniform3f"},
-      {Load(gl.uniform1f, "glUniform1f"), "glUniform1f"},
-      {Load(gl.genVertexArrays, "glGenVertexArrays"), "glGenVertexArrays"},
-      {Load(gl.bindVertexArray, "glBindVertexArray"), "glBindVertexArray"},
-      {Load(gl.deleteVertexArrays, "glDeleteVertexArrays"), "glDeleteVertexArrays"},
-      {Load(gl.genBuffers, "glGenBuffers"), "glGenBuffers"},
-      {Load(gl.bindBuffer, "glBindBuffer"), "glBindBuffer"},
-      {Load(gl.bufferData, "glBufferData"), "glBufferData"},
-      {Load(gl.deleteBuffers, "glDeleteBuffers"), "glDeleteBuffers"},
-      {Load(gl.vertexAttribPointer, "glVertexAttribPointer"), "glVertexAttribPointer"},
-      {Load(gl.enableVertexAttribArray, "glEnableVertexAttribArray"), "glEnableVertexAttribArray"},
-      {Load(gl.blendFuncSeparate, "glBlendFuncSeparate"), "glBlendFuncSeparate"},
-  };
-  for (const auto& [found, name] : loaded) {
-    if (!found) return name;
-  }
-  return nullptr;
-}
-
-GLint Integer(GLenum name) {
-  GLint value = 0;
-  glGetIntegerv(name, &value);
-  return value;
-}
-
-// Zero and the compiler's log when the shader does not build.
-GLuint CompileShader(const GridCalls& gl, GLenum type, const char* source, std::string& error) {
-  const GLuint shader = gl.createShader(type);
-  gl.shaderSource(shader, 1, &source, nullptr);
-  gl.compileShader(shader);
-  GLint compiled = GL_FALSE;
-  gl.getShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (compiled == GL_TRUE) return shader;
-  std::array<char, 512> log{};
-  gl.getShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-  error = std::string("the grid's shader does not compile: ") + log.data();
-  gl.deleteShader(shader);
-  return 0;
-}
-
-// Zero and the linker's log when the program does not link.
-GLuint LinkProgram(const GridCalls& gl, GLuint vertex, GLuint fragment, std::string& error) {
-  const GLuint program = gl.createProgram();
-  gl.attachShader(program, vertex);
-  gl.attachShader(program, fragment);
-  gl.bindAttribLocation(program, kPositionAttribute, "position");
-  gl.bindAttribLocation(program, kColorAttribute, "color");
-  gl.linkProgram(program);
-  GLint linked = GL_FALSE;
-  gl.getProgramiv(program, GL_LINK_STATUS, &linked);
-  if (linked == GL_TRUE) return program;
-  std::array<char, 512> log{};
-  gl.getProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
-  error = std::string("the grid's shaders do not link: ") + log.data();
-  gl.deleteProgram(program);
-  return 0;
-}
-
-GLuint BuildProgram(const GridCalls& gl, std::string& error) {
-  const GLuint vertex = CompileShader(gl, GL_VERTEX_SHADER, kVertexShader, error);
-  if (vertex == 0) return 0;
-  const GLuint fragment = CompileShader(gl, GL_FRAGMENT_SHADER, kFragmentShader, error);
-  GLuint program = 0;
-  if (fragment != 0) program = LinkProgram(gl, vertex, fragment, error);
-  // The program keeps what it needs of them.
-  gl.deleteShader(vertex);
-  if (fragment != 0) gl.deleteShader(fragment);
-  return program;
-}
+constexpr std::pair<GLuint, const char*> kAttributes[] = {{kPositionAttribute, "position"}, {kColorAttribute, "color"}};
 
 // What Draw changes, as it was.
 struct SavedState {
@@ -181,25 +52,17 @@ struct SavedState {
 
 SavedState Save() {
   SavedState saved{};
-  saved.program = Integer(GL_CURRENT_PROGRAM);
-  saved.vertexArray = Integer(GL_VERTEX_ARRAY_BINDING);
+  saved.program = GLInteger(GL_CURRENT_PROGRAM);
+  saved.vertexArray = GLInteger(GL_VERTEX_ARRAY_BINDING);
   saved.depthTest = glIsEnabled(GL_DEPTH_TEST);
   saved.blend = glIsEnabled(GL_BLEND);
   glGetBooleanv(GL_DEPTH_WRITEMASK, &saved.depthMask);
-  saved.blendFunc = {Integer(GL_BLEND_SRC_RGB), Integer(GL_BLEND_DST_RGB), Integer(GL_BLEND_SRC_ALPHA),
-                     Integer(GL_BLEND_DST_ALPHA)};
+  saved.blendFunc = {GLInteger(GL_BLEND_SRC_RGB), GLInteger(GL_BLEND_DST_RGB), GLInteger(GL_BLEND_SRC_ALPHA),
+                     GLInteger(GL_BLEND_DST_ALPHA)};
   return saved;
 }
 
-void SetCapability(GLenum capability, GLboolean enabled) {
-  if (enabled == GL_TRUE) {
-    glEnable(capability);
-  } else {
-    glDisable(capability);
-  }
-}
-
-void Restore(const GridCalls& gl, const SavedState& saved) {
+void Restore(const HelperCalls& gl, const SavedState& saved) {
   gl.blendFuncSeparate(static_cast<GLenum>(saved.blendFunc[0]), static_cast<GLenum>(saved.blendFunc[1]),
                        static_cast<GLenum>(saved.blendFunc[2]), static_cast<GLenum>(saved.blendFunc[3]));
   glDepthMask(saved.depthMask);
@@ -211,18 +74,18 @@ void Restore(const GridCalls& gl, const SavedState& saved) {
 
 }  // namespace
 
-TGridProgram::TGridProgram() : gl_(std::make_unique<GridCalls>()) {}
+TGridProgram::TGridProgram() : gl_(std::make_unique<HelperCalls>()) {}
 
 TGridProgram::~TGridProgram() = default;
 
 std::unique_ptr<TGridProgram> TGridProgram::Make(std::string& error) {
   std::unique_ptr<TGridProgram> made(new TGridProgram());
-  const GridCalls& gl = *made->gl_;
-  if (const char* missing = LoadCalls(*made->gl_)) {
+  const HelperCalls& gl = *made->gl_;
+  if (const char* missing = LoadHelperCalls(*made->gl_)) {
     error = std::string("the context has no ") + missing;
     return nullptr;
   }
-  made->program_ = BuildProgram(gl, error);
+  made->program_ = BuildHelperProgram(gl, kVertexShader, kFragmentShader, kAttributes, "grid", error);
   if (made->program_ == 0) return nullptr;
   made->projection_ = gl.getUniformLocation(made->program_, "projection");
   made->view_ = gl.getUniformLocation(made->program_, "view");
@@ -235,9 +98,9 @@ std::unique_ptr<TGridProgram> TGridProgram::Make(std::string& error) {
 
 // The attributes are set up with every upload: the vertex array records the buffer they read.
 void TGridProgram::Upload(std::span<const float> vertices) {
-  const GridCalls& gl = *gl_;
-  const GLint vertexArray = Integer(GL_VERTEX_ARRAY_BINDING);
-  const GLint arrayBuffer = Integer(GL_ARRAY_BUFFER_BINDING);
+  const HelperCalls& gl = *gl_;
+  const GLint vertexArray = GLInteger(GL_VERTEX_ARRAY_BINDING);
+  const GLint arrayBuffer = GLInteger(GL_ARRAY_BUFFER_BINDING);
   gl.bindVertexArray(vertexArray_);
   gl.bindBuffer(GL_ARRAY_BUFFER, buffer_);
   gl.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
@@ -253,7 +116,7 @@ void TGridProgram::Upload(std::span<const float> vertices) {
 
 void TGridProgram::Draw(const THelperFrame& frame, float fadeDistance, bool overScene) {
   if (vertexCount_ == 0) return;
-  const GridCalls& gl = *gl_;
+  const HelperCalls& gl = *gl_;
   const SavedState saved = Save();
   gl.useProgram(program_);
   gl.bindVertexArray(vertexArray_);
@@ -270,7 +133,7 @@ void TGridProgram::Draw(const THelperFrame& frame, float fadeDistance, bool over
 }
 
 void TGridProgram::Release() {
-  const GridCalls& gl = *gl_;
+  const HelperCalls& gl = *gl_;
   gl.deleteBuffers(1, &buffer_);
   gl.deleteVertexArrays(1, &vertexArray_);
   gl.deleteProgram(program_);

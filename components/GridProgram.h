@@ -1,7 +1,6 @@
 // TGridProgram: what a grid (and the selection outline) needs to draw lines in a core-profile
-// context: a shader program, a vertex
-// array and a buffer of its own, and the entry points beyond OpenGL 1.1 that reach them,
-// taken through the window system's wglGetProcAddress so that the components need no loader.
+// context: a shader program, a vertex array and a buffer of its own, reached through the
+// helpers' entry points (HelperShaders.h).
 #pragma once
 
 #include <memory>
@@ -13,7 +12,7 @@
 
 namespace ogl {
 
-struct GridCalls;
+struct HelperCalls;
 
 // The grid's objects in one context; every member runs with that context current.
 class TGridProgram {
@@ -37,7 +36,7 @@ class TGridProgram {
  private:
   TGridProgram();
 
-  std::unique_ptr<GridCalls> gl_;
+  std::unique_ptr<HelperCalls> gl_;
   unsigned program_ = 0;
   unsigned vertexArray_ = 0;
   unsigned buffer_ = 0;

@@ -7,6 +7,9 @@
 #include "OGLClass.h"
 #include "OGLGizmo.h"
 #include "OGLGrid.h"
+#if OGL_TEXT_LABELS
+#include "OGLLabel.h"
+#endif
 #include "OGLSelectionOutline.h"
 #include "OGLView.h"
 #include "platform/Description.h"
@@ -19,6 +22,9 @@ void RegisterComponentClasses() {
   plat::RegisterClass(TOGLCameraController::StaticClass());
   plat::RegisterClass(TOGLGrid::StaticClass());
   plat::RegisterClass(TOGLGizmo::StaticClass());
+#if OGL_TEXT_LABELS
+  plat::RegisterClass(TOGLLabel::StaticClass());
+#endif
   plat::RegisterClass(TOGLSelectionOutline::StaticClass());
   plat::RegisterClass(TOGLVector::StaticClass());
   plat::RegisterClass(TOGLPosition::StaticClass());

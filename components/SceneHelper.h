@@ -1,5 +1,6 @@
 // The scene helpers: what a view draws of its own after OnPaint and before the swap (a ground
-// grid, a selection outline), each from the view's camera, in a fixed order, with the GL state it changes put back.
+// grid, an orientation gizmo, labels, a selection outline), each from the view's camera, in a
+// fixed order, with the GL state it changes put back.
 #pragma once
 
 #include <array>
@@ -17,10 +18,10 @@ class TOGLView;
 
 // Where a helper is drawn in a frame: in the order of this enumeration, and helpers of one
 // place in the order they named the view. The grid goes first, so that everything drawn
-// later lies over it; the orientation gizmo over the scene and the grid; the selection outline
-// over every other helper, so that nothing of the scene hides it; a toolkit's panels (Gui)
-// last, over everything.
-enum class THelperPlace : unsigned char { Grid, Gizmo, Outline, Gui };
+// later lies over it; the orientation gizmo over the scene and the grid; labels after them, so
+// that no helper before them hides a text; the selection outline over the scene and those
+// helpers, so that nothing of them hides it; a toolkit's panels (Gui) last, over everything.
+enum class THelperPlace : unsigned char { Grid, Gizmo, Labels, Outline, Gui };
 
 // What a view hands its helpers in a frame: its camera's matrices for its client area (the ones
 // ProjectionMatrix and ViewMatrix give, column-major), where the camera stands, and whether the

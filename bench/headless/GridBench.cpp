@@ -4,61 +4,23 @@
 // rounds of one run. Prints the process's CPU
 // time and the wall time per frame (the median of the rounds, with their spread) and the
 // grids' cost as a share of the frame without.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 #include "Dif.h"
+#include "FrameRounds.h"
 #include "OGLGrid.h"
 #include "platform/Application.h"
 #include "platform/Fpu.h"
-#include "platform/OpenGL.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {
 
+using bench::Median;
+using bench::Spread;
+
 constexpr int kRounds = 7;
 constexpr int kFrames = 400;
-
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double WallSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-struct Round {
-  double cpu;
-  double wall;
-};
-
-// Each frame is finished before the next, so that the rasteriser's threads count in it.
-Round DrawFrames(ogl::TOGLView& view) {
-  const double cpu = CpuSeconds();
-  const double wall = WallSeconds();
-  for (int i = 0; i < kFrames; ++i) {
-    view.Render();
-    view.Activate(true);
-    glFinish();
-    view.Activate(false);
-  }
-  return {(CpuSeconds() - cpu) / kFrames * 1e6, (WallSeconds() - wall) / kFrames * 1e6};
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-double Spread(const std::vector<double>& values) {
-  const auto [low, high] = std::minmax_element(values.begin(), values.end());
-  return (*high - *low) / Median(values) * 100.0;
-}
 
 struct Case {
   const char* name;
@@ -85,13 +47,13 @@ void Run() {
                              {"a grid without fading", unfaded, {}, {}}};
   for (Case& c : cases) {
     if (c.grid != nullptr) c.grid->SetView(&view);
-    DrawFrames(view);  // warm-up: the lines are made, the program's caches filled
+    bench::DrawFrames(view, kFrames);  // warm-up: the lines are made, the program's caches filled
     if (c.grid != nullptr) c.grid->SetView(nullptr);
   }
   for (int round = 0; round < kRounds; ++round) {
     for (Case& c : cases) {
       if (c.grid != nullptr) c.grid->SetView(&view);
-      const Round r = DrawFrames(view);
+      const bench::Round r = bench::DrawFrames(view, kFrames);
       if (c.grid != nullptr) c.grid->SetView(nullptr);
       c.cpu.push_back(r.cpu);
       c.wall.push_back(r.wall);

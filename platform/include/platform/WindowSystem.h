@@ -64,6 +64,8 @@ inline bool wglSwapIntervalEXT(int interval) { return CurrentBackend().wglSwapIn
 inline int wglGetSwapIntervalEXT() { return CurrentBackend().wglGetSwapIntervalEXT(); }
 inline GLProc wglGetProcAddress(const char* name) { return CurrentBackend().wglGetProcAddress(name); }
 inline HDC wglGetCurrentDC() { return CurrentBackend().wglGetCurrentDC(); }
+// The screen's pixels per inch (GetDeviceCaps' LOGPIXELSY), for what is sized in points.
+inline int ScreenResolution() { return CurrentBackend().ScreenResolution(); }
 inline std::string LastErrorText() { return CurrentBackend().LastErrorText(); }
 // @}
 

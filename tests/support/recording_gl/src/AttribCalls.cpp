@@ -18,8 +18,8 @@ using rec::Values;
 
 rec::AttribSettings Current() {
   const rec::GLState& state = rec::State();
-  return {state.enabled,   state.current_color, state.line_width,  state.blend_src,
-          state.blend_dst, state.depth_mask,    state.shade_model, state.matrix_mode};
+  return {state.enabled,    state.current_color, state.line_width,  state.blend_src,  state.blend_dst,
+          state.depth_mask, state.shade_model,   state.matrix_mode, state.texture_2d, state.texture_env_mode};
 }
 
 void Restore(const rec::AttribLevel& level) {
@@ -35,6 +35,10 @@ void Restore(const rec::AttribLevel& level) {
   if ((level.mask & GL_DEPTH_BUFFER_BIT) != 0) state.depth_mask = saved.depth_mask;
   if ((level.mask & GL_LIGHTING_BIT) != 0) state.shade_model = saved.shade_model;
   if ((level.mask & GL_TRANSFORM_BIT) != 0) state.matrix_mode = saved.matrix_mode;
+  if ((level.mask & GL_TEXTURE_BIT) != 0) {
+    state.texture_2d = saved.texture_2d;
+    state.texture_env_mode = saved.texture_env_mode;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The recorded entry points beyond OpenGL 1.1 that a core-profile helper reaches through
 // wglGetProcAddress: shaders and programs (which always compile and link), vertex arrays,
-// buffers, uniforms and separate blend factors. Each logs its call and keeps the bindings, so
+// buffers, uniforms, the active texture unit and separate blend factors. Each logs its call and keeps the bindings, so
 // that a test sees what a frame left bound and which objects were never deleted.
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -77,6 +77,11 @@ void GLAPIENTRY UniformMatrix4fv(GLint location, GLsizei count, GLboolean transp
 }
 void GLAPIENTRY Uniform3f(GLint location, GLfloat x, GLfloat y, GLfloat z) { Record("glUniform3f", location, x, y, z); }
 void GLAPIENTRY Uniform1f(GLint location, GLfloat x) { Record("glUniform1f", location, x); }
+void GLAPIENTRY Uniform1i(GLint location, GLint x) { Record("glUniform1i", location, x); }
+void GLAPIENTRY ActiveTexture(GLenum unit) {
+  Record("glActiveTexture", Enum{unit});
+  rec::State().active_texture = unit;
+}
 void GenNames(GLsizei count, GLuint* names) {
   for (GLsizei i = 0; i < count; ++i) names[i] = Made();
 }
@@ -150,6 +155,8 @@ void DefineCoreProfileCalls(TestingBackend& backend) {
       {"glUniformMatrix4fv", Proc(&UniformMatrix4fv)},
       {"glUniform3f", Proc(&Uniform3f)},
       {"glUniform1f", Proc(&Uniform1f)},
+      {"glUniform1i", Proc(&Uniform1i)},
+      {"glActiveTexture", Proc(&ActiveTexture)},
       {"glGenVertexArrays", Proc(&GenVertexArrays)},
       {"glBindVertexArray", Proc(&BindVertexArray)},
       {"glDeleteVertexArrays", Proc(&DeleteVertexArrays)},

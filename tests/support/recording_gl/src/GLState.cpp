@@ -79,6 +79,9 @@ bool DepthMask() { return State().depth_mask == GL_TRUE; }
 GLenum ShadeModel() { return State().shade_model; }
 int AttribStackDepth() { return static_cast<int>(State().attrib_depth); }
 int BeginEndPairs() { return State().begin_end_pairs; }
+GLuint TextureBinding2D() { return State().texture_2d; }
+GLint TextureEnvMode() { return State().texture_env_mode; }
+std::array<GLsizei, 2> TextureImageSize() { return State().texture_image_size; }
 int VertexCount() { return State().vertices; }
 void SetReadDepth(std::function<float(int x, int y)> depth) { State().read_depth = std::move(depth); }
 void ResetGLState() { State() = recording::GLState{}; }

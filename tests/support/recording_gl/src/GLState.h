@@ -60,6 +60,8 @@ struct AttribSettings {
   GLboolean depth_mask = GL_TRUE;     // GL_DEPTH_BUFFER_BIT
   GLenum shade_model = GL_SMOOTH;     // GL_LIGHTING_BIT
   GLenum matrix_mode = GL_MODELVIEW;  // GL_TRANSFORM_BIT
+  GLuint texture_2d = 0;              // GL_TEXTURE_BIT
+  GLint texture_env_mode = GL_MODULATE;
 };
 
 // One level of the attribute stack: the groups pushed and their settings then.
@@ -97,6 +99,12 @@ struct GLState {
   GLuint current_program = 0;
   GLuint vertex_array = 0;
   GLuint array_buffer = 0;
+  GLenum active_texture = 0x84C0;  // GL_TEXTURE0
+  // The texture bound to GL_TEXTURE_2D (TextureCalls.cpp), its environment's mode, and the
+  // size of the last image given to a texture.
+  GLuint texture_2d = 0;
+  GLint texture_env_mode = GL_MODULATE;
+  std::array<GLsizei, 2> texture_image_size{};
   GLuint last_name = 0;
   int live_objects = 0;
   // OpenGL guarantees 16 levels; a push onto a full stack is ignored, as OpenGL ignores it.

@@ -43,6 +43,10 @@ GLint KeptInteger(GLenum name) {
       return static_cast<GLint>(state.vertex_array);
     case GL_ARRAY_BUFFER_BINDING:
       return static_cast<GLint>(state.array_buffer);
+    case GL_TEXTURE_BINDING_2D:
+      return static_cast<GLint>(state.texture_2d);
+    case GL_ACTIVE_TEXTURE:
+      return static_cast<GLint>(state.active_texture);
     case GL_BLEND_SRC_RGB:
       return static_cast<GLint>(state.blend_src);
     case GL_BLEND_DST_RGB:

@@ -32,13 +32,19 @@ GLenum ShadeModel();
 int AttribStackDepth();
 
 // Makes wglGetProcAddress give the recorded core-profile entry points (shaders, programs,
-// vertex arrays, buffers, uniforms, glBlendFuncSeparate) while a context is current; shaders
+// vertex arrays, buffers, uniforms, glActiveTexture, glBlendFuncSeparate) while a context is current; shaders
 // always compile and programs link. What they bind, and how many of the objects they made are
 // not deleted yet.
 void DefineCoreProfileCalls(TestingBackend& backend);
 GLuint CurrentProgram();
 GLuint VertexArrayBinding();
 int LiveObjects();
+
+// The texture bound to GL_TEXTURE_2D, its environment's mode, and the width and height of the
+// last image given with glTexImage2D.
+GLuint TextureBinding2D();
+GLint TextureEnvMode();
+std::array<GLsizei, 2> TextureImageSize();
 
 // glBegin/glEnd pairs closed and vertices issued since the last reset.
 int BeginEndPairs();

@@ -1,0 +1,100 @@
+// The labels' share of a frame: the demo's own form on the headless backend (real Mesa), its
+// view drawn without helpers, with 100 labels at world points, with a grid at its defaults, and
+// with both, in interleaved rounds of one run. Prints the process's CPU time and the wall time
+// per frame (the median of the rounds, with their spread) and each case's cost as a share of
+// the frame without helpers.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Dif.h"
+#include "FrameRounds.h"
+#include "OGLGrid.h"
+#include "OGLLabel.h"
+#include "platform/Application.h"
+#include "platform/Fpu.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace {
+
+constexpr int kRounds = 7;
+constexpr int kFrames = 400;
+constexpr int kLabels = 100;
+
+struct Case {
+  const char* name;
+  bool grid;
+  bool labels;
+  std::vector<double> cpu;
+  std::vector<double> wall;
+};
+
+// Names such as "P07" on a 10 by 10 square about the demo's cube, 12-point.
+std::vector<ogl::TOGLLabel*> MakeLabels() {
+  std::vector<ogl::TOGLLabel*> labels;
+  for (int i = 0; i < kLabels; ++i) {
+    auto* label = new ogl::TOGLLabel(dif::Form1);
+    label->SetText("P" + std::to_string(i / 10) + std::to_string(i % 10));
+    label->SetPlacement(ogl::lpWorld);
+    label->SetX(static_cast<float>(i % 10 - 5) * 3.0F);
+    label->SetZ(static_cast<float>(i / 10 - 5) * 3.0F);
+    labels.push_back(label);
+  }
+  return labels;
+}
+
+class Helpers {
+ public:
+  explicit Helpers(ogl::TOGLView& view) : view_(view), grid_(new ogl::TOGLGrid(dif::Form1)), labels_(MakeLabels()) {}
+
+  void Name(const Case& c, bool name) {
+    grid_->SetView(c.grid && name ? &view_ : nullptr);
+    for (ogl::TOGLLabel* label : labels_) label->SetView(c.labels && name ? &view_ : nullptr);
+  }
+
+ private:
+  ogl::TOGLView& view_;
+  ogl::TOGLGrid* grid_;
+  std::vector<ogl::TOGLLabel*> labels_;
+};
+
+void Run() {
+  plat::Set8087CW(0x133F);
+  plat::Application->Initialize();
+  plat::Application->CreateForm(dif::Form1);
+  dif::Form1->Show();
+  ogl::TOGLView& view = *dif::Form1->GL1;
+  Helpers helpers(view);
+  std::vector<Case> cases = {{"without helpers", false, false, {}, {}},
+                             {"100 labels", false, true, {}, {}},
+                             {"a grid", true, false, {}, {}},
+                             {"a grid and 100 labels", true, true, {}, {}}};
+  for (Case& c : cases) {
+    helpers.Name(c, true);
+    bench::DrawFrames(view, kFrames);  // warm-up: the glyphs rasterised, the textures made
+    helpers.Name(c, false);
+  }
+  for (int round = 0; round < kRounds; ++round) {
+    for (Case& c : cases) {
+      helpers.Name(c, true);
+      const bench::Round r = bench::DrawFrames(view, kFrames);
+      helpers.Name(c, false);
+      c.cpu.push_back(r.cpu);
+      c.wall.push_back(r.wall);
+    }
+  }
+  const double base = bench::Median(cases[0].cpu);
+  for (const Case& c : cases) {
+    const double cpu = bench::Median(c.cpu);
+    std::printf("%-22s CPU %7.1f us/frame (spread %4.1f %%), wall %7.1f us/frame (spread %4.1f %%), +%5.1f %% CPU\n",
+                c.name, cpu, bench::Spread(c.cpu), bench::Median(c.wall), bench::Spread(c.wall),
+                (cpu - base) / base * 100.0);
+  }
+}
+
+}  // namespace
+
+int main() {
+  plat::InstallBackend(std::make_unique<plat::headless::HeadlessBackend>());
+  return plat::RunApplication(Run);
+}

@@ -1,0 +1,47 @@
+// TLabelProgram: what labels need to draw in a core-profile context: a shader program that
+// colours the atlas's coverage by each vertex's colour, a vertex array and a buffer, reached
+// through the helpers' entry points (HelperShaders.h). One per view's context, shared by that
+// view's labels.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ogl {
+
+class TOGLView;
+namespace label {
+struct GlyphBatch;
+}
+
+struct HelperCalls;
+
+// The labels' objects in one context; every member runs with that context current.
+class TLabelProgram {
+ public:
+  // Makes the objects; nullptr, with the reason in `error`, when the context lacks an entry
+  // point or the shaders do not build.
+  static std::unique_ptr<TLabelProgram> Make(std::string& error);
+  ~TLabelProgram();
+  TLabelProgram(const TLabelProgram&) = delete;
+  TLabelProgram& operator=(const TLabelProgram&) = delete;
+
+  // Draws each batch's triangles from its font's atlas texture in `view`'s context over its
+  // client area, and puts back every binding and setting it changed.
+  void Draw(const std::vector<label::GlyphBatch>& batches, const TOGLView& view);
+  // Gives the objects back.
+  void Release();
+
+ private:
+  TLabelProgram();
+
+  std::unique_ptr<HelperCalls> gl_;
+  unsigned program_ = 0;
+  unsigned vertexArray_ = 0;
+  unsigned buffer_ = 0;
+  int projection_ = -1;
+  int atlas_ = -1;
+};
+
+}  // namespace ogl
