@@ -55,6 +55,7 @@ class OGLSCENE_API TOGLSelectionOutline : public TOGLComponent, public TSceneHel
   void Select(const pick::Box& box, const pick::Matrix& transform = pick::kIdentity);
   // Selects nothing; the outline is then left out of the frame.
   void ClearSelection();
+  // Whether something is selected, and so outlined.
   [[nodiscard]] bool HasSelection() const { return selected_; }
   // The lines drawn for the selection, as pairs of world points.
   [[nodiscard]] const outline::BoxEdges& Edges() const { return edges_; }

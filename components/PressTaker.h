@@ -15,10 +15,14 @@ class TPressTaker {
   virtual bool TakePress(plat::TMouseButton button, plat::TShiftState shift, int x, int y) = 0;
 
  protected:
+  // Only a taker's own class makes, copies and destroys it; the controller holds takers
+  // without owning them.
+  // @{
   TPressTaker() = default;
   TPressTaker(const TPressTaker&) = default;
   TPressTaker& operator=(const TPressTaker&) = default;
   ~TPressTaker() = default;
+  // @}
 };
 
 }  // namespace ogl
