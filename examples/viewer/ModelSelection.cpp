@@ -25,8 +25,12 @@ std::optional<ModelSelection::Hit> ModelSelection::MeshAt(const ogl::pick::Ray& 
 std::string CaptionFor(const std::string& fileName, const Model& model, std::optional<std::size_t> selected) {
   std::string caption = fileName + " - " + std::to_string(model.Triangles()) + " triangles";
   if (!selected) return caption;
-  const MeshArrays& mesh = model.Meshes()[*selected];
-  return caption + " - " + mesh.name + ": " + std::to_string(mesh.indices.size() / 3) + " triangles";
+  return caption + " - " + SelectionText(model, *selected);
+}
+
+std::string SelectionText(const Model& model, std::size_t selected) {
+  const MeshArrays& mesh = model.Meshes()[selected];
+  return mesh.name + ": " + std::to_string(mesh.indices.size() / 3) + " triangles";
 }
 
 }  // namespace viewer

@@ -31,6 +31,8 @@ class ModelSelection {
   std::vector<std::size_t> meshOf_;  // for each object, its mesh's number
 };
 
+// The selected mesh's name and triangles ("Crate: 12 triangles").
+[[nodiscard]] std::string SelectionText(const Model& model, std::size_t selected);
 // The window's caption: the file and its triangles, then the selected mesh's name and triangles.
 [[nodiscard]] std::string CaptionFor(const std::string& fileName, const Model& model,
                                      std::optional<std::size_t> selected);

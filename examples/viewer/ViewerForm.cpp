@@ -21,6 +21,10 @@ namespace {
 constexpr float kTurntableStep = 0.5F;
 // How far, in client pixels on each axis, a release may lie from its press to make a click.
 constexpr int kClickSlop = 3;
+#if OGL_TEXT_LABELS
+// The selection label's colour: cyan, which neither the grey, lit model nor the outline shows.
+constexpr plat::TColor kSelectionLabelColor = plat::RGB(0, 255, 255);
+#endif
 
 void Put(ogl::TOGLVector& corner, const float (&values)[3]) {
   corner.PutX(values[0]);
@@ -149,8 +153,25 @@ void TViewerForm::SelectAt(int x, int y) {
 
 void TViewerForm::ShowSelection(std::optional<std::size_t> mesh) {
   if (!mesh) Outline->ClearSelection();
-  // The selection's label goes here once the view draws text; the caption shows it until then.
   SetCaption(CaptionFor(TheStartup.fileName, *TheStartup.model, mesh));
+#if OGL_TEXT_LABELS
+  ShowSelectionLabel(mesh ? SelectionText(*TheStartup.model, *mesh) : std::string());
+#endif
 }
+
+#if OGL_TEXT_LABELS
+void TViewerForm::ShowSelectionLabel(const std::string& text) {
+  if (selectionLabel_ == nullptr) {
+    if (text.empty()) return;
+    selectionLabel_ = new ogl::TOGLLabel(this);
+    selectionLabel_->SetColor(kSelectionLabelColor);
+    selectionLabel_->SetPlacement(ogl::lpClient);
+    selectionLabel_->SetX(8.0F);
+    selectionLabel_->SetY(8.0F + static_cast<float>(selectionLabel_->PixelSize()));
+    selectionLabel_->SetView(View);
+  }
+  selectionLabel_->SetText(text);
+}
+#endif
 
 }  // namespace viewer

@@ -12,6 +12,9 @@
 #include "OGLCam.h"
 #include "OGLCameraController.h"
 #include "OGLSelectionOutline.h"
+#if OGL_TEXT_LABELS
+#include "OGLLabel.h"
+#endif
 #include "OGLView.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
@@ -58,6 +61,12 @@ class TViewerForm : public plat::TForm {
   void ShowSelection(std::optional<std::size_t> mesh);
 
   std::unique_ptr<ModelSelection> selection_;  // built at the first click
+#if OGL_TEXT_LABELS
+  // The selection's name and triangles in the view's top-left corner, made at the first
+  // selection; a build without text shows them in the caption only.
+  void ShowSelectionLabel(const std::string& text);
+  ogl::TOGLLabel* selectionLabel_ = nullptr;
+#endif
   int pressX_ = 0;
   int pressY_ = 0;
 };

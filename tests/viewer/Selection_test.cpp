@@ -1,6 +1,6 @@
 // Selection in the viewer on a real X server: an XTest click on a node of the model selects it
-// (its name and triangles in the caption, the outline's pixels on the screen), and Escape or a
-// click on empty space clears it.
+// (its name and triangles in the caption and, where the build draws text, in a label; the
+// outline's pixels on the screen), and Escape or a click on empty space clears it.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -16,8 +16,9 @@
 namespace viewertest {
 namespace {
 
-// The outline's colour, which the grey, lit model never shows.
+// The outline's and the label's colours, which the grey, lit model never shows.
 constexpr xprobe::Rgb kOutline{255, 255, 0};
+constexpr xprobe::Rgb kLabel{0, 255, 255};
 const std::string kTitle = "crate.obj - 12 triangles";
 const std::string kSelectedTitle = kTitle + " - Crate: 12 triangles";
 
@@ -27,16 +28,18 @@ void WriteCrate(const std::string& path) {
                          "f 1 4 3 2\nf 5 6 7 8\nf 1 2 6 5\nf 2 3 7 6\nf 3 4 8 7\nf 4 1 5 8\n";
 }
 
-int OutlinePixels(Display* display, Window window) {
+int PixelsOf(Display* display, Window window, const xprobe::Rgb& colour) {
   int count = 0;
-  for (const xprobe::Rgb& pixel : xprobe::ScreenPixels(display, window)) count += static_cast<int>(pixel == kOutline);
+  for (const xprobe::Rgb& pixel : xprobe::ScreenPixels(display, window)) count += static_cast<int>(pixel == colour);
   return count;
 }
 
-// Waits for the outline's pixels to appear (or to go), as the redraw after a selection lands.
-bool WaitForOutline(Display* display, Window window, bool shown) {
+int OutlinePixels(Display* display, Window window) { return PixelsOf(display, window, kOutline); }
+
+// Waits for the pixels of `colour` to appear (or to go), as the redraw after a selection lands.
+bool WaitForPixels(Display* display, Window window, const xprobe::Rgb& colour, bool shown) {
   const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-  while ((OutlinePixels(display, window) > 0) != shown) {
+  while ((PixelsOf(display, window, colour) > 0) != shown) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -58,22 +61,32 @@ TEST(ViewerSelection, AClickSelectsTheNodeUnderItAndEscapeOrAClickOnEmptySpaceCl
   ASSERT_TRUE(window) << run.Output();
   ASSERT_TRUE(run.WaitForSwaps(1, kDeadline)) << run.Output();
   EXPECT_EQ(OutlinePixels(x.display(), *window), 0);
+  EXPECT_EQ(PixelsOf(x.display(), *window, kLabel), 0);
   const xprobe::Geometry size = xprobe::ScreenGeometry(x.display(), *window);
 
   Click(x.display(), *window, size.width / 2, size.height / 2);
   EXPECT_TRUE(xprobe::WaitForWindowByTitle(x.display(), kSelectedTitle, kDeadline)) << run.Output();
-  EXPECT_TRUE(WaitForOutline(x.display(), *window, true));
+  EXPECT_TRUE(WaitForPixels(x.display(), *window, kOutline, true));
+#if OGL_TEXT_LABELS
+  EXPECT_TRUE(WaitForPixels(x.display(), *window, kLabel, true)) << "no label of the selection";
+#endif
 
   xprobe::PressKeySymbol(x.display(), XK_Escape, true);
   xprobe::PressKeySymbol(x.display(), XK_Escape, false);
   EXPECT_TRUE(xprobe::WaitForWindowByTitle(x.display(), kTitle, kDeadline)) << "Escape";
-  EXPECT_TRUE(WaitForOutline(x.display(), *window, false)) << "Escape";
+  EXPECT_TRUE(WaitForPixels(x.display(), *window, kOutline, false)) << "Escape";
+#if OGL_TEXT_LABELS
+  EXPECT_TRUE(WaitForPixels(x.display(), *window, kLabel, false)) << "Escape left the label";
+#endif
 
   Click(x.display(), *window, size.width / 2, size.height / 2);
   EXPECT_TRUE(xprobe::WaitForWindowByTitle(x.display(), kSelectedTitle, kDeadline));
   Click(x.display(), *window, 4, 4);
   EXPECT_TRUE(xprobe::WaitForWindowByTitle(x.display(), kTitle, kDeadline)) << "a click on empty space";
-  EXPECT_TRUE(WaitForOutline(x.display(), *window, false)) << "a click on empty space";
+  EXPECT_TRUE(WaitForPixels(x.display(), *window, kOutline, false)) << "a click on empty space";
+#if OGL_TEXT_LABELS
+  EXPECT_TRUE(WaitForPixels(x.display(), *window, kLabel, false)) << "a click on empty space left the label";
+#endif
 
   xprobe::SendDeleteWindow(x.display(), *window);
   EXPECT_EQ(run.process().WaitForExit(kDeadline), 0) << run.Output();
