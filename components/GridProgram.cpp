@@ -80,19 +80,14 @@ TGridProgram::~TGridProgram() = default;
 
 std::unique_ptr<TGridProgram> TGridProgram::Make(std::string& error) {
   std::unique_ptr<TGridProgram> made(new TGridProgram());
-  const HelperCalls& gl = *made->gl_;
-  if (const char* missing = LoadHelperCalls(*made->gl_)) {
-    error = std::string("the context has no ") + missing;
+  if (!MakeHelperObjects(*made->gl_, kVertexShader, kFragmentShader, kAttributes, "grid", error, made->objects_)) {
     return nullptr;
   }
-  made->program_ = BuildHelperProgram(gl, kVertexShader, kFragmentShader, kAttributes, "grid", error);
-  if (made->program_ == 0) return nullptr;
-  made->projection_ = gl.getUniformLocation(made->program_, "projection");
-  made->view_ = gl.getUniformLocation(made->program_, "view");
-  made->eye_ = gl.getUniformLocation(made->program_, "eye");
-  made->fadeDistance_ = gl.getUniformLocation(made->program_, "fadeDistance");
-  gl.genVertexArrays(1, &made->vertexArray_);
-  gl.genBuffers(1, &made->buffer_);
+  const HelperCalls& gl = *made->gl_;
+  made->projection_ = gl.getUniformLocation(made->objects_.program, "projection");
+  made->view_ = gl.getUniformLocation(made->objects_.program, "view");
+  made->eye_ = gl.getUniformLocation(made->objects_.program, "eye");
+  made->fadeDistance_ = gl.getUniformLocation(made->objects_.program, "fadeDistance");
   return made;
 }
 
@@ -101,8 +96,8 @@ void TGridProgram::Upload(std::span<const float> vertices) {
   const HelperCalls& gl = *gl_;
   const GLint vertexArray = GLInteger(GL_VERTEX_ARRAY_BINDING);
   const GLint arrayBuffer = GLInteger(GL_ARRAY_BUFFER_BINDING);
-  gl.bindVertexArray(vertexArray_);
-  gl.bindBuffer(GL_ARRAY_BUFFER, buffer_);
+  gl.bindVertexArray(objects_.vertexArray);
+  gl.bindBuffer(GL_ARRAY_BUFFER, objects_.buffer);
   gl.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
   gl.vertexAttribPointer(kPositionAttribute, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
   gl.vertexAttribPointer(kColorAttribute, 3, GL_FLOAT, GL_FALSE, kStride,
@@ -118,8 +113,8 @@ void TGridProgram::Draw(const THelperFrame& frame, float fadeDistance, bool over
   if (vertexCount_ == 0) return;
   const HelperCalls& gl = *gl_;
   const SavedState saved = Save();
-  gl.useProgram(program_);
-  gl.bindVertexArray(vertexArray_);
+  gl.useProgram(objects_.program);
+  gl.bindVertexArray(objects_.vertexArray);
   gl.uniformMatrix4fv(projection_, 1, GL_FALSE, frame.projection.data());
   gl.uniformMatrix4fv(view_, 1, GL_FALSE, frame.view.data());
   gl.uniform3f(eye_, static_cast<float>(frame.eye.x), static_cast<float>(frame.eye.y), static_cast<float>(frame.eye.z));
@@ -133,13 +128,7 @@ void TGridProgram::Draw(const THelperFrame& frame, float fadeDistance, bool over
 }
 
 void TGridProgram::Release() {
-  const HelperCalls& gl = *gl_;
-  gl.deleteBuffers(1, &buffer_);
-  gl.deleteVertexArrays(1, &vertexArray_);
-  gl.deleteProgram(program_);
-  buffer_ = 0;
-  vertexArray_ = 0;
-  program_ = 0;
+  ReleaseHelperObjects(*gl_, objects_);
   vertexCount_ = 0;
 }
 

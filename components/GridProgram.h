@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "HelperObjects.h"
 #include "SceneHelper.h"
 #include "platform/Component.h"
 
@@ -37,9 +38,7 @@ class TGridProgram {
   TGridProgram();
 
   std::unique_ptr<HelperCalls> gl_;
-  unsigned program_ = 0;
-  unsigned vertexArray_ = 0;
-  unsigned buffer_ = 0;
+  HelperObjects objects_;
   int vertexCount_ = 0;
   // The uniforms' locations.
   int projection_ = -1;

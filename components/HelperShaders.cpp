@@ -120,4 +120,25 @@ void SetCapability(GLenum capability, GLboolean enabled) {
   }
 }
 
+bool MakeHelperObjects(HelperCalls& gl, const char* vertexSource, const char* fragmentSource,
+                       std::span<const std::pair<GLuint, const char*>> attributes, std::string_view owner,
+                       std::string& error, HelperObjects& made) {
+  if (const char* missing = LoadHelperCalls(gl)) {
+    error = std::string("the context has no ") + missing;
+    return false;
+  }
+  made.program = BuildHelperProgram(gl, vertexSource, fragmentSource, attributes, owner, error);
+  if (made.program == 0) return false;
+  gl.genVertexArrays(1, &made.vertexArray);
+  gl.genBuffers(1, &made.buffer);
+  return true;
+}
+
+void ReleaseHelperObjects(const HelperCalls& gl, HelperObjects& objects) {
+  gl.deleteBuffers(1, &objects.buffer);
+  gl.deleteVertexArrays(1, &objects.vertexArray);
+  gl.deleteProgram(objects.program);
+  objects = HelperObjects{};
+}
+
 }  // namespace ogl

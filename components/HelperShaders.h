@@ -12,6 +12,8 @@
 // After gl.h, whose Windows variant does not include it.
 #include <GL/glext.h>
 
+#include "HelperObjects.h"
+
 namespace ogl {
 
 // The entry points beyond OpenGL 1.1 that the helpers call.
@@ -58,6 +60,14 @@ const char* LoadHelperCalls(HelperCalls& gl);
 GLuint BuildHelperProgram(const HelperCalls& gl, const char* vertexSource, const char* fragmentSource,
                           std::span<const std::pair<GLuint, const char*>> attributes, std::string_view owner,
                           std::string& error);
+
+// Takes the entry points into `gl` and makes the objects; false, with the reason in `error`
+// ("the context has no glCreateShader", or the shader's log), when the context cannot.
+bool MakeHelperObjects(HelperCalls& gl, const char* vertexSource, const char* fragmentSource,
+                       std::span<const std::pair<GLuint, const char*>> attributes, std::string_view owner,
+                       std::string& error, HelperObjects& made);
+// Deletes the objects and sets them to zero.
+void ReleaseHelperObjects(const HelperCalls& gl, HelperObjects& objects);
 
 // glGetIntegerv of one value.
 GLint GLInteger(GLenum name);

@@ -106,17 +106,12 @@ TLabelProgram::~TLabelProgram() = default;
 
 std::unique_ptr<TLabelProgram> TLabelProgram::Make(std::string& error) {
   std::unique_ptr<TLabelProgram> made(new TLabelProgram());
-  const HelperCalls& gl = *made->gl_;
-  if (const char* missing = LoadHelperCalls(*made->gl_)) {
-    error = std::string("the context has no ") + missing;
+  if (!MakeHelperObjects(*made->gl_, kVertexShader, kFragmentShader, kAttributes, "label", error, made->objects_)) {
     return nullptr;
   }
-  made->program_ = BuildHelperProgram(gl, kVertexShader, kFragmentShader, kAttributes, "label", error);
-  if (made->program_ == 0) return nullptr;
-  made->projection_ = gl.getUniformLocation(made->program_, "projection");
-  made->atlas_ = gl.getUniformLocation(made->program_, "atlas");
-  gl.genVertexArrays(1, &made->vertexArray_);
-  gl.genBuffers(1, &made->buffer_);
+  const HelperCalls& gl = *made->gl_;
+  made->projection_ = gl.getUniformLocation(made->objects_.program, "projection");
+  made->atlas_ = gl.getUniformLocation(made->objects_.program, "atlas");
   return made;
 }
 
@@ -125,11 +120,11 @@ void TLabelProgram::Draw(const std::vector<label::GlyphBatch>& batches, const TO
   const HelperCalls& gl = *gl_;
   const SavedState saved = Save(gl);
   const std::array<float, 16> projection = label::ClientProjection(view.ClientWidth(), view.ClientHeight());
-  gl.useProgram(program_);
+  gl.useProgram(objects_.program);
   gl.uniformMatrix4fv(projection_, 1, GL_FALSE, projection.data());
   gl.uniform1i(atlas_, 0);
-  gl.bindVertexArray(vertexArray_);
-  gl.bindBuffer(GL_ARRAY_BUFFER, buffer_);
+  gl.bindVertexArray(objects_.vertexArray);
+  gl.bindBuffer(GL_ARRAY_BUFFER, objects_.buffer);
   SetAttributes(gl);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -145,14 +140,6 @@ void TLabelProgram::Draw(const std::vector<label::GlyphBatch>& batches, const TO
   Restore(gl, saved);
 }
 
-void TLabelProgram::Release() {
-  const HelperCalls& gl = *gl_;
-  gl.deleteBuffers(1, &buffer_);
-  gl.deleteVertexArrays(1, &vertexArray_);
-  gl.deleteProgram(program_);
-  buffer_ = 0;
-  vertexArray_ = 0;
-  program_ = 0;
-}
+void TLabelProgram::Release() { ReleaseHelperObjects(*gl_, objects_); }
 
 }  // namespace ogl

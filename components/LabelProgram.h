@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "HelperObjects.h"
+
 namespace ogl {
 
 class TOGLView;
@@ -37,9 +39,7 @@ class TLabelProgram {
   TLabelProgram();
 
   std::unique_ptr<HelperCalls> gl_;
-  unsigned program_ = 0;
-  unsigned vertexArray_ = 0;
-  unsigned buffer_ = 0;
+  HelperObjects objects_;
   int projection_ = -1;
   int atlas_ = -1;
 };
