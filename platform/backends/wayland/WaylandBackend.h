@@ -43,9 +43,10 @@
 #include <vector>
 
 #include "ClientLibrary.h"
-#include "EglWindowLibrary.h"
 #include "EglDriver.h"
+#include "EglWindowLibrary.h"
 #include "WaylandCanvas.h"
+#include "WaylandConnection.h"
 #include "WaylandEgl.h"
 #include "WaylandInput.h"
 #include "WaylandShell.h"
@@ -104,14 +105,14 @@ struct WaylandWindow : core::WindowRecord, ShellEvents {
   int bufferScale = 1;
 };
 
-class WaylandBackend final : public core::BookkeepingBackend {
+class WaylandBackend final : public core::BookkeepingBackend, ConnectionEvents {
   // The seat reads the books and queues the user's input in them.
   friend class Input;
 
  public:
-  // Connects to the compositor that WAYLAND_DISPLAY names and binds its globals; raises
-  // Exception saying why when WAYLAND_DISPLAY is not set, the connection fails, or the
-  // compositor lacks wl_compositor, wl_subcompositor, wl_shm or xdg_wm_base.
+  // Connects to the compositor that WAYLAND_DISPLAY names (WaylandConnection::Open); raises
+  // EWindowSystemAbsent when WAYLAND_DISPLAY is not set, and Exception saying why when a
+  // library is missing or the connection cannot be made.
   WaylandBackend();
   ~WaylandBackend() override;
 
@@ -150,10 +151,9 @@ class WaylandBackend final : public core::BookkeepingBackend {
   TRect ScreenWorkArea() override;
   TSize GetMaxDrawableSize(HDC dc, HGLRC context) override;
 
-  // What the listeners report, in the order the compositor sends it.
-  static void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
-                     std::uint32_t version);
-  static void GlobalRemove(void* data, wl_registry* registry, std::uint32_t name);
+  [[nodiscard]] WaylandConnection& Connection() const { return *connection_; }
+
+  // What the windows' listeners report, in the order the compositor sends it.
   void Configured(WaylandWindow& window, const ShellConfigure& configure);
   void CloseRequestedBy(WaylandWindow& window) { QueueClose(window.handle); }
   // libdecor drew the decorations, in synchronised subsurfaces that show with the window's
@@ -162,15 +162,13 @@ class WaylandBackend final : public core::BookkeepingBackend {
     if (!HoldsBack(window)) wl_surface_commit(window.surface);
   }
   void FrameDone(WaylandWindow& window);
-  void SetOutputScale(wl_output* output, int factor);
-  void SetOutputMode(wl_output* output, std::uint32_t flags, int width, int height);
-  void OutputScaleChanged();
   void EnteredOutput(WaylandWindow& window, wl_output* output);
   void WindowScaleChanged(WaylandWindow& window);
-  void OutputGone(wl_output* output);
-  // Ends the process with status 1 and one line: the connection is gone or the compositor
-  // sent a protocol error, after which nothing on the connection works.
-  [[noreturn]] void ConnectionLost();
+
+  // What the connection hears for the seat and the windows.
+  void SeatOffered(wl_registry* registry, std::uint32_t name, std::uint32_t version) override;
+  void OutputScaleChanged() override;
+  void OutputGone(wl_output* output) override;
 
  protected:
   std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
@@ -194,16 +192,6 @@ class WaylandBackend final : public core::BookkeepingBackend {
   T Fail(std::string reason, T result) {
     return gl_.Fail(std::move(reason), result);
   }
-  struct Output {
-    int scale = 1;
-    TSize mode{};  // the current mode, in the output's pixels; 0 by 0 until told
-  };
-
-  void BindOutput(std::uint32_t name, std::uint32_t version);
-  void RequireGlobals() const;
-  // libdecor's shell, else xdg-shell spoken here, which is said once.
-  [[nodiscard]] std::unique_ptr<Shell> OpenShell();
-
   WaylandWindow* FindWindow(HWND handle) const;
   // The driver, with the configuration as its one format once a format is asked for.
   egl::Driver& Formats();
@@ -239,37 +227,21 @@ class WaylandBackend final : public core::BookkeepingBackend {
   bool BindForPresent(WaylandWindow& window);
   void RebindCurrent();
 
-  // The output scale: of the screen, of a window, and what it does to a window's tree.
-  [[nodiscard]] double ScreenScale() const;
+  // The output scale of a window, and what it does to a window's tree.
   [[nodiscard]] double ScaleOf(const WaylandWindow& window) const;
   [[nodiscard]] int Logical(const WaylandWindow& window, int pixels) const;
   void WatchScale(WaylandWindow& window);
   void ApplyScale(WaylandWindow& window);
 
-  void Flush();
-  void DispatchQueued();
-
-  wl_display* display_ = nullptr;
-  std::string displayName_;
-  wl_registry* registry_ = nullptr;
-  wl_compositor* compositor_ = nullptr;
-  wl_subcompositor* subcompositor_ = nullptr;
-  wl_shm* shm_ = nullptr;
-  XdgGlobals xdg_;  // bound by xdg-shell spoken here; libdecor binds its own
-  wp_viewporter* viewporter_ = nullptr;
-  wp_fractional_scale_manager_v1* fractionalScaleManager_ = nullptr;
-  std::map<std::uint32_t, wl_output*> outputNames_;
-  std::map<wl_output*, Output> outputs_;
+  // The seat is made first, as the connection binds it with its globals, and goes first.
+  std::unique_ptr<WaylandConnection> connection_;
   std::unique_ptr<Input> input_;
-  std::unique_ptr<Shell> shell_;
-  std::unique_ptr<Egl> egl_;
 
   // Contexts, the binding and the program's current context; every surface presents at
   // once (swap interval 0), as the frame callbacks pace the frames.
   egl::Driver gl_{"Wayland", 0};
   bool formatsSet_ = false;  // the configuration is the driver's one format (Formats())
   HWND nextWindow_ = 1;
-  std::string appId_;
 };
 
 }  // namespace plat::wayland

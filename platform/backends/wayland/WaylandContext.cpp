@@ -26,7 +26,7 @@ bool WaylandBackend::TakePixelFormat(core::WindowRecord& /*window*/, int format)
 
 HGLRC WaylandBackend::wglCreateContext(HDC dc) {
   if (FindWindowByDC<WaylandWindow>(dc) == nullptr) return 0;
-  return gl_.Create(egl_->Config(), 0, nullptr);
+  return gl_.Create(connection_->EglDisplay().Config(), 0, nullptr);
 }
 
 // The windows that presented with the context lose it too.
@@ -47,7 +47,8 @@ bool WaylandBackend::EnsureEglSurface(WaylandWindow& window) {
     window.eglWindow = wl_egl_window_create(window.surface, window.BufferSize().cx, window.BufferSize().cy);
     if (window.eglWindow == nullptr) return false;
   }
-  window.eglSurface = egl_->CreateWindowSurface(reinterpret_cast<EGLNativeWindowType>(window.eglWindow));
+  window.eglSurface =
+      connection_->EglDisplay().CreateWindowSurface(reinterpret_cast<EGLNativeWindowType>(window.eglWindow));
   return window.eglSurface != EGL_NO_SURFACE;
 }
 
@@ -61,11 +62,14 @@ void WaylandBackend::ResizeEglWindow(WaylandWindow& window) {
   if (window.eglWindow == nullptr) return;
   const TSize size = window.BufferSize();
   wl_egl_window_resize(window.eglWindow, size.cx, size.cy, 0, 0);
-  if (window.hasPicture || window.eglSurface == EGL_NO_SURFACE || egl_->SurfaceSize(window.eglSurface) == size) return;
+  if (window.hasPicture || window.eglSurface == EGL_NO_SURFACE ||
+      connection_->EglDisplay().SurfaceSize(window.eglSurface) == size)
+    return;
   const bool bound = gl_.Bound().draw == window.eglSurface;
   const EGLContext context = gl_.Bound().context;
   gl_.DestroySurface(window.eglSurface);
-  window.eglSurface = egl_->CreateWindowSurface(reinterpret_cast<EGLNativeWindowType>(window.eglWindow));
+  window.eglSurface =
+      connection_->EglDisplay().CreateWindowSurface(reinterpret_cast<EGLNativeWindowType>(window.eglWindow));
   window.frameHeld = false;
   if (bound && window.eglSurface != EGL_NO_SURFACE) gl_.Bind(window.eglSurface, window.eglSurface, context);
   InvalidateRect(window.handle, nullptr, false);

@@ -63,7 +63,8 @@ wl_cursor* Find(wl_cursor_theme* theme, int cursor) {
 
 wl_cursor_theme* Input::ThemeAt(int scale) {
   if (const auto it = themes_.find(scale); it != themes_.end()) return it->second;
-  wl_cursor_theme* theme = wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), CursorSize() * scale, backend_.shm_);
+  wl_cursor_theme* theme =
+      wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), CursorSize() * scale, backend_.Connection().Bound().shm);
   themes_.emplace(scale, theme);
   return theme;
 }
@@ -91,7 +92,8 @@ void Input::SetCursor(int shape, int scale) {
   // Without a theme the pointer keeps the shape the compositor gave it.
   if (cursor == nullptr || cursor->image_count == 0) return;
   wl_cursor_image* image = cursor->images[0];
-  if (cursorSurface_ == nullptr) cursorSurface_ = wl_compositor_create_surface(backend_.compositor_);
+  if (cursorSurface_ == nullptr)
+    cursorSurface_ = wl_compositor_create_surface(backend_.Connection().Bound().compositor);
   wl_surface_attach(cursorSurface_, wl_cursor_image_get_buffer(image), 0, 0);
   wl_surface_set_buffer_scale(cursorSurface_, scale);
   wl_surface_damage(cursorSurface_, 0, 0, static_cast<std::int32_t>(image->width),

@@ -51,7 +51,7 @@ void WaylandBackend::ShowTreeWhenInPlace(WaylandWindow& window) {
   if (top.canvas.Drawn()) top.canvas.Attach(top.surface);
   wl_surface_commit(top.surface);
   SynchronizeTree(top, false);
-  Flush();
+  connection_->Flush();
 }
 
 // The driver keeps a back buffer that it took before the window was resized until it is

@@ -50,7 +50,8 @@ void WaylandBackend::PresentCanvas(WaylandWindow& window) {
 // a surface without a buffer would not appear at all.
 void WaylandBackend::CommitCanvas(WaylandWindow& window) {
   if (!window.canvas.Drawn()) {
-    window.canvas.Fill(shm_, window.width, window.height, TRect{0, 0, window.width, window.height}, TColor{0});
+    window.canvas.Fill(connection_->Bound().shm, window.width, window.height, TRect{0, 0, window.width, window.height},
+                       TColor{0});
   }
   if (HoldsBack(window)) return;
   const bool first = !window.hasPicture;
@@ -58,7 +59,7 @@ void WaylandBackend::CommitCanvas(WaylandWindow& window) {
   window.canvas.Attach(window.surface);
   wl_surface_commit(window.surface);
   if (first) ShowFirstPicture(window);
-  Flush();
+  connection_->Flush();
 }
 
 // Weston puts a subsurface whose first picture came after its parent's last commit on the
@@ -85,8 +86,8 @@ bool WaylandBackend::PresentFrame(WaylandWindow& window) {
   if (window.painting) window.presentedWhilePainting = true;
   const bool first = !window.hasPicture;
   window.hasPicture = true;
-  const TSize drawn = egl_->SurfaceSize(window.eglSurface);
-  const bool swapped = egl_->SwapBuffers(window.eglSurface);
+  const TSize drawn = connection_->EglDisplay().SurfaceSize(window.eglSurface);
+  const bool swapped = connection_->EglDisplay().SwapBuffers(window.eglSurface);
   if (first) ShowFirstPicture(window);
   FramePresented(window, drawn);
   if (gl_.Current() != 0 && window.dc != gl_.CurrentDC()) RebindCurrent();

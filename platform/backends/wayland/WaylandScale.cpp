@@ -13,21 +13,6 @@
 namespace plat::wayland {
 namespace {
 
-const wl_output_listener kOutputListener = {
-    .geometry = [](void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, const char*,
-                   const char*, std::int32_t) {},
-    .mode =
-        [](void* data, wl_output* output, std::uint32_t flags, std::int32_t width, std::int32_t height,
-           std::int32_t /*refresh*/) {
-          static_cast<WaylandBackend*>(data)->SetOutputMode(output, flags, width, height);
-        },
-    .done = [](void* data, wl_output* /*output*/) { static_cast<WaylandBackend*>(data)->OutputScaleChanged(); },
-    .scale = [](void* data, wl_output* output,
-                std::int32_t factor) { static_cast<WaylandBackend*>(data)->SetOutputScale(output, factor); },
-    .name = [](void*, wl_output*, const char*) {},
-    .description = [](void*, wl_output*, const char*) {},
-};
-
 WaylandWindow& Of(void* data) { return *static_cast<WaylandWindow*>(data); }
 
 const wl_surface_listener kSurfaceListener = {
@@ -50,38 +35,17 @@ const wp_fractional_scale_v1_listener kFractionalListener = {
 
 }  // namespace
 
-void WaylandBackend::BindOutput(std::uint32_t name, std::uint32_t version) {
-  // Version 2 has the scale and the done event; later ones add nothing the backend uses.
-  if (version < 2) return;
-  auto* output = static_cast<wl_output*>(wl_registry_bind(registry_, name, &wl_output_interface, 2));
-  outputNames_[name] = output;
-  outputs_[output] = Output{};
-  wl_output_add_listener(output, &kOutputListener, this);
-}
-
-void WaylandBackend::SetOutputMode(wl_output* output, std::uint32_t flags, int width, int height) {
-  if ((flags & WL_OUTPUT_MODE_CURRENT) == 0) return;
-  if (const auto it = outputs_.find(output); it != outputs_.end()) it->second.mode = TSize{width, height};
-}
-
-void WaylandBackend::SetOutputScale(wl_output* output, int factor) {
-  if (const auto it = outputs_.find(output); it != outputs_.end()) it->second.scale = std::max(factor, 1);
-}
-
 // A surface enters the output once for every binding of it on the connection; libdecor's
 // own bindings are not the backend's, and tell nothing of the scale.
 void WaylandBackend::EnteredOutput(WaylandWindow& window, wl_output* output) {
-  if (!outputs_.contains(output)) return;
+  if (!connection_->Screen().Knows(output)) return;
   window.outputs.insert(output);
   WindowScaleChanged(window);
 }
 
 void WaylandBackend::OutputGone(wl_output* output) {
-  outputs_.erase(output);
   for (core::WindowRecord* record : Windows().InCreationOrder())
     static_cast<WaylandWindow*>(record)->outputs.erase(output);
-  wl_output_destroy(output);
-  OutputScaleChanged();
 }
 
 void WaylandBackend::OutputScaleChanged() {
@@ -90,25 +54,14 @@ void WaylandBackend::OutputScaleChanged() {
   }
 }
 
-// The scale of the screen that a new window comes on: the largest of the outputs'.
-double WaylandBackend::ScreenScale() const {
-  int largest = 1;
-  for (const auto& [output, state] : outputs_) largest = std::max(largest, state.scale);
-  return largest;
-}
-
 // Without wp_viewporter a buffer cannot be shown at another size, so the scale stays 1.
 double WaylandBackend::ScaleOf(const WaylandWindow& window) const {
-  if (viewporter_ == nullptr) return 1.0;
+  if (connection_->Bound().viewporter == nullptr) return 1.0;
   const WaylandWindow* top = &window;
   while (top->parent != 0) top = FindWindow(top->parent);
   if (top->preferredScale120 != 0) return top->preferredScale120 / 120.0;
-  if (top->outputs.empty()) return ScreenScale();
-  int largest = 1;
-  for (wl_output* output : top->outputs) {
-    if (const auto it = outputs_.find(output); it != outputs_.end()) largest = std::max(largest, it->second.scale);
-  }
-  return largest;
+  if (top->outputs.empty()) return connection_->Screen().ScreenScale();
+  return connection_->Screen().LargestScale(top->outputs);
 }
 
 int WaylandBackend::Logical(const WaylandWindow& window, int pixels) const {
@@ -117,8 +70,9 @@ int WaylandBackend::Logical(const WaylandWindow& window, int pixels) const {
 
 void WaylandBackend::WatchScale(WaylandWindow& window) {
   wl_surface_add_listener(window.surface, &kSurfaceListener, &window);
-  if (fractionalScaleManager_ == nullptr) return;
-  window.fractionalScale = wp_fractional_scale_manager_v1_get_fractional_scale(fractionalScaleManager_, window.surface);
+  wp_fractional_scale_manager_v1* manager = connection_->Bound().fractionalScaleManager;
+  if (manager == nullptr) return;
+  window.fractionalScale = wp_fractional_scale_manager_v1_get_fractional_scale(manager, window.surface);
   wp_fractional_scale_v1_add_listener(window.fractionalScale, &kFractionalListener, &window);
 }
 
@@ -135,7 +89,8 @@ void WaylandBackend::ApplyScale(WaylandWindow& window) {
     window.bufferScale = bufferScale;
   }
   if (exact && window.viewport == nullptr) return;
-  if (window.viewport == nullptr) window.viewport = wp_viewporter_get_viewport(viewporter_, window.surface);
+  if (window.viewport == nullptr)
+    window.viewport = wp_viewporter_get_viewport(connection_->Bound().viewporter, window.surface);
   if (exact) {
     wp_viewport_set_destination(window.viewport, -1, -1);
   } else {
@@ -161,22 +116,17 @@ void WaylandBackend::WindowScaleChanged(WaylandWindow& window) {
       if (!HoldsBack(*member)) wl_surface_commit(member->surface);
     }
   }
-  Flush();
+  connection_->Flush();
   if (window.parent != 0) return;
   const int dpi = static_cast<int>(std::lround(96 * ScaleOf(window)));
   window.sink->ResolutionChanged(dpi, TRect{window.x, window.y, window.x + window.width, window.y + window.height});
   ShowTreeWhenInPlace(window);
 }
 
-int WaylandBackend::ScreenResolution() { return static_cast<int>(std::lround(96 * ScreenScale())); }
-
-TRect WaylandBackend::ScreenWorkArea() {
-  TSize largest{};
-  for (const auto& [output, state] : outputs_) {
-    if (state.mode.cx * state.mode.cy > largest.cx * largest.cy) largest = state.mode;
-  }
-  if (largest.cx <= 0 || largest.cy <= 0) return TRect{0, 0, 1920, 1080};
-  return TRect{0, 0, largest.cx, largest.cy};
+int WaylandBackend::ScreenResolution() {
+  return static_cast<int>(std::lround(96 * connection_->Screen().ScreenScale()));
 }
+
+TRect WaylandBackend::ScreenWorkArea() { return connection_->Screen().WorkArea(); }
 
 }  // namespace plat::wayland

@@ -13,9 +13,9 @@ void WaylandWindow::DecorationsDrawn() { backend->DecorationsDrawn(*this); }
 
 void WaylandBackend::MapTopLevel(WaylandWindow& window) {
   if (window.frame != nullptr) return;
-  window.frame = shell_->Decorate(window.surface, window);
+  window.frame = connection_->TopLevelShell().Decorate(window.surface, window);
   window.frame->SetTitle(window.caption);
-  window.frame->SetAppId(appId_);
+  window.frame->SetAppId(connection_->AppId());
   // Without a sizing border the window keeps the size the program gives it.
   if ((window.style & WS_THICKFRAME) == 0) {
     window.frame->Forbid(ShellAction::kResize);
@@ -25,7 +25,7 @@ void WaylandBackend::MapTopLevel(WaylandWindow& window) {
   SetSizeLimits(window);
   window.frame->Map();
   AskState(window);
-  Flush();
+  connection_->Flush();
 }
 
 // What the program asked for reaches the compositor; xdg-shell tells of no window that is
@@ -40,7 +40,7 @@ void WaylandBackend::StateRequested(core::WindowRecord& record) {
   auto& window = static_cast<WaylandWindow&>(record);
   if (window.frame == nullptr) return;  // asked for when it is shown
   AskState(window);
-  Flush();
+  connection_->Flush();
 }
 
 // The compositor gives a window in full screen the output's size; leaving it, the window
@@ -54,7 +54,7 @@ void WaylandBackend::FullScreenRequested(core::WindowRecord& record) {
   }
   if (window.frame == nullptr) return;
   window.frame->SetFullScreen(window.fullScreen);
-  Flush();
+  connection_->Flush();
 }
 
 void WaylandBackend::UnmapTopLevel(WaylandWindow& window) {
@@ -67,7 +67,7 @@ void WaylandBackend::UnmapTopLevel(WaylandWindow& window) {
   // The surface loses its role and its picture; showing it again starts afresh.
   wl_surface_attach(window.surface, nullptr, 0, 0);
   wl_surface_commit(window.surface);
-  Flush();
+  connection_->Flush();
 }
 
 // The limits that the window's content keeps while the user resizes it: the size itself for
@@ -89,7 +89,7 @@ void WaylandBackend::SetSizeLimits(WaylandWindow& window) {
 void WaylandBackend::ConstraintsChanged(core::WindowRecord& window) {
   auto& w = static_cast<WaylandWindow&>(window);
   SetSizeLimits(w);
-  if (w.frame != nullptr) Flush();
+  if (w.frame != nullptr) connection_->Flush();
 }
 
 void WaylandBackend::Configured(WaylandWindow& window, const ShellConfigure& configure) {
@@ -125,7 +125,7 @@ void WaylandBackend::Configured(WaylandWindow& window, const ShellConfigure& con
     InvalidateTree(window.handle);
   } else if (!HoldsBack(window)) {
     wl_surface_commit(window.surface);
-    Flush();
+    connection_->Flush();
   }
 }
 

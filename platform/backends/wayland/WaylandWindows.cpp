@@ -12,7 +12,7 @@ std::unique_ptr<core::WindowRecord> WaylandBackend::MakeWindow(const WindowParam
   WaylandWindow* parent = FindWindow(params.parent);
   auto record = std::make_unique<WaylandWindow>();
   record->backend = this;
-  record->surface = wl_compositor_create_surface(compositor_);
+  record->surface = wl_compositor_create_surface(connection_->Bound().compositor);
   if (record->surface == nullptr) return nullptr;
   record->handle = nextWindow_++;
   // The core fills these in too; the scale and the place need them now.
@@ -27,7 +27,8 @@ std::unique_ptr<core::WindowRecord> WaylandBackend::MakeWindow(const WindowParam
     ApplyScale(*record);
     return record;
   }
-  record->subsurface = wl_subcompositor_get_subsurface(subcompositor_, record->surface, parent->surface);
+  record->subsurface =
+      wl_subcompositor_get_subsurface(connection_->Bound().subcompositor, record->surface, parent->surface);
   // A view presents its frames on its own, without waiting for the form to commit, unless
   // the form gathers its first picture (WaylandFormPicture.cpp).
   record->synchronized = TopLevelOf(*parent).gathering;
@@ -132,13 +133,13 @@ void WaylandBackend::SetNativeWindowText(HWND handle, std::string_view text) {
   if (window->frame == nullptr) return;
   window->frame->SetTitle(window->caption);
   // At once, not with the next frame: the desktop shows the title, and finds windows by it.
-  Flush();
+  connection_->Flush();
 }
 
 void WaylandBackend::FillRect(HDC dc, const TRect& rect, TColor rgb) {
   WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);
   if (window == nullptr || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
-  if (!window->canvas.Fill(shm_, window->width, window->height, rect, rgb)) return;
+  if (!window->canvas.Fill(connection_->Bound().shm, window->width, window->height, rect, rgb)) return;
   // Inside a paint the fill waits for its end, when an OpenGL frame may have replaced it.
   if (!window->painting) PresentCanvas(*window);
 }
