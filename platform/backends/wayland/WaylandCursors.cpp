@@ -78,7 +78,7 @@ void Input::ShowCursor(const WaylandWindow& window) {
 // The images are drawn for the window's scale, rounded up to a whole one, and shown at the
 // logical size through the buffer scale.
 void Input::SetCursor(const WaylandWindow& window) {
-  SetCursor(window.cursor, std::max(static_cast<int>(std::ceil(backend_.ScaleOf(window))), 1));
+  SetCursor(window.cursor, std::max(static_cast<int>(std::ceil(ScaleOf(window))), 1));
 }
 
 void Input::SetCursor(int shape, int scale) {

@@ -105,7 +105,7 @@ void Input::PointerMoved(std::uint32_t time, wl_fixed_t x, wl_fixed_t y) {
 // Logical pixels of the surface to the window's own; a crossing at the place of the last move
 // (a surface that the pointer comes onto when a drag ends) is no move.
 void Input::MovedTo(WaylandWindow& window, wl_fixed_t x, wl_fixed_t y) {
-  const double scale = backend_.ScaleOf(window);
+  const double scale = ScaleOf(window);
   client_ = TPoint{static_cast<int>(std::floor(wl_fixed_to_double(x) * scale)),
                    static_cast<int>(std::floor(wl_fixed_to_double(y) * scale))};
   const TPoint screen = ScreenPoint(window, client_);

@@ -15,13 +15,20 @@ namespace {
 
 WaylandWindow& Of(void* data) { return *static_cast<WaylandWindow*>(data); }
 
+// A surface enters the output once for every binding of it on the connection; libdecor's
+// own bindings are not the backend's, and tell nothing of the scale.
+void EnteredOutput(WaylandWindow& window, wl_output* output) {
+  if (!window.backend->Connection().Screen().Knows(output)) return;
+  window.outputs.insert(output);
+  WindowScaleChanged(window);
+}
+
 const wl_surface_listener kSurfaceListener = {
-    .enter = [](void* data, wl_surface* /*surface*/,
-                wl_output* output) { Of(data).backend->EnteredOutput(Of(data), output); },
+    .enter = [](void* data, wl_surface* /*surface*/, wl_output* output) { EnteredOutput(Of(data), output); },
     .leave =
         [](void* data, wl_surface* /*surface*/, wl_output* output) {
           Of(data).outputs.erase(output);
-          Of(data).backend->WindowScaleChanged(Of(data));
+          WindowScaleChanged(Of(data));
         },
 };
 
@@ -29,19 +36,11 @@ const wp_fractional_scale_v1_listener kFractionalListener = {
     .preferred_scale =
         [](void* data, wp_fractional_scale_v1* /*scale*/, std::uint32_t scale120) {
           Of(data).preferredScale120 = scale120;
-          Of(data).backend->WindowScaleChanged(Of(data));
+          WindowScaleChanged(Of(data));
         },
 };
 
 }  // namespace
-
-// A surface enters the output once for every binding of it on the connection; libdecor's
-// own bindings are not the backend's, and tell nothing of the scale.
-void WaylandBackend::EnteredOutput(WaylandWindow& window, wl_output* output) {
-  if (!connection_->Screen().Knows(output)) return;
-  window.outputs.insert(output);
-  WindowScaleChanged(window);
-}
 
 void WaylandBackend::OutputGone(wl_output* output) {
   for (core::WindowRecord* record : Windows().InCreationOrder())
@@ -55,22 +54,21 @@ void WaylandBackend::OutputScaleChanged() {
 }
 
 // Without wp_viewporter a buffer cannot be shown at another size, so the scale stays 1.
-double WaylandBackend::ScaleOf(const WaylandWindow& window) const {
-  if (connection_->Bound().viewporter == nullptr) return 1.0;
+double ScaleOf(const WaylandWindow& window) {
+  const WaylandConnection& connection = window.backend->Connection();
+  if (connection.Bound().viewporter == nullptr) return 1.0;
   const WaylandWindow* top = &window;
-  while (top->parent != 0) top = FindWindow(top->parent);
+  while (top->parent != 0) top = window.backend->FindWindow(top->parent);
   if (top->preferredScale120 != 0) return top->preferredScale120 / 120.0;
-  if (top->outputs.empty()) return connection_->Screen().ScreenScale();
-  return connection_->Screen().LargestScale(top->outputs);
+  if (top->outputs.empty()) return connection.Screen().ScreenScale();
+  return connection.Screen().LargestScale(top->outputs);
 }
 
-int WaylandBackend::Logical(const WaylandWindow& window, int pixels) const {
-  return static_cast<int>(std::lround(pixels / ScaleOf(window)));
-}
+int Logical(const WaylandWindow& window, int pixels) { return static_cast<int>(std::lround(pixels / ScaleOf(window))); }
 
-void WaylandBackend::WatchScale(WaylandWindow& window) {
+void WatchScale(WaylandWindow& window) {
   wl_surface_add_listener(window.surface, &kSurfaceListener, &window);
-  wp_fractional_scale_manager_v1* manager = connection_->Bound().fractionalScaleManager;
+  wp_fractional_scale_manager_v1* manager = window.backend->Connection().Bound().fractionalScaleManager;
   if (manager == nullptr) return;
   window.fractionalScale = wp_fractional_scale_manager_v1_get_fractional_scale(manager, window.surface);
   wp_fractional_scale_v1_add_listener(window.fractionalScale, &kFractionalListener, &window);
@@ -79,7 +77,7 @@ void WaylandBackend::WatchScale(WaylandWindow& window) {
 // The window's buffer stays in the screen's pixels; its logical size follows the scale: by
 // the buffer scale where the scale is whole and divides the size (the compositor then copies
 // the pixels one to one), else by a viewport (which it filters).
-void WaylandBackend::ApplyScale(WaylandWindow& window) {
+void ApplyScale(WaylandWindow& window) {
   const double scale = ScaleOf(window);
   const int whole = static_cast<int>(scale);
   const bool exact = whole == scale && window.width % whole == 0 && window.height % whole == 0;
@@ -90,7 +88,7 @@ void WaylandBackend::ApplyScale(WaylandWindow& window) {
   }
   if (exact && window.viewport == nullptr) return;
   if (window.viewport == nullptr)
-    window.viewport = wp_viewporter_get_viewport(connection_->Bound().viewporter, window.surface);
+    window.viewport = wp_viewporter_get_viewport(window.backend->Connection().Bound().viewporter, window.surface);
   if (exact) {
     wp_viewport_set_destination(window.viewport, -1, -1);
   } else {
@@ -102,10 +100,11 @@ void WaylandBackend::ApplyScale(WaylandWindow& window) {
 // The tree of a top-level window takes the scale; the form hears of it as a change of
 // resolution, which its HiDPI rule scales it by. What shows takes the scale in one commit,
 // once the form has laid its tree out again and the views have their frames at their sizes.
-void WaylandBackend::WindowScaleChanged(WaylandWindow& window) {
+void WindowScaleChanged(WaylandWindow& window) {
+  WaylandBackend& backend = *window.backend;
   if (window.hasPicture) GatherTree(window);
-  for (const HWND each : Windows().Subtree(window.handle)) {
-    WaylandWindow* member = FindWindow(each);
+  for (const HWND each : backend.Windows().Subtree(window.handle)) {
+    WaylandWindow* member = backend.FindWindow(each);
     ApplyScale(*member);
     if (member->parent != 0) {
       // The viewport is the surface's own state, the place its parent's.
@@ -116,7 +115,7 @@ void WaylandBackend::WindowScaleChanged(WaylandWindow& window) {
       if (!HoldsBack(*member)) wl_surface_commit(member->surface);
     }
   }
-  connection_->Flush();
+  backend.Connection().Flush();
   if (window.parent != 0) return;
   const int dpi = static_cast<int>(std::lround(96 * ScaleOf(window)));
   window.sink->ResolutionChanged(dpi, TRect{window.x, window.y, window.x + window.width, window.y + window.height});

@@ -10,8 +10,7 @@ namespace plat::wayland {
 
 std::unique_ptr<core::WindowRecord> WaylandBackend::MakeWindow(const WindowParams& params) {
   WaylandWindow* parent = FindWindow(params.parent);
-  auto record = std::make_unique<WaylandWindow>();
-  record->backend = this;
+  auto record = std::make_unique<WaylandWindow>(*this);
   record->surface = wl_compositor_create_surface(connection_->Bound().compositor);
   if (record->surface == nullptr) return nullptr;
   record->handle = nextWindow_++;
@@ -40,12 +39,12 @@ std::unique_ptr<core::WindowRecord> WaylandBackend::MakeWindow(const WindowParam
   return record;
 }
 
-void WaylandBackend::PlaceChild(WaylandWindow& window) {
-  WaylandWindow* parent = FindWindow(window.parent);
+void PlaceChild(WaylandWindow& window) {
+  WaylandWindow* parent = window.backend->FindWindow(window.parent);
   if (parent == nullptr || window.subsurface == nullptr) return;
   // Weston shows a place it was sent before the parent's commit that should carry it, so
   // while the tree gathers the place waits for that commit.
-  if (TopLevelOf(*parent).gathering) {
+  if (window.backend->TopLevelOf(*parent).gathering) {
     window.placeHeld = true;
     return;
   }
@@ -68,11 +67,16 @@ void WaylandBackend::DestroyWindowTree(core::WindowRecord& root) {
 void WaylandBackend::ReleaseWindow(core::WindowRecord& record) {
   auto& window = static_cast<WaylandWindow&>(record);
   input_->Forget(window);
+  ReleaseSurfaces(window);
+}
+
+void ReleaseSurfaces(WaylandWindow& window) {
+  egl::Driver& gl = window.backend->Driver();
   window.frame.reset();
   if (window.frameCallback != nullptr) wl_callback_destroy(window.frameCallback);
   window.frameCallback = nullptr;
-  gl_.DestroySurface(window.eglSurface);
-  if (window.dc == gl_.CurrentDC()) gl_.SetCurrent(0, 0);
+  gl.DestroySurface(window.eglSurface);
+  if (window.dc == gl.CurrentDC()) gl.SetCurrent(0, 0);
   window.eglSurface = EGL_NO_SURFACE;
   if (window.eglWindow != nullptr) wl_egl_window_destroy(window.eglWindow);
   window.eglWindow = nullptr;
