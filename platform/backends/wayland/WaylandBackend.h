@@ -49,8 +49,10 @@ namespace plat::wayland {
 // The seam object: the connection, the seat and the GL driver are system-wide; each native
 // window is a WaylandWindow, which the overrides find and hand to the topic that works on it.
 class WaylandBackend final : public core::BookkeepingBackend, ConnectionEvents {
-  // The seat reads the books and queues the user's input in them.
+  // The seat and its devices read the books and queue the user's input in them.
   friend class Input;
+  friend class Keyboard;
+  friend class Pointer;
 
  public:
   // Connects to the compositor that WAYLAND_DISPLAY names (WaylandConnection::Open); raises

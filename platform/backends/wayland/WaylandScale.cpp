@@ -19,7 +19,7 @@ WaylandWindow& Of(void* data) { return *static_cast<WaylandWindow*>(data); }
 // own bindings are not the backend's, and tell nothing of the scale.
 void EnteredOutput(WaylandWindow& window, wl_output* output) {
   if (!window.backend->Connection().Screen().Knows(output)) return;
-  window.outputs.insert(output);
+  window.scale.outputs.insert(output);
   WindowScaleChanged(window);
 }
 
@@ -27,7 +27,7 @@ const wl_surface_listener kSurfaceListener = {
     .enter = [](void* data, wl_surface* /*surface*/, wl_output* output) { EnteredOutput(Of(data), output); },
     .leave =
         [](void* data, wl_surface* /*surface*/, wl_output* output) {
-          Of(data).outputs.erase(output);
+          Of(data).scale.outputs.erase(output);
           WindowScaleChanged(Of(data));
         },
 };
@@ -35,7 +35,7 @@ const wl_surface_listener kSurfaceListener = {
 const wp_fractional_scale_v1_listener kFractionalListener = {
     .preferred_scale =
         [](void* data, wp_fractional_scale_v1* /*scale*/, std::uint32_t scale120) {
-          Of(data).preferredScale120 = scale120;
+          Of(data).scale.preferredScale120 = scale120;
           WindowScaleChanged(Of(data));
         },
 };
@@ -44,7 +44,7 @@ const wp_fractional_scale_v1_listener kFractionalListener = {
 
 void WaylandBackend::OutputGone(wl_output* output) {
   for (core::WindowRecord* record : Windows().InCreationOrder())
-    static_cast<WaylandWindow*>(record)->outputs.erase(output);
+    static_cast<WaylandWindow*>(record)->scale.outputs.erase(output);
 }
 
 void WaylandBackend::OutputScaleChanged() {
@@ -59,9 +59,9 @@ double ScaleOf(const WaylandWindow& window) {
   if (connection.Bound().viewporter == nullptr) return 1.0;
   const WaylandWindow* top = &window;
   while (top->parent != 0) top = window.backend->FindWindow(top->parent);
-  if (top->preferredScale120 != 0) return top->preferredScale120 / 120.0;
-  if (top->outputs.empty()) return connection.Screen().ScreenScale();
-  return connection.Screen().LargestScale(top->outputs);
+  if (top->scale.preferredScale120 != 0) return top->scale.preferredScale120 / 120.0;
+  if (top->scale.outputs.empty()) return connection.Screen().ScreenScale();
+  return connection.Screen().LargestScale(top->scale.outputs);
 }
 
 int Logical(const WaylandWindow& window, int pixels) { return static_cast<int>(std::lround(pixels / ScaleOf(window))); }
@@ -70,8 +70,8 @@ void WatchScale(WaylandWindow& window) {
   wl_surface_add_listener(window.surface, &kSurfaceListener, &window);
   wp_fractional_scale_manager_v1* manager = window.backend->Connection().Bound().fractionalScaleManager;
   if (manager == nullptr) return;
-  window.fractionalScale = wp_fractional_scale_manager_v1_get_fractional_scale(manager, window.surface);
-  wp_fractional_scale_v1_add_listener(window.fractionalScale, &kFractionalListener, &window);
+  window.scale.fractionalScale = wp_fractional_scale_manager_v1_get_fractional_scale(manager, window.surface);
+  wp_fractional_scale_v1_add_listener(window.scale.fractionalScale, &kFractionalListener, &window);
 }
 
 // The window's buffer stays in the screen's pixels; its logical size follows the scale: by
@@ -82,17 +82,17 @@ void ApplyScale(WaylandWindow& window) {
   const int whole = static_cast<int>(scale);
   const bool exact = whole == scale && window.width % whole == 0 && window.height % whole == 0;
   const int bufferScale = exact ? whole : 1;
-  if (bufferScale != window.bufferScale) {
+  if (bufferScale != window.scale.bufferScale) {
     wl_surface_set_buffer_scale(window.surface, bufferScale);
-    window.bufferScale = bufferScale;
+    window.scale.bufferScale = bufferScale;
   }
-  if (exact && window.viewport == nullptr) return;
-  if (window.viewport == nullptr)
-    window.viewport = wp_viewporter_get_viewport(window.backend->Connection().Bound().viewporter, window.surface);
+  if (exact && window.scale.viewport == nullptr) return;
+  if (window.scale.viewport == nullptr)
+    window.scale.viewport = wp_viewporter_get_viewport(window.backend->Connection().Bound().viewporter, window.surface);
   if (exact) {
-    wp_viewport_set_destination(window.viewport, -1, -1);
+    wp_viewport_set_destination(window.scale.viewport, -1, -1);
   } else {
-    wp_viewport_set_destination(window.viewport, std::max(Logical(window, window.width), 1),
+    wp_viewport_set_destination(window.scale.viewport, std::max(Logical(window, window.width), 1),
                                 std::max(Logical(window, window.height), 1));
   }
 }

@@ -24,6 +24,15 @@ namespace plat::wayland {
 
 class WaylandBackend;
 
+// A window's output scale and how its buffers show at it (WaylandScale.cpp).
+struct WindowScale {
+  std::set<wl_output*> outputs;  // a top-level window's
+  wp_fractional_scale_v1* fractionalScale = nullptr;
+  unsigned preferredScale120 = 0;  // from wp_fractional_scale_v1, in 120ths; 0 until told
+  wp_viewport* viewport = nullptr;
+  int bufferScale = 1;
+};
+
 // A top-level window hears its role's events (WaylandTopLevel.cpp).
 struct WaylandWindow : core::WindowRecord, ShellEvents {
   explicit WaylandWindow(WaylandBackend& owner) : backend(&owner) {}
@@ -61,12 +70,7 @@ struct WaylandWindow : core::WindowRecord, ShellEvents {
   wl_callback* frameCallback = nullptr;  // set from a present until the compositor wants the next
   bool frameHeld = false;                // a frame waits in the back buffer for the callback
   HGLRC lastContext = 0;                 // made current on the window last; it presents
-  // The output scale of a top-level window.
-  std::set<wl_output*> outputs;
-  wp_fractional_scale_v1* fractionalScale = nullptr;
-  unsigned preferredScale120 = 0;  // from wp_fractional_scale_v1, in 120ths; 0 until told
-  wp_viewport* viewport = nullptr;
-  int bufferScale = 1;
+  WindowScale scale;
 };
 
 // The window and its place (WaylandWindows.cpp): a child's place in its parent, and the

@@ -80,10 +80,10 @@ void ReleaseSurfaces(WaylandWindow& window) {
   window.eglSurface = EGL_NO_SURFACE;
   if (window.eglWindow != nullptr) wl_egl_window_destroy(window.eglWindow);
   window.eglWindow = nullptr;
-  if (window.viewport != nullptr) wp_viewport_destroy(window.viewport);
-  window.viewport = nullptr;
-  if (window.fractionalScale != nullptr) wp_fractional_scale_v1_destroy(window.fractionalScale);
-  window.fractionalScale = nullptr;
+  if (window.scale.viewport != nullptr) wp_viewport_destroy(window.scale.viewport);
+  window.scale.viewport = nullptr;
+  if (window.scale.fractionalScale != nullptr) wp_fractional_scale_v1_destroy(window.scale.fractionalScale);
+  window.scale.fractionalScale = nullptr;
   if (window.subsurface != nullptr) wl_subsurface_destroy(window.subsurface);
   window.subsurface = nullptr;
   window.canvas.Release();
