@@ -95,6 +95,13 @@ void WaylandBackend::EndPaint(HWND handle) {
   BookkeepingBackend::EndPaint(handle);
 }
 
+void Fill(WaylandWindow& window, const TRect& rect, TColor rgb) {
+  if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
+  if (!window.canvas.Fill(window.backend->Connection().Bound().shm, window.width, window.height, rect, rgb)) return;
+  // Inside a paint the fill waits for its end, when an OpenGL frame may have replaced it.
+  if (!window.painting) PresentCanvas(window);
+}
+
 bool CanPresent(const WaylandWindow& window) { return window.parent == 0 ? window.configured : window.shown; }
 
 void PresentCanvas(WaylandWindow& window) {

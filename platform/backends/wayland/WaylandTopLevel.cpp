@@ -48,16 +48,28 @@ void WaylandBackend::StateRequested(core::WindowRecord& record) {
 
 // The compositor gives a window in full screen the output's size; leaving it, the window
 // takes back its bounds at once, which the next configure keeps unless it asks for another.
-void WaylandBackend::FullScreenRequested(core::WindowRecord& record) {
-  auto& window = static_cast<WaylandWindow&>(record);
+void WaylandBackend::FullScreenRequested(core::WindowRecord& window) {
+  FullScreenAsked(static_cast<WaylandWindow&>(window));
+}
+
+void FullScreenAsked(WaylandWindow& window) {
   if (!window.fullScreen) {
     const TBounds to = window.restoreBounds;
-    MovedBySystem(window, to.Left, to.Top, to.Width, to.Height);
-    MoveWindow(window);
+    window.backend->MovedBySystem(window, to.Left, to.Top, to.Width, to.Height);
+    Moved(window);
   }
   if (window.frame == nullptr) return;
   window.frame->SetFullScreen(window.fullScreen);
-  connection_->Flush();
+  window.backend->Connection().Flush();
+}
+
+void SetTitle(WaylandWindow& window, std::string_view text) {
+  if (window.parent != 0) return;
+  window.caption = text;
+  if (window.frame == nullptr) return;
+  window.frame->SetTitle(window.caption);
+  // At once, not with the next frame: the desktop shows the title, and finds windows by it.
+  window.backend->Connection().Flush();
 }
 
 void UnmapTopLevel(WaylandWindow& window) {

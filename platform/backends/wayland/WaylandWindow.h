@@ -10,12 +10,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "ClientLibrary.h"
 #include "EglWindowLibrary.h"
 #include "WaylandCanvas.h"
 #include "WaylandShell.h"
 #include "bookkeeping/WindowBook.h"
+#include "platform/Backend.h"
 
 struct wp_viewport;
 struct wp_fractional_scale_v1;
@@ -73,8 +75,14 @@ struct WaylandWindow : core::WindowRecord, ShellEvents {
   WindowScale scale;
 };
 
-// The window and its place (WaylandWindows.cpp): a child's place in its parent, and the
-// window's objects destroyed, before its record goes.
+// The window and its place (WaylandWindows.cpp): its surface (and a child's subsurface) made
+// at the place and size of `params`, false when the compositor refuses it; taken off the
+// screen with its tree; shown or hidden; moved or resized; a child's place in its parent;
+// its objects destroyed, before its record goes.
+bool MakeSurfaces(WaylandWindow& window, const WindowParams& params);
+void TakeOffScreen(WaylandWindow& window);
+void Show(WaylandWindow& window, bool visible);
+void Moved(WaylandWindow& window);
 void PlaceChild(WaylandWindow& window);
 void ReleaseSurfaces(WaylandWindow& window);
 
@@ -85,9 +93,15 @@ void UnmapTopLevel(WaylandWindow& window);
 void AskState(WaylandWindow& window);
 void SetSizeLimits(WaylandWindow& window);
 void CommitContentSize(WaylandWindow& window);
+// Full screen as the program asked; leaving it, the window takes back its bounds at once.
+void FullScreenAsked(WaylandWindow& window);
+// A top-level window's title, shown at once.
+void SetTitle(WaylandWindow& window, std::string_view text);
 
 // Presenting (WaylandPresent.cpp): the erase fill and OpenGL frames, paced by the frame
 // callback. A top-level window takes a picture only once configured; a hidden child takes none.
+// The erase fill, presented at once outside a paint.
+void Fill(WaylandWindow& window, const TRect& rect, TColor rgb);
 [[nodiscard]] bool CanPresent(const WaylandWindow& window);
 void PresentCanvas(WaylandWindow& window);
 // A top-level window that gathers its tree's pictures, whose commits would show them early.

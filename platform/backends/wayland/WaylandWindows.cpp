@@ -9,34 +9,39 @@
 namespace plat::wayland {
 
 std::unique_ptr<core::WindowRecord> WaylandBackend::MakeWindow(const WindowParams& params) {
-  WaylandWindow* parent = FindWindow(params.parent);
   auto record = std::make_unique<WaylandWindow>(*this);
-  record->surface = wl_compositor_create_surface(connection_->Bound().compositor);
-  if (record->surface == nullptr) return nullptr;
+  if (!MakeSurfaces(*record, params)) return nullptr;
   record->handle = nextWindow_++;
+  return record;
+}
+
+bool MakeSurfaces(WaylandWindow& window, const WindowParams& params) {
+  const Globals& bound = window.backend->Connection().Bound();
+  WaylandWindow* parent = window.backend->FindWindow(params.parent);
+  window.surface = wl_compositor_create_surface(bound.compositor);
+  if (window.surface == nullptr) return false;
   // The core fills these in too; the scale and the place need them now.
-  record->parent = params.parent;
-  record->x = params.x;
-  record->y = params.y;
-  record->width = params.width;
-  record->height = params.height;
+  window.parent = params.parent;
+  window.x = params.x;
+  window.y = params.y;
+  window.width = params.width;
+  window.height = params.height;
   if (parent == nullptr) {
-    record->caption = params.caption;
-    WatchScale(*record);
-    ApplyScale(*record);
-    return record;
+    window.caption = params.caption;
+    WatchScale(window);
+    ApplyScale(window);
+    return true;
   }
-  record->subsurface =
-      wl_subcompositor_get_subsurface(connection_->Bound().subcompositor, record->surface, parent->surface);
+  window.subsurface = wl_subcompositor_get_subsurface(bound.subcompositor, window.surface, parent->surface);
   // A view presents its frames on its own, without waiting for the form to commit, unless
   // the form gathers its first picture (WaylandFormPicture.cpp).
-  record->synchronized = TopLevelOf(*parent).gathering;
-  if (!record->synchronized) wl_subsurface_set_desync(record->subsurface);
+  window.synchronized = window.backend->TopLevelOf(*parent).gathering;
+  if (!window.synchronized) wl_subsurface_set_desync(window.subsurface);
   // A child appears with its parent, as on the other window systems.
-  record->shown = (params.style & WS_VISIBLE) != 0;
-  ApplyScale(*record);
-  PlaceChild(*record);
-  return record;
+  window.shown = (params.style & WS_VISIBLE) != 0;
+  ApplyScale(window);
+  PlaceChild(window);
+  return true;
 }
 
 void PlaceChild(WaylandWindow& window) {
@@ -53,9 +58,10 @@ void PlaceChild(WaylandWindow& window) {
   wl_surface_commit(parent->surface);
 }
 
-// The tree goes from the screen at once; each window's objects go in ReleaseWindow.
-void WaylandBackend::DestroyWindowTree(core::WindowRecord& root) {
-  auto& window = static_cast<WaylandWindow&>(root);
+void WaylandBackend::DestroyWindowTree(core::WindowRecord& root) { TakeOffScreen(static_cast<WaylandWindow&>(root)); }
+
+// The tree goes from the screen at once; each window's objects go in ReleaseSurfaces.
+void TakeOffScreen(WaylandWindow& window) {
   if (window.parent == 0) {
     UnmapTopLevel(window);
   } else {
@@ -91,8 +97,11 @@ void ReleaseSurfaces(WaylandWindow& window) {
   window.surface = nullptr;
 }
 
-void WaylandBackend::ShowWindow(core::WindowRecord& record, bool visible) {
-  auto& window = static_cast<WaylandWindow&>(record);
+void WaylandBackend::ShowWindow(core::WindowRecord& window, bool visible) {
+  Show(static_cast<WaylandWindow&>(window), visible);
+}
+
+void Show(WaylandWindow& window, bool visible) {
   // A surface taken off the screen may never hear of the frame it last presented.
   if (visible) window.awaitingFrame = false;
   if (window.parent == 0) {
@@ -108,7 +117,7 @@ void WaylandBackend::ShowWindow(core::WindowRecord& record, bool visible) {
   if (visible) {
     // The compositor sends nothing when a subsurface may show again; the window and its
     // children are painted anew, as an expose would ask.
-    InvalidateTree(window.handle);
+    window.backend->InvalidateTree(window.handle);
   } else {
     wl_surface_attach(window.surface, nullptr, 0, 0);
     wl_surface_commit(window.surface);
@@ -117,12 +126,13 @@ void WaylandBackend::ShowWindow(core::WindowRecord& record, bool visible) {
   }
 }
 
-void WaylandBackend::MoveWindow(core::WindowRecord& record) {
-  auto& window = static_cast<WaylandWindow&>(record);
+void WaylandBackend::MoveWindow(core::WindowRecord& window) { Moved(static_cast<WaylandWindow&>(window)); }
+
+void Moved(WaylandWindow& window) {
   ResizeEglWindow(window);
   ApplyScale(window);
   // A window resized once it shows comes at its new size with the rest of its tree.
-  if (window.hasPicture && window.presented != window.Size()) GatherTree(TopLevelOf(window));
+  if (window.hasPicture && window.presented != window.Size()) GatherTree(window.backend->TopLevelOf(window));
   if (window.parent != 0) {
     PlaceChild(window);
   } else {
@@ -131,21 +141,11 @@ void WaylandBackend::MoveWindow(core::WindowRecord& record) {
 }
 
 void WaylandBackend::SetNativeWindowText(HWND handle, std::string_view text) {
-  WaylandWindow* window = FindWindow(handle);
-  if (window == nullptr || window->parent != 0) return;
-  window->caption = text;
-  if (window->frame == nullptr) return;
-  window->frame->SetTitle(window->caption);
-  // At once, not with the next frame: the desktop shows the title, and finds windows by it.
-  connection_->Flush();
+  if (WaylandWindow* window = FindWindow(handle)) SetTitle(*window, text);
 }
 
 void WaylandBackend::FillRect(HDC dc, const TRect& rect, TColor rgb) {
-  WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);
-  if (window == nullptr || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
-  if (!window->canvas.Fill(connection_->Bound().shm, window->width, window->height, rect, rgb)) return;
-  // Inside a paint the fill waits for its end, when an OpenGL frame may have replaced it.
-  if (!window->painting) PresentCanvas(*window);
+  if (auto* window = FindWindowByDC<WaylandWindow>(dc)) Fill(*window, rect, rgb);
 }
 
 }  // namespace plat::wayland
