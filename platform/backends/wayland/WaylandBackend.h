@@ -143,7 +143,7 @@ class WaylandBackend final : public core::BookkeepingBackend, ConnectionEvents {
   void StateRequested(core::WindowRecord& window) override;
   void FullScreenRequested(core::WindowRecord& window) override;
 
-  // The seat is made first, as the connection binds it with its globals, and goes first.
+  // The seat is made before the connection, which binds it with its globals, and goes before it.
   std::unique_ptr<WaylandConnection> connection_;
   std::unique_ptr<Input> input_;
 

@@ -1,8 +1,9 @@
-// The outputs and the scale: each wl_output's integer scale and current mode, the outputs a top-level window is on, the
-// fractional scale the compositor prefers for it (wp_fractional_scale_v1, where offered), and
-// what a scale does to a window's tree: buffers keep the screen's pixels, wp_viewporter shows
-// them at the logical size. ScreenResolution gives the scale to the class library, and a
-// top-level window whose scale changes tells its form as a change of resolution.
+// The scale of a window: the outputs a top-level window is on (their scales are the
+// connection's, WaylandOutputs.h), the fractional scale the compositor prefers for it
+// (wp_fractional_scale_v1, where offered), and what a scale does to a window's tree: buffers
+// keep the screen's pixels, wp_viewporter shows them at the logical size. ScreenResolution
+// gives the scale to the class library, and a top-level window whose scale changes tells its
+// form as a change of resolution.
 #include <algorithm>
 #include <cmath>
 
