@@ -31,87 +31,33 @@
 // client nothing of a pointer over another's, nor lets it grab the pointer.
 #pragma once
 
-#include <EGL/egl.h>
-
-#include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
-#include <vector>
 
-#include "ClientLibrary.h"
-#include "EglWindowLibrary.h"
 #include "EglDriver.h"
-#include "WaylandCanvas.h"
-#include "WaylandEgl.h"
+#include "WaylandConnection.h"
 #include "WaylandInput.h"
-#include "WaylandShell.h"
+#include "WaylandWindow.h"
 #include "bookkeeping/BookkeepingBackend.h"
 #include "platform/Backend.h"
 #include "platform/Exceptions.h"
 
-struct wp_viewporter;
-struct wp_viewport;
-struct wp_fractional_scale_manager_v1;
-struct wp_fractional_scale_v1;
-
 namespace plat::wayland {
 
-class WaylandBackend;
-
-// What the backend keeps for one native window besides the core's record; a top-level
-// window hears its role's events.
-struct WaylandWindow : core::WindowRecord, ShellEvents {
-  void Configure(const ShellConfigure& configure) override;
-  void Close() override;
-  void DecorationsDrawn() override;
-
-  WaylandBackend* backend = nullptr;
-  [[nodiscard]] TSize Size() const { return TSize{width, height}; }
-  // The size of its buffers, which have at least a pixel.
-  [[nodiscard]] TSize BufferSize() const { return TSize{std::max(width, 1), std::max(height, 1)}; }
-  std::string caption;  // a top-level window's title, kept for the frame made when it is shown
-  wl_surface* surface = nullptr;
-  wl_subsurface* subsurface = nullptr;  // a child's place in its parent
-  bool synchronized = false;            // a child's pictures wait for its parent's commit
-  bool placeHeld = false;               // a child's place waits for its tree's commit
-  std::unique_ptr<ShellFrame> frame;    // a top-level window's role, while it is shown
-  bool configured = false;              // the compositor has configured the frame
-  unsigned configuredStates = 0;        // the ShellState bits of the last configure
-  Canvas canvas;
-  bool hasPicture = false;      // the surface has a buffer: without one it does not show
-  TSize presented{};            // the size of the picture last shown or ready, or kept by a paint
-  bool redrawnForSize = false;  // a frame came at a size the window no longer has; another was asked for
-  // A top-level window holds its picture back until its children show at their sizes: at
-  // first, and after the system resized it.
-  bool gathering = true;
-  bool painting = false;
-  bool presentedWhilePainting = false;
-  // OpenGL: the surface is made on the first wglMakeCurrent.
-  wl_egl_window* eglWindow = nullptr;
-  EGLSurface eglSurface = EGL_NO_SURFACE;
-  wl_callback* frameCallback = nullptr;  // set from a present until the compositor wants the next
-  bool frameHeld = false;                // a frame waits in the back buffer for the callback
-  HGLRC lastContext = 0;                 // made current on the window last; it presents
-  // The output scale of a top-level window.
-  std::set<wl_output*> outputs;
-  wp_fractional_scale_v1* fractionalScale = nullptr;
-  unsigned preferredScale120 = 0;  // from wp_fractional_scale_v1, in 120ths; 0 until told
-  wp_viewport* viewport = nullptr;
-  int bufferScale = 1;
-};
-
-class WaylandBackend final : public core::BookkeepingBackend {
-  // The seat reads the books and queues the user's input in them.
+// The seam object: the connection, the seat and the GL driver are system-wide; each native
+// window is a WaylandWindow, which the overrides find and hand to the topic that works on it.
+class WaylandBackend final : public core::BookkeepingBackend, ConnectionEvents {
+  // The seat and its devices read the books and queue the user's input in them.
   friend class Input;
+  friend class Keyboard;
+  friend class Pointer;
 
  public:
-  // Connects to the compositor that WAYLAND_DISPLAY names and binds its globals; raises
-  // Exception saying why when WAYLAND_DISPLAY is not set, the connection fails, or the
-  // compositor lacks wl_compositor, wl_subcompositor, wl_shm or xdg_wm_base.
+  // Connects to the compositor that WAYLAND_DISPLAY names (WaylandConnection::Open); raises
+  // EWindowSystemAbsent when WAYLAND_DISPLAY is not set, and Exception saying why when a
+  // library is missing or the connection cannot be made.
   WaylandBackend();
   ~WaylandBackend() override;
 
@@ -150,27 +96,24 @@ class WaylandBackend final : public core::BookkeepingBackend {
   TRect ScreenWorkArea() override;
   TSize GetMaxDrawableSize(HDC dc, HGLRC context) override;
 
-  // What the listeners report, in the order the compositor sends it.
-  static void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
-                     std::uint32_t version);
-  static void GlobalRemove(void* data, wl_registry* registry, std::uint32_t name);
-  void Configured(WaylandWindow& window, const ShellConfigure& configure);
-  void CloseRequestedBy(WaylandWindow& window) { QueueClose(window.handle); }
-  // libdecor drew the decorations, in synchronised subsurfaces that show with the window's
-  // next commit: now, unless the window gathers its tree.
-  void DecorationsDrawn(WaylandWindow& window) {
-    if (!HoldsBack(window)) wl_surface_commit(window.surface);
-  }
-  void FrameDone(WaylandWindow& window);
-  void SetOutputScale(wl_output* output, int factor);
-  void SetOutputMode(wl_output* output, std::uint32_t flags, int width, int height);
-  void OutputScaleChanged();
-  void EnteredOutput(WaylandWindow& window, wl_output* output);
-  void WindowScaleChanged(WaylandWindow& window);
-  void OutputGone(wl_output* output);
-  // Ends the process with status 1 and one line: the connection is gone or the compositor
-  // sent a protocol error, after which nothing on the connection works.
-  [[noreturn]] void ConnectionLost();
+  // What the windows and their topics reach: the connection, the GL driver, other windows
+  // and the books' reports (what the system did to a window).
+  [[nodiscard]] WaylandConnection& Connection() const { return *connection_; }
+  [[nodiscard]] egl::Driver& Driver() { return gl_; }
+  [[nodiscard]] WaylandWindow* FindWindow(HWND handle) const;
+  [[nodiscard]] WaylandWindow& TopLevelOf(WaylandWindow& window) const;
+  using BookkeepingBackend::InvalidateTree;
+  using BookkeepingBackend::MovedBySystem;
+  using BookkeepingBackend::QueueClose;
+  using BookkeepingBackend::Windows;
+  // After a present on another window, the program's current context is bound again where
+  // the program made it current.
+  void RebindCurrent();
+
+  // What the connection hears for the seat and the windows.
+  void SeatOffered(wl_registry* registry, std::uint32_t name, std::uint32_t version) override;
+  void OutputScaleChanged() override;
+  void OutputGone(wl_output* output) override;
 
  protected:
   std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
@@ -194,82 +137,21 @@ class WaylandBackend final : public core::BookkeepingBackend {
   T Fail(std::string reason, T result) {
     return gl_.Fail(std::move(reason), result);
   }
-  struct Output {
-    int scale = 1;
-    TSize mode{};  // the current mode, in the output's pixels; 0 by 0 until told
-  };
-
-  void BindOutput(std::uint32_t name, std::uint32_t version);
-  void RequireGlobals() const;
-  // libdecor's shell, else xdg-shell spoken here, which is said once.
-  [[nodiscard]] std::unique_ptr<Shell> OpenShell();
-
-  WaylandWindow* FindWindow(HWND handle) const;
   // The driver, with the configuration as its one format once a format is asked for.
   egl::Driver& Formats();
-  WaylandWindow& TopLevelOf(WaylandWindow& window) const;
 
-  // Top-level windows: the role given when shown, its limits, state and full screen.
-  void MapTopLevel(WaylandWindow& window);
   void StateRequested(core::WindowRecord& window) override;
   void FullScreenRequested(core::WindowRecord& window) override;
-  void UnmapTopLevel(WaylandWindow& window);
-  void SetSizeLimits(WaylandWindow& window);
-  void AskState(WaylandWindow& window);
-  void CommitContentSize(WaylandWindow& window);
-  void PlaceChild(WaylandWindow& window);
 
-  // Presenting: the erase fill, OpenGL frames and the frame callback that paces them.
-  [[nodiscard]] bool CanPresent(const WaylandWindow& window) const;
-  void PresentCanvas(WaylandWindow& window);
-  void CommitCanvas(WaylandWindow& window);
-  void ShowFirstPicture(WaylandWindow& window);
-  // A top-level window that gathers its tree's pictures, whose commits would show them early.
-  [[nodiscard]] static bool HoldsBack(const WaylandWindow& window);
-  // A top-level window's picture with its children's, at once: see WaylandFormPicture.cpp.
-  void GatherTree(WaylandWindow& top);
-  [[nodiscard]] bool TreeInPlace(const WaylandWindow& top) const;
-  void ShowTreeWhenInPlace(WaylandWindow& window);
-  void FramePresented(WaylandWindow& window, TSize drawn);
-  void SynchronizeTree(const WaylandWindow& top, bool synchronized);
-  void SendHeldPlaces(const WaylandWindow& top);
-  bool PresentFrame(WaylandWindow& window);
-  bool EnsureEglSurface(WaylandWindow& window);
-  void ResizeEglWindow(WaylandWindow& window);
-  bool BindForPresent(WaylandWindow& window);
-  void RebindCurrent();
-
-  // The output scale: of the screen, of a window, and what it does to a window's tree.
-  [[nodiscard]] double ScreenScale() const;
-  [[nodiscard]] double ScaleOf(const WaylandWindow& window) const;
-  [[nodiscard]] int Logical(const WaylandWindow& window, int pixels) const;
-  void WatchScale(WaylandWindow& window);
-  void ApplyScale(WaylandWindow& window);
-
-  void Flush();
-  void DispatchQueued();
-
-  wl_display* display_ = nullptr;
-  std::string displayName_;
-  wl_registry* registry_ = nullptr;
-  wl_compositor* compositor_ = nullptr;
-  wl_subcompositor* subcompositor_ = nullptr;
-  wl_shm* shm_ = nullptr;
-  XdgGlobals xdg_;  // bound by xdg-shell spoken here; libdecor binds its own
-  wp_viewporter* viewporter_ = nullptr;
-  wp_fractional_scale_manager_v1* fractionalScaleManager_ = nullptr;
-  std::map<std::uint32_t, wl_output*> outputNames_;
-  std::map<wl_output*, Output> outputs_;
+  // The seat is made before the connection, which binds it with its globals, and goes before it.
+  std::unique_ptr<WaylandConnection> connection_;
   std::unique_ptr<Input> input_;
-  std::unique_ptr<Shell> shell_;
-  std::unique_ptr<Egl> egl_;
 
   // Contexts, the binding and the program's current context; every surface presents at
   // once (swap interval 0), as the frame callbacks pace the frames.
   egl::Driver gl_{"Wayland", 0};
   bool formatsSet_ = false;  // the configuration is the driver's one format (Formats())
   HWND nextWindow_ = 1;
-  std::string appId_;
 };
 
 }  // namespace plat::wayland

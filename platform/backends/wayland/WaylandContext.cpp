@@ -26,7 +26,7 @@ bool WaylandBackend::TakePixelFormat(core::WindowRecord& /*window*/, int format)
 
 HGLRC WaylandBackend::wglCreateContext(HDC dc) {
   if (FindWindowByDC<WaylandWindow>(dc) == nullptr) return 0;
-  return gl_.Create(egl_->Config(), 0, nullptr);
+  return gl_.Create(connection_->EglDisplay().Config(), 0, nullptr);
 }
 
 // The windows that presented with the context lose it too.
@@ -41,13 +41,14 @@ bool WaylandBackend::wglDeleteContext(HGLRC context) {
   return true;
 }
 
-bool WaylandBackend::EnsureEglSurface(WaylandWindow& window) {
+bool EnsureEglSurface(WaylandWindow& window) {
   if (window.eglSurface != EGL_NO_SURFACE) return true;
   if (window.eglWindow == nullptr) {
     window.eglWindow = wl_egl_window_create(window.surface, window.BufferSize().cx, window.BufferSize().cy);
     if (window.eglWindow == nullptr) return false;
   }
-  window.eglSurface = egl_->CreateWindowSurface(reinterpret_cast<EGLNativeWindowType>(window.eglWindow));
+  Egl& egl = window.backend->Connection().EglDisplay();
+  window.eglSurface = egl.CreateWindowSurface(reinterpret_cast<EGLNativeWindowType>(window.eglWindow));
   return window.eglSurface != EGL_NO_SURFACE;
 }
 
@@ -57,18 +58,20 @@ bool WaylandBackend::EnsureEglSurface(WaylandWindow& window) {
 // views after their contexts were made, the surface is made anew at the new size; later that
 // would take the picture on the screen with it, and the frame waits for its tree instead
 // (FramePresented).
-void WaylandBackend::ResizeEglWindow(WaylandWindow& window) {
+void ResizeEglWindow(WaylandWindow& window) {
   if (window.eglWindow == nullptr) return;
   const TSize size = window.BufferSize();
   wl_egl_window_resize(window.eglWindow, size.cx, size.cy, 0, 0);
-  if (window.hasPicture || window.eglSurface == EGL_NO_SURFACE || egl_->SurfaceSize(window.eglSurface) == size) return;
-  const bool bound = gl_.Bound().draw == window.eglSurface;
-  const EGLContext context = gl_.Bound().context;
-  gl_.DestroySurface(window.eglSurface);
-  window.eglSurface = egl_->CreateWindowSurface(reinterpret_cast<EGLNativeWindowType>(window.eglWindow));
+  Egl& egl = window.backend->Connection().EglDisplay();
+  if (window.hasPicture || window.eglSurface == EGL_NO_SURFACE || egl.SurfaceSize(window.eglSurface) == size) return;
+  egl::Driver& gl = window.backend->Driver();
+  const bool bound = gl.Bound().draw == window.eglSurface;
+  const EGLContext context = gl.Bound().context;
+  gl.DestroySurface(window.eglSurface);
+  window.eglSurface = egl.CreateWindowSurface(reinterpret_cast<EGLNativeWindowType>(window.eglWindow));
   window.frameHeld = false;
-  if (bound && window.eglSurface != EGL_NO_SURFACE) gl_.Bind(window.eglSurface, window.eglSurface, context);
-  InvalidateRect(window.handle, nullptr, false);
+  if (bound && window.eglSurface != EGL_NO_SURFACE) gl.Bind(window.eglSurface, window.eglSurface, context);
+  window.backend->InvalidateRect(window.handle, nullptr, false);
 }
 
 bool WaylandBackend::wglMakeCurrent(HDC dc, HGLRC context) {
@@ -89,13 +92,12 @@ bool WaylandBackend::wglMakeCurrent(HDC dc, HGLRC context) {
 HGLRC WaylandBackend::wglGetCurrentContext() { return gl_.Current(); }
 
 // The window's surface bound to the context last made current on it, for a swap.
-bool WaylandBackend::BindForPresent(WaylandWindow& window) {
-  const EGLContext* context = gl_.Native(window.lastContext);
-  return context != nullptr && gl_.Bind(window.eglSurface, window.eglSurface, *context);
+bool BindForPresent(WaylandWindow& window) {
+  egl::Driver& gl = window.backend->Driver();
+  const EGLContext* context = gl.Native(window.lastContext);
+  return context != nullptr && gl.Bind(window.eglSurface, window.eglSurface, *context);
 }
 
-// After a present on another window, the program's current context is bound again where
-// the program made it current.
 void WaylandBackend::RebindCurrent() {
   WaylandWindow* window = FindWindowByDC<WaylandWindow>(gl_.CurrentDC());
   const EGLContext* context = gl_.Native(gl_.Current());

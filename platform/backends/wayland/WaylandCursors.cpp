@@ -2,6 +2,8 @@
 // as other Wayland clients read them), found by its freedesktop name or else its X cursor
 // font name (the first image of an animated one); none for crNone. The shape is set when the
 // pointer comes onto a window and when the window's shape changes while the pointer is over it.
+#include "WaylandCursors.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -61,43 +63,51 @@ wl_cursor* Find(wl_cursor_theme* theme, int cursor) {
 
 }  // namespace
 
-wl_cursor_theme* Input::ThemeAt(int scale) {
+Cursors::~Cursors() {
+  if (surface_ != nullptr) wl_surface_destroy(surface_);
+  for (const auto& [scale, theme] : themes_) wl_cursor_theme_destroy(theme);
+}
+
+wl_cursor_theme* Cursors::ThemeAt(int scale, wl_shm* shm) {
   if (const auto it = themes_.find(scale); it != themes_.end()) return it->second;
-  wl_cursor_theme* theme = wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), CursorSize() * scale, backend_.shm_);
+  wl_cursor_theme* theme = wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), CursorSize() * scale, shm);
   themes_.emplace(scale, theme);
   return theme;
 }
 
 void WaylandBackend::ShowCursor(core::WindowRecord& window) { input_->ShowCursor(static_cast<WaylandWindow&>(window)); }
 
-void Input::ShowCursor(const WaylandWindow& window) {
-  if (pointerWindow_ == window.handle) SetCursor(window);
+void Pointer::ShowCursor(const WaylandWindow& window) {
+  if (window_ == window.handle) SetCursor(window);
 }
 
 // The images are drawn for the window's scale, rounded up to a whole one, and shown at the
 // logical size through the buffer scale.
-void Input::SetCursor(const WaylandWindow& window) {
-  SetCursor(window.cursor, std::max(static_cast<int>(std::ceil(backend_.ScaleOf(window))), 1));
+void Pointer::SetCursor(const WaylandWindow& window) {
+  SetCursor(window.cursor, std::max(static_cast<int>(std::ceil(ScaleOf(window))), 1));
 }
 
-void Input::SetCursor(int shape, int scale) {
-  if (pointer_ == nullptr) return;
+void Pointer::SetCursor(int shape, int scale) {
+  if (device_ == nullptr) return;
+  cursors_.Set(device_, enterSerial_, shape, scale, seat_.Backend().Connection().Bound());
+}
+
+void Cursors::Set(wl_pointer* pointer, std::uint32_t serial, int shape, int scale, const Globals& globals) {
   if (shape == crNone) {
-    wl_pointer_set_cursor(pointer_, enterSerial_, nullptr, 0, 0);
+    wl_pointer_set_cursor(pointer, serial, nullptr, 0, 0);
     return;
   }
-  wl_cursor_theme* theme = ThemeAt(scale);
+  wl_cursor_theme* theme = ThemeAt(scale, globals.shm);
   wl_cursor* cursor = theme != nullptr ? Find(theme, shape) : nullptr;
   // Without a theme the pointer keeps the shape the compositor gave it.
   if (cursor == nullptr || cursor->image_count == 0) return;
   wl_cursor_image* image = cursor->images[0];
-  if (cursorSurface_ == nullptr) cursorSurface_ = wl_compositor_create_surface(backend_.compositor_);
-  wl_surface_attach(cursorSurface_, wl_cursor_image_get_buffer(image), 0, 0);
-  wl_surface_set_buffer_scale(cursorSurface_, scale);
-  wl_surface_damage(cursorSurface_, 0, 0, static_cast<std::int32_t>(image->width),
-                    static_cast<std::int32_t>(image->height));
-  wl_surface_commit(cursorSurface_);
-  wl_pointer_set_cursor(pointer_, enterSerial_, cursorSurface_, static_cast<std::int32_t>(image->hotspot_x) / scale,
+  if (surface_ == nullptr) surface_ = wl_compositor_create_surface(globals.compositor);
+  wl_surface_attach(surface_, wl_cursor_image_get_buffer(image), 0, 0);
+  wl_surface_set_buffer_scale(surface_, scale);
+  wl_surface_damage(surface_, 0, 0, static_cast<std::int32_t>(image->width), static_cast<std::int32_t>(image->height));
+  wl_surface_commit(surface_);
+  wl_pointer_set_cursor(pointer, serial, surface_, static_cast<std::int32_t>(image->hotspot_x) / scale,
                         static_cast<std::int32_t>(image->hotspot_y) / scale);
 }
 

@@ -25,62 +25,33 @@ bool ShownUnder(const core::WindowBook& windows, const WaylandWindow& window) {
 // come is not waited for: a form is never held back for ever.
 bool Awaited(const WaylandWindow& window) { return window.update.Pending() || window.frameHeld; }
 
-}  // namespace
-
-void WaylandBackend::GatherTree(WaylandWindow& top) {
-  top.gathering = true;
-  SynchronizeTree(top, true);
-}
-
-bool WaylandBackend::TreeInPlace(const WaylandWindow& top) const {
+bool TreeInPlace(const WaylandWindow& top) {
   if (!top.canvas.Drawn() && !top.hasPicture) return false;
   if (top.canvas.Size() != top.BufferSize() && Awaited(top)) return false;
-  return std::ranges::all_of(Windows().Subtree(top.handle), [&](HWND handle) {
-    const WaylandWindow& w = *FindWindow(handle);
-    return w.parent == 0 || !ShownUnder(Windows(), w) || w.presented == w.Size() || !Awaited(w);
+  const WaylandBackend& backend = *top.backend;
+  return std::ranges::all_of(backend.Windows().Subtree(top.handle), [&](HWND handle) {
+    const WaylandWindow& w = *backend.FindWindow(handle);
+    return w.parent == 0 || !ShownUnder(backend.Windows(), w) || w.presented == w.Size() || !Awaited(w);
   });
-}
-
-// Called whenever a window of the tree has shown or kept its picture.
-void WaylandBackend::ShowTreeWhenInPlace(WaylandWindow& window) {
-  WaylandWindow& top = TopLevelOf(window);
-  if (!top.gathering || !top.configured || !TreeInPlace(top)) return;
-  top.gathering = false;
-  top.hasPicture = true;
-  SendHeldPlaces(top);
-  if (top.canvas.Drawn()) top.canvas.Attach(top.surface);
-  wl_surface_commit(top.surface);
-  SynchronizeTree(top, false);
-  Flush();
-}
-
-// The driver keeps a back buffer that it took before the window was resized until it is
-// swapped, so that the frame drawn next may still have the old size: while the tree gathers,
-// such a frame waits unseen for the parent's commit, and one more frame at the new size is
-// asked for to replace it (only one, for a driver that tells the surface's size otherwise).
-void WaylandBackend::FramePresented(WaylandWindow& window, TSize drawn) {
-  const bool stale = drawn != window.BufferSize() && !window.redrawnForSize;
-  window.redrawnForSize = stale;
-  if (stale) InvalidateRect(window.handle, nullptr, false);
-  window.presented = stale ? drawn : window.Size();
-  ShowTreeWhenInPlace(window);
 }
 
 // Parents come before their children in the subtree: a place within a child goes into that
 // child's cached state with its commit, before the top-level window's commit applies them all.
-void WaylandBackend::SendHeldPlaces(const WaylandWindow& top) {
-  for (const HWND handle : Windows().Subtree(top.handle)) {
-    WaylandWindow& w = *FindWindow(handle);
+void SendHeldPlaces(const WaylandWindow& top) {
+  const WaylandBackend& backend = *top.backend;
+  for (const HWND handle : backend.Windows().Subtree(top.handle)) {
+    WaylandWindow& w = *backend.FindWindow(handle);
     if (!w.placeHeld) continue;
     w.placeHeld = false;
     wl_subsurface_set_position(w.subsurface, Logical(w, w.x), Logical(w, w.y));
-    if (w.parent != top.handle) wl_surface_commit(FindWindow(w.parent)->surface);
+    if (w.parent != top.handle) wl_surface_commit(backend.FindWindow(w.parent)->surface);
   }
 }
 
-void WaylandBackend::SynchronizeTree(const WaylandWindow& top, bool synchronized) {
-  for (const HWND handle : Windows().Subtree(top.handle)) {
-    WaylandWindow& w = *FindWindow(handle);
+void SynchronizeTree(const WaylandWindow& top, bool synchronized) {
+  const WaylandBackend& backend = *top.backend;
+  for (const HWND handle : backend.Windows().Subtree(top.handle)) {
+    WaylandWindow& w = *backend.FindWindow(handle);
     if (w.subsurface == nullptr || w.synchronized == synchronized) continue;
     if (synchronized) {
       w.awaitingFrame = false;
@@ -90,6 +61,37 @@ void WaylandBackend::SynchronizeTree(const WaylandWindow& top, bool synchronized
     }
     w.synchronized = synchronized;
   }
+}
+
+}  // namespace
+
+void GatherTree(WaylandWindow& top) {
+  top.gathering = true;
+  SynchronizeTree(top, true);
+}
+
+void ShowTreeWhenInPlace(WaylandWindow& window) {
+  WaylandWindow& top = window.backend->TopLevelOf(window);
+  if (!top.gathering || !top.configured || !TreeInPlace(top)) return;
+  top.gathering = false;
+  top.hasPicture = true;
+  SendHeldPlaces(top);
+  if (top.canvas.Drawn()) top.canvas.Attach(top.surface);
+  wl_surface_commit(top.surface);
+  SynchronizeTree(top, false);
+  top.backend->Connection().Flush();
+}
+
+// The driver keeps a back buffer that it took before the window was resized until it is
+// swapped, so that the frame drawn next may still have the old size: while the tree gathers,
+// such a frame waits unseen for the parent's commit, and one more frame at the new size is
+// asked for to replace it (only one, for a driver that tells the surface's size otherwise).
+void FramePresented(WaylandWindow& window, TSize drawn) {
+  const bool stale = drawn != window.BufferSize() && !window.redrawnForSize;
+  window.redrawnForSize = stale;
+  if (stale) window.backend->InvalidateRect(window.handle, nullptr, false);
+  window.presented = stale ? drawn : window.Size();
+  ShowTreeWhenInPlace(window);
 }
 
 }  // namespace plat::wayland

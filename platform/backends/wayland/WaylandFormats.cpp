@@ -12,7 +12,8 @@ namespace plat::wayland {
 
 // The configuration becomes the driver's one format when a format is first asked for.
 egl::Driver& WaylandBackend::Formats() {
-  if (!formatsSet_ && egl_->Config() != nullptr) gl_.SetFormats({egl_->Config()});
+  if (!formatsSet_ && connection_->EglDisplay().Config() != nullptr)
+    gl_.SetFormats({connection_->EglDisplay().Config()});
   formatsSet_ = true;
   return gl_;
 }
@@ -36,7 +37,7 @@ bool WaylandBackend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<
 HGLRC WaylandBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) {
   const WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);
   if (window == nullptr || window->pixelFormat == 0) return Fail("the window has no pixel format", HGLRC{0});
-  return gl_.Create(egl_->Config(), share, attributes);
+  return gl_.Create(connection_->EglDisplay().Config(), share, attributes);
 }
 
 // The frame callbacks pace the presenting; the swap itself never waits (see the header).

@@ -1,19 +1,56 @@
 // The keyboard: its keymap, the top-level window that has it, keys and their repeats into
 // virtual-key codes with the text they type, and the modifiers.
+#include "WaylandKeyboard.h"
+
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "WaylandBackend.h"
 #include "WaylandInput.h"
 #include "WaylandMessageBox.h"
+#include "platform/Diagnostics.h"
+#include "platform/Exceptions.h"
 #include "platform/VirtualKeys.h"
 
 namespace plat::wayland {
 namespace {
 
-Input& Of(void* data) { return *static_cast<Input*>(data); }
+Keyboard& Of(void* data) { return *static_cast<Keyboard*>(data); }
+
+// xkbcommon's complaints (a keymap that does not compile, a compose file it cannot read) come
+// out as the library's other lines do.
+__attribute__((format(printf, 3, 0))) void Log(xkb_context* /*context*/, xkb_log_level /*level*/, const char* format,
+                                               va_list arguments) {
+  std::array<char, 512> text{};
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  std::string_view line(text.data());
+  while (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+  WriteDiagnostic(std::string("keyboard: ") + std::string(line));
+}
+
+xkb_context* MakeContext() {
+  xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+  if (context == nullptr) throw Exception("xkbcommon cannot make a keyboard context");
+  xkb_context_set_log_fn(context, &Log);
+  return context;
+}
+
+// The locale whose compose table the keyboard uses, as setlocale() would choose it.
+const char* Locale() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return "C";
+}
 
 // The compositor's key codes are Linux's; xkb's are 8 more.
 constexpr std::uint32_t kXkbOffset = 8;
@@ -46,7 +83,53 @@ const wl_keyboard_listener kKeyboardListener = {
                       std::int32_t delay) { Of(data).RepeatInfo(rate, delay); },
 };
 
-void Input::KeymapSent(std::uint32_t format, int fd, std::uint32_t size) {
+Keyboard::Keyboard(Input& seat) : seat_(seat), keys_(MakeContext()), keymap_(keys_, Locale()) {}
+
+Keyboard::~Keyboard() {
+  Release();
+  xkb_context_unref(keys_);
+}
+
+void Keyboard::SeatHas(bool has, wl_seat* seat) {
+  if (has && device_ == nullptr) {
+    device_ = wl_seat_get_keyboard(seat);
+    wl_keyboard_add_listener(device_, &kKeyboardListener, this);
+  } else if (!has && device_ != nullptr) {
+    Release();
+    KeyboardLeft();
+  }
+}
+
+// From version 3 on the compositor is told, so that it forgets the device too.
+void Keyboard::Release() {
+  if (device_ == nullptr) return;
+  if (seat_.Version() >= WL_KEYBOARD_RELEASE_SINCE_VERSION) {
+    wl_keyboard_release(device_);
+  } else {
+    wl_keyboard_destroy(device_);
+  }
+  device_ = nullptr;
+}
+
+void Keyboard::Forget(const WaylandWindow& window) {
+  if (window_ == window.handle) KeyboardLeft();
+}
+
+void Keyboard::SawTime(std::uint32_t time) { clock_.Saw(time, seat_.NowMs()); }
+
+std::optional<Keyboard::Time> Keyboard::NextRepeat(Time now) const {
+  const std::optional<std::uint32_t> due = repeat_.NextDue();
+  if (!due) return std::nullopt;
+  const std::int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+  return std::max(Time(std::chrono::milliseconds(clock_.OursAt(*due, nowMs))), now);
+}
+
+void Keyboard::Repeat(Time now) {
+  const std::uint32_t theirs = clock_.TheirsAt(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+  while (const std::optional<std::uint32_t> key = repeat_.TakeDue(theirs)) Press(*key);
+}
+
+void Keyboard::KeymapSent(std::uint32_t format, int fd, std::uint32_t size) {
   repeat_.Stop();
   if (format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 && size > 0) {
     // From version 7 on the compositor may share the memory read-only: it is mapped private.
@@ -61,31 +144,32 @@ void Input::KeymapSent(std::uint32_t format, int fd, std::uint32_t size) {
 
 // Keys held when the keyboard comes are not pressed here: as on Win32, the window hears only
 // what happens while it has the keyboard.
-void Input::KeyboardEntered(wl_surface* surface) {
-  const WaylandWindow* window = WindowOf(surface);
-  keyboardWindow_ = window != nullptr ? window->handle : 0;
-  keyboardOnBox_ = box_ != nullptr && surface == box_->Surface();
+void Keyboard::KeyboardEntered(wl_surface* surface) {
+  const WaylandWindow* window = seat_.WindowOf(surface);
+  window_ = window != nullptr ? window->handle : 0;
+  MessageBoxWindow* box = seat_.Box();
+  onBox_ = box != nullptr && surface == box->Surface();
 }
 
-void Input::KeyboardLeft() {
-  keyboardWindow_ = 0;
-  keyboardOnBox_ = false;
+void Keyboard::KeyboardLeft() {
+  window_ = 0;
+  onBox_ = false;
   repeat_.Stop();
 }
 
-void Input::KeyChanged(std::uint32_t time, std::uint32_t key, bool down) {
+void Keyboard::KeyChanged(std::uint32_t time, std::uint32_t key, bool down) {
   SawTime(time);
   // Repeats of a held key come before what happened next.
   while (const std::optional<std::uint32_t> held = repeat_.TakeDue(time - 1)) Press(*held);
   const xkb_keycode_t code = key + kXkbOffset;
-  if (keyboardOnBox_) {
-    if (down) box_->KeyPressed(keymap_.VirtualKey(code));
+  if (onBox_) {
+    if (down) seat_.Box()->KeyPressed(keymap_.VirtualKey(code));
     return;
   }
   if (!down) {
     repeat_.Released(code);
     const unsigned short vk = keymap_.VirtualKey(code);
-    if (vk != 0 && keyboardWindow_ != 0) backend_.QueueKey(keyboardWindow_, vk, false, WithKey(Shift(), vk, false));
+    if (vk != 0 && window_ != 0) seat_.Backend().QueueKey(window_, vk, false, WithKey(seat_.Shift(), vk, false));
     return;
   }
   Press(code);
@@ -94,15 +178,15 @@ void Input::KeyChanged(std::uint32_t time, std::uint32_t key, bool down) {
 }
 
 // A press or a repeat: the key down, then what it types.
-void Input::Press(std::uint32_t code) {
-  if (keyboardWindow_ == 0) return;
+void Keyboard::Press(std::uint32_t code) {
+  if (window_ == 0) return;
   const unsigned short vk = keymap_.VirtualKey(code);
-  if (vk != 0) backend_.QueueKey(keyboardWindow_, vk, true, WithKey(Shift(), vk, true));
-  for (const char32_t character : keymap_.Type(code)) backend_.QueueChar(keyboardWindow_, character, vk != 0);
+  if (vk != 0) seat_.Backend().QueueKey(window_, vk, true, WithKey(seat_.Shift(), vk, true));
+  for (const char32_t character : keymap_.Type(code)) seat_.Backend().QueueChar(window_, character, vk != 0);
 }
 
-void Input::ModifiersChanged(std::uint32_t depressed, std::uint32_t latched, std::uint32_t locked,
-                             std::uint32_t group) {
+void Keyboard::ModifiersChanged(std::uint32_t depressed, std::uint32_t latched, std::uint32_t locked,
+                                std::uint32_t group) {
   keymap_.SetModifiers(depressed, latched, locked, group);
 }
 

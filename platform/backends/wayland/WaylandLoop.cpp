@@ -20,43 +20,36 @@ timespec Timeout(std::chrono::nanoseconds wait) {
 
 }  // namespace
 
-void WaylandBackend::Flush() {
-  // A full socket (EAGAIN) is flushed again before the loop sleeps; anything else is fatal.
-  if (wl_display_flush(display_) < 0 && errno != EAGAIN) ConnectionLost();
-}
-
-void WaylandBackend::DispatchQueued() {
-  if (wl_display_dispatch_pending(display_) < 0) ConnectionLost();
-}
-
 void WaylandBackend::ReadEvents() { Wait(TimeNow()); }
 
 void WaylandBackend::Wait(std::optional<Time> until) {
+  WaylandConnection& connection = *connection_;
+  wl_display* display = connection.Display();
   // Events already queued are handled first; they may give the loop something to deliver.
-  if (wl_display_prepare_read(display_) != 0) {
-    DispatchQueued();
+  if (wl_display_prepare_read(display) != 0) {
+    connection.DispatchQueued();
     input_->Repeat(TimeNow());
     return;
   }
   // A held key repeats on time, as a tick comes on time.
   if (const std::optional<Time> repeat = input_->NextRepeat(TimeNow()))
     until = until ? std::min(*until, *repeat) : *repeat;
-  const bool flushed = wl_display_flush(display_) >= 0;
+  const bool flushed = wl_display_flush(display) >= 0;
   if (!flushed && errno != EAGAIN) {
-    wl_display_cancel_read(display_);
-    ConnectionLost();
+    wl_display_cancel_read(display);
+    connection.ConnectionLost();
   }
-  pollfd connection{wl_display_get_fd(display_), static_cast<short>(POLLIN | (flushed ? 0 : POLLOUT)), 0};
+  pollfd socket{wl_display_get_fd(display), static_cast<short>(POLLIN | (flushed ? 0 : POLLOUT)), 0};
   // To the nanosecond: a wait rounded to whole milliseconds would wake up to 1 ms late and
   // shift the ticks off the grid; ppoll never ends before the time given, so nothing spins.
   const timespec timeout = until ? Timeout(std::max(*until - TimeNow(), Time::zero())) : timespec{};
-  const int ready = ppoll(&connection, 1, until ? &timeout : nullptr, nullptr);
-  if (ready > 0 && (connection.revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
-    if (wl_display_read_events(display_) < 0) ConnectionLost();
+  const int ready = ppoll(&socket, 1, until ? &timeout : nullptr, nullptr);
+  if (ready > 0 && (socket.revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
+    if (wl_display_read_events(display) < 0) connection.ConnectionLost();
   } else {
-    wl_display_cancel_read(display_);
+    wl_display_cancel_read(display);
   }
-  DispatchQueued();
+  connection.DispatchQueued();
   input_->Repeat(TimeNow());
 }
 

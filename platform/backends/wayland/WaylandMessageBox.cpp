@@ -129,9 +129,10 @@ void MessageBoxWindow::Draw() {
 }
 
 void WaylandBackend::ShowMessageBox(std::string_view text, std::string_view caption) {
-  MessageBoxWindow box(*shell_, compositor_, shm_, text, caption, appId_);
+  const Globals& bound = connection_->Bound();
+  MessageBoxWindow box(connection_->TopLevelShell(), bound.compositor, bound.shm, text, caption, connection_->AppId());
   input_->BoxShown(&box);
-  Flush();
+  connection_->Flush();
   // Closes, quits and the other windows' input wait for the loop outside; paints and ticks go
   // on in here.
   for (;;) {

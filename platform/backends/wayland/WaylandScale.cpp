@@ -1,8 +1,9 @@
-// The outputs and the scale: each wl_output's integer scale and current mode, the outputs a top-level window is on, the
-// fractional scale the compositor prefers for it (wp_fractional_scale_v1, where offered), and
-// what a scale does to a window's tree: buffers keep the screen's pixels, wp_viewporter shows
-// them at the logical size. ScreenResolution gives the scale to the class library, and a
-// top-level window whose scale changes tells its form as a change of resolution.
+// The scale of a window: the outputs a top-level window is on (their scales are the
+// connection's, WaylandOutputs.h), the fractional scale the compositor prefers for it
+// (wp_fractional_scale_v1, where offered), and what a scale does to a window's tree: buffers
+// keep the screen's pixels, wp_viewporter shows them at the logical size. ScreenResolution
+// gives the scale to the class library, and a top-level window whose scale changes tells its
+// form as a change of resolution.
 #include <algorithm>
 #include <cmath>
 
@@ -13,75 +14,38 @@
 namespace plat::wayland {
 namespace {
 
-const wl_output_listener kOutputListener = {
-    .geometry = [](void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, const char*,
-                   const char*, std::int32_t) {},
-    .mode =
-        [](void* data, wl_output* output, std::uint32_t flags, std::int32_t width, std::int32_t height,
-           std::int32_t /*refresh*/) {
-          static_cast<WaylandBackend*>(data)->SetOutputMode(output, flags, width, height);
-        },
-    .done = [](void* data, wl_output* /*output*/) { static_cast<WaylandBackend*>(data)->OutputScaleChanged(); },
-    .scale = [](void* data, wl_output* output,
-                std::int32_t factor) { static_cast<WaylandBackend*>(data)->SetOutputScale(output, factor); },
-    .name = [](void*, wl_output*, const char*) {},
-    .description = [](void*, wl_output*, const char*) {},
-};
-
 WaylandWindow& Of(void* data) { return *static_cast<WaylandWindow*>(data); }
 
+// A surface enters the output once for every binding of it on the connection; libdecor's
+// own bindings are not the backend's, and tell nothing of the scale.
+void EnteredOutput(WaylandWindow& window, wl_output* output) {
+  if (!window.backend->Connection().Screen().Knows(output)) return;
+  window.scale.outputs.insert(output);
+  WindowScaleChanged(window);
+}
+
 const wl_surface_listener kSurfaceListener = {
-    .enter = [](void* data, wl_surface* /*surface*/,
-                wl_output* output) { Of(data).backend->EnteredOutput(Of(data), output); },
+    .enter = [](void* data, wl_surface* /*surface*/, wl_output* output) { EnteredOutput(Of(data), output); },
     .leave =
         [](void* data, wl_surface* /*surface*/, wl_output* output) {
-          Of(data).outputs.erase(output);
-          Of(data).backend->WindowScaleChanged(Of(data));
+          Of(data).scale.outputs.erase(output);
+          WindowScaleChanged(Of(data));
         },
 };
 
 const wp_fractional_scale_v1_listener kFractionalListener = {
     .preferred_scale =
         [](void* data, wp_fractional_scale_v1* /*scale*/, std::uint32_t scale120) {
-          Of(data).preferredScale120 = scale120;
-          Of(data).backend->WindowScaleChanged(Of(data));
+          Of(data).scale.preferredScale120 = scale120;
+          WindowScaleChanged(Of(data));
         },
 };
 
 }  // namespace
 
-void WaylandBackend::BindOutput(std::uint32_t name, std::uint32_t version) {
-  // Version 2 has the scale and the done event; later ones add nothing the backend uses.
-  if (version < 2) return;
-  auto* output = static_cast<wl_output*>(wl_registry_bind(registry_, name, &wl_output_interface, 2));
-  outputNames_[name] = output;
-  outputs_[output] = Output{};
-  wl_output_add_listener(output, &kOutputListener, this);
-}
-
-void WaylandBackend::SetOutputMode(wl_output* output, std::uint32_t flags, int width, int height) {
-  if ((flags & WL_OUTPUT_MODE_CURRENT) == 0) return;
-  if (const auto it = outputs_.find(output); it != outputs_.end()) it->second.mode = TSize{width, height};
-}
-
-void WaylandBackend::SetOutputScale(wl_output* output, int factor) {
-  if (const auto it = outputs_.find(output); it != outputs_.end()) it->second.scale = std::max(factor, 1);
-}
-
-// A surface enters the output once for every binding of it on the connection; libdecor's
-// own bindings are not the backend's, and tell nothing of the scale.
-void WaylandBackend::EnteredOutput(WaylandWindow& window, wl_output* output) {
-  if (!outputs_.contains(output)) return;
-  window.outputs.insert(output);
-  WindowScaleChanged(window);
-}
-
 void WaylandBackend::OutputGone(wl_output* output) {
-  outputs_.erase(output);
   for (core::WindowRecord* record : Windows().InCreationOrder())
-    static_cast<WaylandWindow*>(record)->outputs.erase(output);
-  wl_output_destroy(output);
-  OutputScaleChanged();
+    static_cast<WaylandWindow*>(record)->scale.outputs.erase(output);
 }
 
 void WaylandBackend::OutputScaleChanged() {
@@ -90,56 +54,46 @@ void WaylandBackend::OutputScaleChanged() {
   }
 }
 
-// The scale of the screen that a new window comes on: the largest of the outputs'.
-double WaylandBackend::ScreenScale() const {
-  int largest = 1;
-  for (const auto& [output, state] : outputs_) largest = std::max(largest, state.scale);
-  return largest;
-}
-
 // Without wp_viewporter a buffer cannot be shown at another size, so the scale stays 1.
-double WaylandBackend::ScaleOf(const WaylandWindow& window) const {
-  if (viewporter_ == nullptr) return 1.0;
+double ScaleOf(const WaylandWindow& window) {
+  const WaylandConnection& connection = window.backend->Connection();
+  if (connection.Bound().viewporter == nullptr) return 1.0;
   const WaylandWindow* top = &window;
-  while (top->parent != 0) top = FindWindow(top->parent);
-  if (top->preferredScale120 != 0) return top->preferredScale120 / 120.0;
-  if (top->outputs.empty()) return ScreenScale();
-  int largest = 1;
-  for (wl_output* output : top->outputs) {
-    if (const auto it = outputs_.find(output); it != outputs_.end()) largest = std::max(largest, it->second.scale);
-  }
-  return largest;
+  while (top->parent != 0) top = window.backend->FindWindow(top->parent);
+  if (top->scale.preferredScale120 != 0) return top->scale.preferredScale120 / 120.0;
+  if (top->scale.outputs.empty()) return connection.Screen().ScreenScale();
+  return connection.Screen().LargestScale(top->scale.outputs);
 }
 
-int WaylandBackend::Logical(const WaylandWindow& window, int pixels) const {
-  return static_cast<int>(std::lround(pixels / ScaleOf(window)));
-}
+int Logical(const WaylandWindow& window, int pixels) { return static_cast<int>(std::lround(pixels / ScaleOf(window))); }
 
-void WaylandBackend::WatchScale(WaylandWindow& window) {
+void WatchScale(WaylandWindow& window) {
   wl_surface_add_listener(window.surface, &kSurfaceListener, &window);
-  if (fractionalScaleManager_ == nullptr) return;
-  window.fractionalScale = wp_fractional_scale_manager_v1_get_fractional_scale(fractionalScaleManager_, window.surface);
-  wp_fractional_scale_v1_add_listener(window.fractionalScale, &kFractionalListener, &window);
+  wp_fractional_scale_manager_v1* manager = window.backend->Connection().Bound().fractionalScaleManager;
+  if (manager == nullptr) return;
+  window.scale.fractionalScale = wp_fractional_scale_manager_v1_get_fractional_scale(manager, window.surface);
+  wp_fractional_scale_v1_add_listener(window.scale.fractionalScale, &kFractionalListener, &window);
 }
 
 // The window's buffer stays in the screen's pixels; its logical size follows the scale: by
 // the buffer scale where the scale is whole and divides the size (the compositor then copies
 // the pixels one to one), else by a viewport (which it filters).
-void WaylandBackend::ApplyScale(WaylandWindow& window) {
+void ApplyScale(WaylandWindow& window) {
   const double scale = ScaleOf(window);
   const int whole = static_cast<int>(scale);
   const bool exact = whole == scale && window.width % whole == 0 && window.height % whole == 0;
   const int bufferScale = exact ? whole : 1;
-  if (bufferScale != window.bufferScale) {
+  if (bufferScale != window.scale.bufferScale) {
     wl_surface_set_buffer_scale(window.surface, bufferScale);
-    window.bufferScale = bufferScale;
+    window.scale.bufferScale = bufferScale;
   }
-  if (exact && window.viewport == nullptr) return;
-  if (window.viewport == nullptr) window.viewport = wp_viewporter_get_viewport(viewporter_, window.surface);
+  if (exact && window.scale.viewport == nullptr) return;
+  if (window.scale.viewport == nullptr)
+    window.scale.viewport = wp_viewporter_get_viewport(window.backend->Connection().Bound().viewporter, window.surface);
   if (exact) {
-    wp_viewport_set_destination(window.viewport, -1, -1);
+    wp_viewport_set_destination(window.scale.viewport, -1, -1);
   } else {
-    wp_viewport_set_destination(window.viewport, std::max(Logical(window, window.width), 1),
+    wp_viewport_set_destination(window.scale.viewport, std::max(Logical(window, window.width), 1),
                                 std::max(Logical(window, window.height), 1));
   }
 }
@@ -147,10 +101,11 @@ void WaylandBackend::ApplyScale(WaylandWindow& window) {
 // The tree of a top-level window takes the scale; the form hears of it as a change of
 // resolution, which its HiDPI rule scales it by. What shows takes the scale in one commit,
 // once the form has laid its tree out again and the views have their frames at their sizes.
-void WaylandBackend::WindowScaleChanged(WaylandWindow& window) {
+void WindowScaleChanged(WaylandWindow& window) {
+  WaylandBackend& backend = *window.backend;
   if (window.hasPicture) GatherTree(window);
-  for (const HWND each : Windows().Subtree(window.handle)) {
-    WaylandWindow* member = FindWindow(each);
+  for (const HWND each : backend.Windows().Subtree(window.handle)) {
+    WaylandWindow* member = backend.FindWindow(each);
     ApplyScale(*member);
     if (member->parent != 0) {
       // The viewport is the surface's own state, the place its parent's.
@@ -161,22 +116,17 @@ void WaylandBackend::WindowScaleChanged(WaylandWindow& window) {
       if (!HoldsBack(*member)) wl_surface_commit(member->surface);
     }
   }
-  Flush();
+  backend.Connection().Flush();
   if (window.parent != 0) return;
   const int dpi = static_cast<int>(std::lround(96 * ScaleOf(window)));
   window.sink->ResolutionChanged(dpi, TRect{window.x, window.y, window.x + window.width, window.y + window.height});
   ShowTreeWhenInPlace(window);
 }
 
-int WaylandBackend::ScreenResolution() { return static_cast<int>(std::lround(96 * ScreenScale())); }
-
-TRect WaylandBackend::ScreenWorkArea() {
-  TSize largest{};
-  for (const auto& [output, state] : outputs_) {
-    if (state.mode.cx * state.mode.cy > largest.cx * largest.cy) largest = state.mode;
-  }
-  if (largest.cx <= 0 || largest.cy <= 0) return TRect{0, 0, 1920, 1080};
-  return TRect{0, 0, largest.cx, largest.cy};
+int WaylandBackend::ScreenResolution() {
+  return static_cast<int>(std::lround(96 * connection_->Screen().ScreenScale()));
 }
+
+TRect WaylandBackend::ScreenWorkArea() { return connection_->Screen().WorkArea(); }
 
 }  // namespace plat::wayland

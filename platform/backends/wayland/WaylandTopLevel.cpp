@@ -7,15 +7,18 @@
 
 namespace plat::wayland {
 
-void WaylandWindow::Configure(const ShellConfigure& configure) { backend->Configured(*this, configure); }
-void WaylandWindow::Close() { backend->CloseRequestedBy(*this); }
-void WaylandWindow::DecorationsDrawn() { backend->DecorationsDrawn(*this); }
+void WaylandWindow::Close() { backend->QueueClose(handle); }
 
-void WaylandBackend::MapTopLevel(WaylandWindow& window) {
+void WaylandWindow::DecorationsDrawn() {
+  if (!HoldsBack(*this)) wl_surface_commit(surface);
+}
+
+void MapTopLevel(WaylandWindow& window) {
   if (window.frame != nullptr) return;
-  window.frame = shell_->Decorate(window.surface, window);
+  WaylandConnection& connection = window.backend->Connection();
+  window.frame = connection.TopLevelShell().Decorate(window.surface, window);
   window.frame->SetTitle(window.caption);
-  window.frame->SetAppId(appId_);
+  window.frame->SetAppId(connection.AppId());
   // Without a sizing border the window keeps the size the program gives it.
   if ((window.style & WS_THICKFRAME) == 0) {
     window.frame->Forbid(ShellAction::kResize);
@@ -25,12 +28,12 @@ void WaylandBackend::MapTopLevel(WaylandWindow& window) {
   SetSizeLimits(window);
   window.frame->Map();
   AskState(window);
-  Flush();
+  connection.Flush();
 }
 
 // What the program asked for reaches the compositor; xdg-shell tells of no window that is
 // minimised, so a minimised window cannot be asked back, and none of it is reported.
-void WaylandBackend::AskState(WaylandWindow& window) {
+void AskState(WaylandWindow& window) {
   window.frame->SetMaximized(window.state == wsMaximized);
   if (window.state == wsMinimized) window.frame->Minimize();
   if (window.fullScreen) window.frame->SetFullScreen(true);
@@ -40,24 +43,36 @@ void WaylandBackend::StateRequested(core::WindowRecord& record) {
   auto& window = static_cast<WaylandWindow&>(record);
   if (window.frame == nullptr) return;  // asked for when it is shown
   AskState(window);
-  Flush();
+  connection_->Flush();
 }
 
 // The compositor gives a window in full screen the output's size; leaving it, the window
 // takes back its bounds at once, which the next configure keeps unless it asks for another.
-void WaylandBackend::FullScreenRequested(core::WindowRecord& record) {
-  auto& window = static_cast<WaylandWindow&>(record);
+void WaylandBackend::FullScreenRequested(core::WindowRecord& window) {
+  FullScreenAsked(static_cast<WaylandWindow&>(window));
+}
+
+void FullScreenAsked(WaylandWindow& window) {
   if (!window.fullScreen) {
     const TBounds to = window.restoreBounds;
-    MovedBySystem(window, to.Left, to.Top, to.Width, to.Height);
-    MoveWindow(window);
+    window.backend->MovedBySystem(window, to.Left, to.Top, to.Width, to.Height);
+    Moved(window);
   }
   if (window.frame == nullptr) return;
   window.frame->SetFullScreen(window.fullScreen);
-  Flush();
+  window.backend->Connection().Flush();
 }
 
-void WaylandBackend::UnmapTopLevel(WaylandWindow& window) {
+void SetTitle(WaylandWindow& window, std::string_view text) {
+  if (window.parent != 0) return;
+  window.caption = text;
+  if (window.frame == nullptr) return;
+  window.frame->SetTitle(window.caption);
+  // At once, not with the next frame: the desktop shows the title, and finds windows by it.
+  window.backend->Connection().Flush();
+}
+
+void UnmapTopLevel(WaylandWindow& window) {
   if (window.frame == nullptr) return;
   window.frame.reset();
   window.configured = false;
@@ -67,12 +82,12 @@ void WaylandBackend::UnmapTopLevel(WaylandWindow& window) {
   // The surface loses its role and its picture; showing it again starts afresh.
   wl_surface_attach(window.surface, nullptr, 0, 0);
   wl_surface_commit(window.surface);
-  Flush();
+  window.backend->Connection().Flush();
 }
 
 // The limits that the window's content keeps while the user resizes it: the size itself for
 // a window without a sizing frame, else the class library's Constraints.
-void WaylandBackend::SetSizeLimits(WaylandWindow& window) {
+void SetSizeLimits(WaylandWindow& window) {
   if (window.frame == nullptr) return;
   if ((window.style & WS_THICKFRAME) == 0) {
     const int width = Logical(window, window.width);
@@ -89,10 +104,11 @@ void WaylandBackend::SetSizeLimits(WaylandWindow& window) {
 void WaylandBackend::ConstraintsChanged(core::WindowRecord& window) {
   auto& w = static_cast<WaylandWindow&>(window);
   SetSizeLimits(w);
-  if (w.frame != nullptr) Flush();
+  if (w.frame != nullptr) connection_->Flush();
 }
 
-void WaylandBackend::Configured(WaylandWindow& window, const ShellConfigure& configure) {
+void WaylandWindow::Configure(const ShellConfigure& configure) {
+  WaylandWindow& window = *this;
   int width = configure.width;
   int height = configure.height;
   // The compositor may leave the size to the program (0 by 0), which keeps its own.
@@ -115,22 +131,22 @@ void WaylandBackend::Configured(WaylandWindow& window, const ShellConfigure& con
   window.configured = true;
   window.configuredStates = states;
   window.shown = true;
-  if (asked) MovedBySystem(window, full ? 0 : window.x, full ? 0 : window.y, pixelWidth, pixelHeight);
+  if (asked) backend->MovedBySystem(window, full ? 0 : window.x, full ? 0 : window.y, pixelWidth, pixelHeight);
   // A configure asks for a new frame of the window: the first one shows it, as an expose. The
   // seat's keyboard coming or going changes only the decorations, which libdecor draws itself,
   // as activation repaints only the frame on Win32; a size that changed with it has been
   // invalidated by the move. Those decorations, and the configure's acknowledgement, show
   // with the window's next commit, which no paint makes then.
   if (!activationOnly) {
-    InvalidateTree(window.handle);
+    backend->InvalidateTree(handle);
   } else if (!HoldsBack(window)) {
-    wl_surface_commit(window.surface);
-    Flush();
+    wl_surface_commit(surface);
+    backend->Connection().Flush();
   }
 }
 
 // The program resized the window: the frame and its limits take the new size.
-void WaylandBackend::CommitContentSize(WaylandWindow& window) {
+void CommitContentSize(WaylandWindow& window) {
   if (window.frame == nullptr || !window.configured) return;
   SetSizeLimits(window);
   window.frame->Commit(Logical(window, window.width), Logical(window, window.height));

@@ -9,42 +9,47 @@
 namespace plat::wayland {
 
 std::unique_ptr<core::WindowRecord> WaylandBackend::MakeWindow(const WindowParams& params) {
-  WaylandWindow* parent = FindWindow(params.parent);
-  auto record = std::make_unique<WaylandWindow>();
-  record->backend = this;
-  record->surface = wl_compositor_create_surface(compositor_);
-  if (record->surface == nullptr) return nullptr;
+  auto record = std::make_unique<WaylandWindow>(*this);
+  if (!MakeSurfaces(*record, params)) return nullptr;
   record->handle = nextWindow_++;
-  // The core fills these in too; the scale and the place need them now.
-  record->parent = params.parent;
-  record->x = params.x;
-  record->y = params.y;
-  record->width = params.width;
-  record->height = params.height;
-  if (parent == nullptr) {
-    record->caption = params.caption;
-    WatchScale(*record);
-    ApplyScale(*record);
-    return record;
-  }
-  record->subsurface = wl_subcompositor_get_subsurface(subcompositor_, record->surface, parent->surface);
-  // A view presents its frames on its own, without waiting for the form to commit, unless
-  // the form gathers its first picture (WaylandFormPicture.cpp).
-  record->synchronized = TopLevelOf(*parent).gathering;
-  if (!record->synchronized) wl_subsurface_set_desync(record->subsurface);
-  // A child appears with its parent, as on the other window systems.
-  record->shown = (params.style & WS_VISIBLE) != 0;
-  ApplyScale(*record);
-  PlaceChild(*record);
   return record;
 }
 
-void WaylandBackend::PlaceChild(WaylandWindow& window) {
-  WaylandWindow* parent = FindWindow(window.parent);
+bool MakeSurfaces(WaylandWindow& window, const WindowParams& params) {
+  const Globals& bound = window.backend->Connection().Bound();
+  WaylandWindow* parent = window.backend->FindWindow(params.parent);
+  window.surface = wl_compositor_create_surface(bound.compositor);
+  if (window.surface == nullptr) return false;
+  // The core fills these in too; the scale and the place need them now.
+  window.parent = params.parent;
+  window.x = params.x;
+  window.y = params.y;
+  window.width = params.width;
+  window.height = params.height;
+  if (parent == nullptr) {
+    window.caption = params.caption;
+    WatchScale(window);
+    ApplyScale(window);
+    return true;
+  }
+  window.subsurface = wl_subcompositor_get_subsurface(bound.subcompositor, window.surface, parent->surface);
+  // A view presents its frames on its own, without waiting for the form to commit, unless
+  // the form gathers its first picture (WaylandFormPicture.cpp).
+  window.synchronized = window.backend->TopLevelOf(*parent).gathering;
+  if (!window.synchronized) wl_subsurface_set_desync(window.subsurface);
+  // A child appears with its parent, as on the other window systems.
+  window.shown = (params.style & WS_VISIBLE) != 0;
+  ApplyScale(window);
+  PlaceChild(window);
+  return true;
+}
+
+void PlaceChild(WaylandWindow& window) {
+  WaylandWindow* parent = window.backend->FindWindow(window.parent);
   if (parent == nullptr || window.subsurface == nullptr) return;
   // Weston shows a place it was sent before the parent's commit that should carry it, so
   // while the tree gathers the place waits for that commit.
-  if (TopLevelOf(*parent).gathering) {
+  if (window.backend->TopLevelOf(*parent).gathering) {
     window.placeHeld = true;
     return;
   }
@@ -53,9 +58,10 @@ void WaylandBackend::PlaceChild(WaylandWindow& window) {
   wl_surface_commit(parent->surface);
 }
 
-// The tree goes from the screen at once; each window's objects go in ReleaseWindow.
-void WaylandBackend::DestroyWindowTree(core::WindowRecord& root) {
-  auto& window = static_cast<WaylandWindow&>(root);
+void WaylandBackend::DestroyWindowTree(core::WindowRecord& root) { TakeOffScreen(static_cast<WaylandWindow&>(root)); }
+
+// The tree goes from the screen at once; each window's objects go in ReleaseSurfaces.
+void TakeOffScreen(WaylandWindow& window) {
   if (window.parent == 0) {
     UnmapTopLevel(window);
   } else {
@@ -67,18 +73,23 @@ void WaylandBackend::DestroyWindowTree(core::WindowRecord& root) {
 void WaylandBackend::ReleaseWindow(core::WindowRecord& record) {
   auto& window = static_cast<WaylandWindow&>(record);
   input_->Forget(window);
+  ReleaseSurfaces(window);
+}
+
+void ReleaseSurfaces(WaylandWindow& window) {
+  egl::Driver& gl = window.backend->Driver();
   window.frame.reset();
   if (window.frameCallback != nullptr) wl_callback_destroy(window.frameCallback);
   window.frameCallback = nullptr;
-  gl_.DestroySurface(window.eglSurface);
-  if (window.dc == gl_.CurrentDC()) gl_.SetCurrent(0, 0);
+  gl.DestroySurface(window.eglSurface);
+  if (window.dc == gl.CurrentDC()) gl.SetCurrent(0, 0);
   window.eglSurface = EGL_NO_SURFACE;
   if (window.eglWindow != nullptr) wl_egl_window_destroy(window.eglWindow);
   window.eglWindow = nullptr;
-  if (window.viewport != nullptr) wp_viewport_destroy(window.viewport);
-  window.viewport = nullptr;
-  if (window.fractionalScale != nullptr) wp_fractional_scale_v1_destroy(window.fractionalScale);
-  window.fractionalScale = nullptr;
+  if (window.scale.viewport != nullptr) wp_viewport_destroy(window.scale.viewport);
+  window.scale.viewport = nullptr;
+  if (window.scale.fractionalScale != nullptr) wp_fractional_scale_v1_destroy(window.scale.fractionalScale);
+  window.scale.fractionalScale = nullptr;
   if (window.subsurface != nullptr) wl_subsurface_destroy(window.subsurface);
   window.subsurface = nullptr;
   window.canvas.Release();
@@ -86,8 +97,11 @@ void WaylandBackend::ReleaseWindow(core::WindowRecord& record) {
   window.surface = nullptr;
 }
 
-void WaylandBackend::ShowWindow(core::WindowRecord& record, bool visible) {
-  auto& window = static_cast<WaylandWindow&>(record);
+void WaylandBackend::ShowWindow(core::WindowRecord& window, bool visible) {
+  Show(static_cast<WaylandWindow&>(window), visible);
+}
+
+void Show(WaylandWindow& window, bool visible) {
   // A surface taken off the screen may never hear of the frame it last presented.
   if (visible) window.awaitingFrame = false;
   if (window.parent == 0) {
@@ -103,7 +117,7 @@ void WaylandBackend::ShowWindow(core::WindowRecord& record, bool visible) {
   if (visible) {
     // The compositor sends nothing when a subsurface may show again; the window and its
     // children are painted anew, as an expose would ask.
-    InvalidateTree(window.handle);
+    window.backend->InvalidateTree(window.handle);
   } else {
     wl_surface_attach(window.surface, nullptr, 0, 0);
     wl_surface_commit(window.surface);
@@ -112,12 +126,13 @@ void WaylandBackend::ShowWindow(core::WindowRecord& record, bool visible) {
   }
 }
 
-void WaylandBackend::MoveWindow(core::WindowRecord& record) {
-  auto& window = static_cast<WaylandWindow&>(record);
+void WaylandBackend::MoveWindow(core::WindowRecord& window) { Moved(static_cast<WaylandWindow&>(window)); }
+
+void Moved(WaylandWindow& window) {
   ResizeEglWindow(window);
   ApplyScale(window);
   // A window resized once it shows comes at its new size with the rest of its tree.
-  if (window.hasPicture && window.presented != window.Size()) GatherTree(TopLevelOf(window));
+  if (window.hasPicture && window.presented != window.Size()) GatherTree(window.backend->TopLevelOf(window));
   if (window.parent != 0) {
     PlaceChild(window);
   } else {
@@ -126,21 +141,11 @@ void WaylandBackend::MoveWindow(core::WindowRecord& record) {
 }
 
 void WaylandBackend::SetNativeWindowText(HWND handle, std::string_view text) {
-  WaylandWindow* window = FindWindow(handle);
-  if (window == nullptr || window->parent != 0) return;
-  window->caption = text;
-  if (window->frame == nullptr) return;
-  window->frame->SetTitle(window->caption);
-  // At once, not with the next frame: the desktop shows the title, and finds windows by it.
-  Flush();
+  if (WaylandWindow* window = FindWindow(handle)) SetTitle(*window, text);
 }
 
 void WaylandBackend::FillRect(HDC dc, const TRect& rect, TColor rgb) {
-  WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);
-  if (window == nullptr || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
-  if (!window->canvas.Fill(shm_, window->width, window->height, rect, rgb)) return;
-  // Inside a paint the fill waits for its end, when an OpenGL frame may have replaced it.
-  if (!window->painting) PresentCanvas(*window);
+  if (auto* window = FindWindowByDC<WaylandWindow>(dc)) Fill(*window, rect, rgb);
 }
 
 }  // namespace plat::wayland
