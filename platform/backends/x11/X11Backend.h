@@ -39,14 +39,13 @@
 
 #include "GlxDriver.h"
 #include "GlxEntries.h"
+#include "X11Connection.h"
 #include "X11InputMethod.h"
 #include "XlibCalls.h"
 #include "bookkeeping/BookkeepingBackend.h"
 #include "platform/Backend.h"
 
 namespace plat::x11 {
-
-class MessageBoxWindow;
 
 // What the backend keeps for one native window besides the core's record.
 struct X11Window : core::WindowRecord {
@@ -112,7 +111,7 @@ class X11Backend final : public core::BookkeepingBackend {
   int wglGetSwapIntervalEXT() override;
   GLProc wglGetProcAddress(const char* name) override;
   HDC wglGetCurrentDC() override;
-  std::string LastErrorText() override { return glx_->LastError(); }
+  std::string LastErrorText() override { return connection_.Glx().LastError(); }
   // The X connection's socket, for a host's loop to watch.
   int ConnectionDescriptor() override;
 
@@ -150,7 +149,6 @@ class X11Backend final : public core::BookkeepingBackend {
   [[nodiscard]] XVisualInfo InheritedVisual(HWND parent);
   // The window that the erase fills and OpenGL draws in: the GL child window where there is one.
   [[nodiscard]] static Window DrawingWindow(const X11Window& window);
-  [[nodiscard]] unsigned long PixelOf(const XVisualInfo& visual, TColor rgb);
 
   // Gives the window the GL child window of `config`'s visual; false when X refuses it.
   bool MakeGLWindow(X11Window& window, GLXFBConfig config);
@@ -163,7 +161,7 @@ class X11Backend final : public core::BookkeepingBackend {
   // Sets the last error's text and gives `result`.
   template <class T>
   T Fail(std::string reason, T result) {
-    return glx_->Fail(std::move(reason), result);
+    return connection_.Glx().Fail(std::move(reason), result);
   }
   // Creates the X window of `record` inside a trap of protocol errors; false when refused.
   bool CreateXWindow(X11Window& record, const WindowParams& params);
@@ -171,7 +169,6 @@ class X11Backend final : public core::BookkeepingBackend {
   void HandleEvent(const XEvent& event);
   void HandleConfigure(X11Window& window, const XConfigureEvent& event);
   [[nodiscard]] HWND HighestDestroyed(const X11Window& window);
-  void ReportUntrappedErrors();
 
   // --- Layout and the top-level window (X11Layout.cpp, X11Hints.cpp).
   // The window-manager properties of a new top-level window, and its frame asked for ahead.
@@ -194,7 +191,6 @@ class X11Backend final : public core::BookkeepingBackend {
   void WaitForFirstExpose(Window window);
   // Screen places of real ConfigureNotify events, read once per batch.
   void TranslatePending();
-  [[nodiscard]] bool WindowManagerSupports(const char* atom);
   void SendNetWmState(const X11Window& window, bool add, const char* first, const char* second);
   void ReportNetWmState(X11Window& window);
 
@@ -218,34 +214,15 @@ class X11Backend final : public core::BookkeepingBackend {
   XIC ContextOf(X11Window& topLevel);
   // Gives the X focus to the window with the focus once it can take it.
   void FollowFocus();
-  // The X cursor of a TCursor, made on first use.
-  [[nodiscard]] ::Cursor PointerShape(int cursor);
   // Gives X the window's pointer shape the first time the pointer enters it, or at the
   // loop's first wait when that comes later.
   void PointerEntered(X11Window& window);
   void GiveShape(X11Window& window);
   void GiveShapesEnteredBeforeWait();
 
-  Display* display_ = nullptr;
-  int screen_ = 0;
-
-  std::unique_ptr<GlxDriver> glx_;                   // OpenGL, on the display
-  std::map<TColor, unsigned long> allocatedColors_;  // of a display without TrueColor
-  std::vector<MessageBoxWindow*> openBoxes_;
-  std::set<HWND> destroyedBySystem_;  // windows of ours that another client destroyed
-
-  int resolution_ = 0;  // read when first asked
-  TSize maxDrawable_{};
-  // A window changed its X size since the server was last waited for: its Expose events
-  // are fetched before the next paint, so that they merge with the program's own request.
-  bool resizedSinceSync_ = false;
-  std::unique_ptr<InputMethod> inputMethod_;
-  std::map<int, ::Cursor> cursors_;
-  bool loopWaited_ = false;              // the loop has waited once
-  std::vector<HWND> enteredBeforeWait_;  // windows the pointer entered before that
+  X11Connection connection_;
   // The time of each key's last press that the input method took: it may hand it back.
   std::array<::Time, 256> keyPressTimes_{};
-  HWND xFocus_ = 0;  // the window that was last given the X focus
 };
 
 }  // namespace plat::x11

@@ -11,7 +11,6 @@
 
 #include "X11Backend.h"
 #include "X11ErrorTrap.h"
-#include "platform/OpenGL.h"
 
 namespace plat::x11 {
 namespace {
@@ -36,14 +35,15 @@ void X11Backend::ClampToSystem(core::WindowRecord& window) {
 void X11Backend::ApplyGeometry(X11Window& window) {
   const int width = std::max(window.width, 1);
   const int height = std::max(window.height, 1);
-  if (width != window.xWidth || height != window.xHeight) resizedSinceSync_ = true;
+  if (width != window.xWidth || height != window.xHeight) connection_.NoteResized();
   window.xWidth = width;
   window.xHeight = height;
   // A window manager places a top-level window's frame, whose corner is the outer place.
   const int x = window.parent == 0 ? window.x - window.frame.Left : window.x;
   const int y = window.parent == 0 ? window.y - window.frame.Top : window.y;
-  window.configureSerial = NextRequest(display_);
-  XMoveResizeWindow(display_, window.handle, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  window.configureSerial = NextRequest(connection_.XDisplay());
+  XMoveResizeWindow(connection_.XDisplay(), window.handle, x, y, static_cast<unsigned>(width),
+                    static_cast<unsigned>(height));
   FitGLWindow(window);
 }
 
@@ -54,8 +54,8 @@ std::optional<TRect> X11Backend::ReadFrameExtents(Window window) {
   unsigned long after = 0;
   unsigned char* data = nullptr;
   std::optional<TRect> frame;
-  if (XGetWindowProperty(display_, window, FrameExtentsAtom(display_), 0, 4, False, XA_CARDINAL, &type, &format, &count,
-                         &after, &data) == Success &&
+  if (XGetWindowProperty(connection_.XDisplay(), window, FrameExtentsAtom(connection_.XDisplay()), 0, 4, False,
+                         XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
       format == 32 && count == 4) {
     const auto* e = reinterpret_cast<const long*>(data);
     frame = TRect{static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3])};
@@ -67,20 +67,20 @@ std::optional<TRect> X11Backend::ReadFrameExtents(Window window) {
 // Asks the window manager for the frame that the window will get, so that the client area
 // has its size before the window first shows; waits half a second at most.
 void X11Backend::WaitForFrameExtents(X11Window& window) {
-  if (!WindowManagerSupports("_NET_REQUEST_FRAME_EXTENTS")) return;
+  if (!connection_.WindowManagerSupports("_NET_REQUEST_FRAME_EXTENTS")) return;
   XEvent request{};
   request.xclient.type = ClientMessage;
   request.xclient.window = window.handle;
-  request.xclient.message_type = XInternAtom(display_, "_NET_REQUEST_FRAME_EXTENTS", False);
+  request.xclient.message_type = XInternAtom(connection_.XDisplay(), "_NET_REQUEST_FRAME_EXTENTS", False);
   request.xclient.format = 32;
-  XSendEvent(display_, RootWindow(display_, screen_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+  XSendEvent(connection_.XDisplay(), connection_.Root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
              &request);
-  XFlush(display_);
+  XFlush(connection_.XDisplay());
   const auto deadline = std::chrono::steady_clock::now() + kFrameExtentsWait;
   struct Wanted {
     Window window;
     Atom atom;
-  } wanted{window.handle, FrameExtentsAtom(display_)};
+  } wanted{window.handle, FrameExtentsAtom(connection_.XDisplay())};
   const auto matches = [](Display*, XEvent* event, XPointer arg) -> Bool {
     const auto* w = reinterpret_cast<const Wanted*>(arg);
     return event->type == PropertyNotify && event->xproperty.window == w->window && event->xproperty.atom == w->atom
@@ -88,11 +88,11 @@ void X11Backend::WaitForFrameExtents(X11Window& window) {
                : False;
   };
   XEvent event;
-  while (XCheckIfEvent(display_, &event, matches, reinterpret_cast<XPointer>(&wanted)) == False) {
+  while (XCheckIfEvent(connection_.XDisplay(), &event, matches, reinterpret_cast<XPointer>(&wanted)) == False) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return;
-    pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+    pollfd connection{ConnectionNumber(connection_.XDisplay()), POLLIN, 0};
     poll(&connection, 1, static_cast<int>(left.count()));
   }
   if (const auto frame = ReadFrameExtents(window.handle)) TakeFrame(window, *frame);
@@ -108,10 +108,10 @@ void X11Backend::TakeFrame(X11Window& window, const TRect& frame) {
 }
 
 void X11Backend::HandleProperty(X11Window& window, const XPropertyEvent& event) {
-  if (event.atom == FrameExtentsAtom(display_)) {
+  if (event.atom == FrameExtentsAtom(connection_.XDisplay())) {
     if (const auto frame = ReadFrameExtents(window.handle)) TakeFrame(window, *frame);
-  } else if (event.atom == XInternAtom(display_, "_NET_WM_STATE", False) ||
-             event.atom == XInternAtom(display_, "WM_STATE", False)) {
+  } else if (event.atom == XInternAtom(connection_.XDisplay(), "_NET_WM_STATE", False) ||
+             event.atom == XInternAtom(connection_.XDisplay(), "WM_STATE", False)) {
     ReportNetWmState(window);
   }
 }
@@ -171,16 +171,16 @@ void X11Backend::WaitForFirstExpose(Window window) {
   };
   XEvent unused;
   for (;;) {
-    XCheckIfEvent(display_, &unused, spots, reinterpret_cast<XPointer>(&looking));
+    XCheckIfEvent(connection_.XDisplay(), &unused, spots, reinterpret_cast<XPointer>(&looking));
     if (looking.seen) break;
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return;
-    pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+    pollfd connection{ConnectionNumber(connection_.XDisplay()), POLLIN, 0};
     poll(&connection, 1, static_cast<int>(left.count()));
   }
   // The other Expose events came from the same request; the round trip takes them in.
-  XSync(display_, False);
+  XSync(connection_.XDisplay(), False);
 }
 
 void X11Backend::TranslatePending() {
@@ -191,27 +191,16 @@ void X11Backend::TranslatePending() {
     int x = 0;
     int y = 0;
     Window child = None;
-    XTranslateCoordinates(display_, window.handle, RootWindow(display_, screen_), 0, 0, &x, &y, &child);
+    XTranslateCoordinates(connection_.XDisplay(), window.handle, connection_.Root(), 0, 0, &x, &y, &child);
     MovedBySystem(window, x, y, window.pendingWidth, window.pendingHeight);
   }
 }
 
-// The context itself, on the window's own GL window, tells the implementation's limits,
-// which hold for every context of the display; the thread's current context is put back.
 TSize X11Backend::GetMaxDrawableSize(HDC dc, HGLRC context) {
   const X11Window* window = FindWindowByDC<X11Window>(dc);
-  const GLXContext* native = glx_->Native(context);
+  const GLXContext* native = connection_.Glx().Native(context);
   if (window == nullptr || native == nullptr) return {};
-  if (maxDrawable_.cx != 0) return maxDrawable_;
-  const GLXContext current = glXGetCurrentContext();
-  const GLXDrawable drawable = glXGetCurrentDrawable();
-  GLint dims[2] = {0, 0};
-  if (glXMakeCurrent(display_, DrawingWindow(*window), *native) == True) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
-  glXMakeCurrent(display_, current != nullptr ? drawable : None, current);
-  if (dims[0] == 0) return {};
-  maxDrawable_ =
-      TSize{std::min(static_cast<int>(dims[0]), kLargestSize), std::min(static_cast<int>(dims[1]), kLargestSize)};
-  return maxDrawable_;
+  return connection_.MaxDrawableSize(DrawingWindow(*window), *native);
 }
 
 }  // namespace plat::x11
