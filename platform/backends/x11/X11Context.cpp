@@ -49,17 +49,18 @@ GLProc X11Backend::wglGetProcAddress(const char* name) { return connection_.Glx(
 
 // Mesa asks a drawable for its size again when a context comes to it from another drawable;
 // a swap would do as well, but would show a frame.
-Window X11Backend::BindElsewhere(const X11Window& window, GLXContext context) {
+Window BindElsewhere(const X11Window& window, GLXContext context) {
+  Display* display = window.connection.XDisplay();
   XSetWindowAttributes attributes{};
   attributes.colormap = window.colormap;
-  ErrorTrap trap(connection_.XDisplay());
-  const Window other = XCreateWindow(connection_.XDisplay(), window.glWindow, 0, 0, 1, 1, 0, window.glVisual.depth,
-                                     InputOutput, window.glVisual.visual, CWColormap, &attributes);
+  ErrorTrap trap(display);
+  const Window other = XCreateWindow(display, window.glWindow, 0, 0, 1, 1, 0, window.glVisual.depth, InputOutput,
+                                     window.glVisual.visual, CWColormap, &attributes);
   if (trap.Failed()) {
-    if (other != None) XDestroyWindow(connection_.XDisplay(), other);
+    if (other != None) XDestroyWindow(display, other);
     return None;
   }
-  glXMakeCurrent(connection_.XDisplay(), other, context);
+  glXMakeCurrent(display, other, context);
   return other;
 }
 

@@ -82,28 +82,38 @@ void SetWmHints(Display* display, const X11Window& window) {
   XSetWMHints(display, window.handle, &hints);
 }
 
+// Asks the window manager to change the state of a mapped window, as EWMH has it.
+void SendNetWmState(const X11Window& window, bool add, const char* first, const char* second) {
+  Display* display = window.connection.XDisplay();
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window.handle;
+  event.xclient.message_type = Intern(display, "_NET_WM_STATE");
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = add ? 1 : 0;
+  event.xclient.data.l[1] = static_cast<long>(Intern(display, first));
+  event.xclient.data.l[2] = second != nullptr ? static_cast<long>(Intern(display, second)) : 0;
+  event.xclient.data.l[3] = 1;  // from an application
+  window.connection.SendToRoot(event);
+}
+
 }  // namespace
 
-void X11Backend::WindowMade(core::WindowRecord& window, const WindowParams& params) {
-  if (IsTopLevel(window)) SetUpTopLevel(static_cast<X11Window&>(window), params);
-}
-
-void X11Backend::SetUpTopLevel(X11Window& window, const WindowParams& params) {
+void SetUpTopLevel(X11Window& window, const WindowParams& params) {
+  Display* display = window.connection.XDisplay();
   const Window handle = window.handle;
   window.placedBySystem = params.x == CW_USEDEFAULT;
-  SetClassHint(connection_.XDisplay(), handle, params.className);
-  SetClientIdentity(connection_.XDisplay(), handle);
-  SetWmHints(connection_.XDisplay(), window);
-  SetDecorations(connection_.XDisplay(), handle, params.style);
-  SetWindowType(connection_.XDisplay(), handle, params.exStyle);
+  SetClassHint(display, handle, params.className);
+  SetClientIdentity(display, handle);
+  SetWmHints(display, window);
+  SetDecorations(display, handle, params.style);
+  SetWindowType(display, handle, params.exStyle);
   XWindowAttributes attributes{};
-  XGetWindowAttributes(connection_.XDisplay(), handle, &attributes);
-  XSelectInput(connection_.XDisplay(), handle, attributes.your_event_mask | PropertyChangeMask);
-  WaitForFrameExtents(window);
-  WriteNormalHints(window);
+  XGetWindowAttributes(display, handle, &attributes);
+  XSelectInput(display, handle, attributes.your_event_mask | PropertyChangeMask);
 }
 
-void X11Backend::WriteNormalHints(const X11Window& window) {
+void WriteNormalHints(const X11Window& window) {
   const TRect& f = window.frame;
   const int frameWidth = f.Left + f.Right;
   const int frameHeight = f.Top + f.Bottom;
@@ -128,74 +138,72 @@ void X11Backend::WriteNormalHints(const X11Window& window) {
     hints.max_width = client(window.maximum.cx, frameWidth, 65535);
     hints.max_height = client(window.maximum.cy, frameHeight, 65535);
   }
-  XSetWMNormalHints(connection_.XDisplay(), window.handle, &hints);
+  XSetWMNormalHints(window.connection.XDisplay(), window.handle, &hints);
+}
+
+void RequestState(X11Window& window) {
+  Display* display = window.connection.XDisplay();
+  if (!window.shown) {
+    SetWmHints(display, window);
+    SetInitialNetState(display, window);
+    return;
+  }
+  if (window.state == wsMinimized) {
+    XIconifyWindow(display, window.handle, window.connection.ScreenNumber());
+    return;
+  }
+  XMapWindow(display, window.handle);  // back from an icon
+  SendNetWmState(window, window.state == wsMaximized, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+bool RequestFullScreen(X11Window& window) {
+  if (!window.connection.WindowManagerSupports("_NET_WM_STATE_FULLSCREEN")) return false;
+  if (window.shown) {
+    SendNetWmState(window, window.fullScreen, "_NET_WM_STATE_FULLSCREEN", nullptr);
+  } else {
+    SetInitialNetState(window.connection.XDisplay(), window);
+  }
+  return true;
+}
+
+TWindowState ReadState(const X11Window& window) {
+  Display* display = window.connection.XDisplay();
+  const std::vector<long> wmState =
+      ReadLongs(display, window.handle, Intern(display, "WM_STATE"), Intern(display, "WM_STATE"));
+  const std::vector<long> net = ReadLongs(display, window.handle, Intern(display, "_NET_WM_STATE"), XA_ATOM);
+  const auto has = [&](const char* atom) {
+    return std::find(net.begin(), net.end(), static_cast<long>(Intern(display, atom))) != net.end();
+  };
+  if ((!wmState.empty() && wmState[0] == IconicState) || has("_NET_WM_STATE_HIDDEN")) return wsMinimized;
+  if (has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ")) return wsMaximized;
+  return wsNormal;
+}
+
+void X11Backend::WindowMade(core::WindowRecord& record, const WindowParams& params) {
+  if (!IsTopLevel(record)) return;
+  auto& window = static_cast<X11Window&>(record);
+  SetUpTopLevel(window, params);
+  if (const auto frame = WaitForFrameExtents(window)) TakeFrame(window, *frame);
+  WriteNormalHints(window);
 }
 
 void X11Backend::ConstraintsChanged(core::WindowRecord& window) { WriteNormalHints(static_cast<X11Window&>(window)); }
 
-void X11Backend::SendNetWmState(const X11Window& window, bool add, const char* first, const char* second) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window.handle;
-  event.xclient.message_type = Intern(connection_.XDisplay(), "_NET_WM_STATE");
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = add ? 1 : 0;
-  event.xclient.data.l[1] = static_cast<long>(Intern(connection_.XDisplay(), first));
-  event.xclient.data.l[2] = second != nullptr ? static_cast<long>(Intern(connection_.XDisplay(), second)) : 0;
-  event.xclient.data.l[3] = 1;  // from an application
-  connection_.SendToRoot(event);
-}
-
-void X11Backend::StateRequested(core::WindowRecord& record) {
-  auto& window = static_cast<X11Window&>(record);
-  if (!window.shown) {
-    SetWmHints(connection_.XDisplay(), window);
-    SetInitialNetState(connection_.XDisplay(), window);
-    return;
-  }
-  if (window.state == wsMinimized) {
-    XIconifyWindow(connection_.XDisplay(), window.handle, connection_.ScreenNumber());
-    return;
-  }
-  XMapWindow(connection_.XDisplay(), window.handle);  // back from an icon
-  SendNetWmState(window, window.state == wsMaximized, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
-}
+void X11Backend::StateRequested(core::WindowRecord& window) { RequestState(static_cast<X11Window&>(window)); }
 
 void X11Backend::FullScreenRequested(core::WindowRecord& record) {
   auto& window = static_cast<X11Window&>(record);
-  if (connection_.WindowManagerSupports("_NET_WM_STATE_FULLSCREEN")) {
-    if (window.shown) {
-      SendNetWmState(window, window.fullScreen, "_NET_WM_STATE_FULLSCREEN", nullptr);
-    } else {
-      SetInitialNetState(connection_.XDisplay(), window);
-    }
-    return;
-  }
+  if (RequestFullScreen(window)) return;
   // Nobody else covers the screen: the window does it itself, without a frame to lose.
-  const TBounds to = window.fullScreen ? TBounds{0, 0, DisplayWidth(connection_.XDisplay(), connection_.ScreenNumber()),
-                                                 DisplayHeight(connection_.XDisplay(), connection_.ScreenNumber())}
+  Display* display = connection_.XDisplay();
+  const TBounds to = window.fullScreen ? TBounds{0, 0, DisplayWidth(display, connection_.ScreenNumber()),
+                                                 DisplayHeight(display, connection_.ScreenNumber())}
                                        : window.restoreBounds;
   MovedBySystem(window, to.Left, to.Top, to.Width, to.Height);
   ApplyGeometry(window);
 }
 
-void X11Backend::ReportNetWmState(X11Window& window) {
-  const std::vector<long> wmState =
-      ReadLongs(connection_.XDisplay(), window.handle, Intern(connection_.XDisplay(), "WM_STATE"),
-                Intern(connection_.XDisplay(), "WM_STATE"));
-  const std::vector<long> net =
-      ReadLongs(connection_.XDisplay(), window.handle, Intern(connection_.XDisplay(), "_NET_WM_STATE"), XA_ATOM);
-  const auto has = [&](const char* atom) {
-    return std::find(net.begin(), net.end(), static_cast<long>(Intern(connection_.XDisplay(), atom))) != net.end();
-  };
-  TWindowState state = wsNormal;
-  if ((!wmState.empty() && wmState[0] == IconicState) || has("_NET_WM_STATE_HIDDEN")) {
-    state = wsMinimized;
-  } else if (has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ")) {
-    state = wsMaximized;
-  }
-  StateChangedBySystem(window, state);
-}
+void X11Backend::ReportState(X11Window& window) { StateChangedBySystem(window, ReadState(window)); }
 
 TRect X11Backend::ScreenWorkArea() { return connection_.ScreenWorkArea(); }
 

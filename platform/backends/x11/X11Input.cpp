@@ -116,9 +116,7 @@ void X11Backend::HandleKey(X11Window& window, const XKeyEvent& event) {
       context != nullptr && XFilterEvent(reinterpret_cast<XEvent*>(&key), TopLevelOf(window).handle) == True;
   // Key code 0 is an input method's own event, which carries composed text and no key; a
   // press that a method took and hands back unfiltered has the time it had.
-  const bool known = event.keycode < keyPressTimes_.size();
-  const bool again = down && !filtered && known && keyPressTimes_[event.keycode] == event.time;
-  if (down && filtered && known) keyPressTimes_[event.keycode] = event.time;
+  const bool again = connection_.Input().HandsBack(event, filtered);
   if (event.keycode != 0 && !again) {
     XKeyEvent original = event;
     if (const unsigned short vk = VirtualKeyOf(original); vk != 0) {
@@ -177,10 +175,10 @@ void X11Backend::LocatePointer(core::InputEvent& move) {
   }
 }
 
-XIC X11Backend::ContextOf(X11Window& topLevel) {
+XIC ContextOf(X11Window& topLevel) {
   if (topLevel.contextTried) return topLevel.inputContext;
   topLevel.contextTried = true;
-  topLevel.inputContext = connection_.Input().CreateContext(topLevel.handle, kWindowEvents);
+  topLevel.inputContext = topLevel.connection.Input().CreateContext(topLevel.handle, kWindowEvents);
   // A key came: the window has the keyboard.
   if (topLevel.inputContext != nullptr) XSetICFocus(topLevel.inputContext);
   return topLevel.inputContext;
@@ -204,10 +202,17 @@ void X11Backend::FollowFocus() {
   connection_.GiveFocus(focused->handle);
 }
 
-void X11Backend::ShowCursor(core::WindowRecord& window) {
-  if (!static_cast<X11Window&>(window).shapeGiven) return;
-  XDefineCursor(connection_.XDisplay(), window.handle, connection_.Cursors().ShapeOf(window.cursor));
+void ShowShape(const X11Window& window) {
+  if (!window.shapeGiven) return;
+  XDefineCursor(window.connection.XDisplay(), window.handle, window.connection.Cursors().ShapeOf(window.cursor));
 }
+
+void GiveShape(X11Window& window) {
+  window.shapeGiven = true;
+  ShowShape(window);
+}
+
+void X11Backend::ShowCursor(core::WindowRecord& window) { ShowShape(static_cast<X11Window&>(window)); }
 
 // A window mapped under the pointer is entered before its first frame, which does not wait
 // for the cursor theme: the loop's first wait gives the shape.
@@ -216,11 +221,6 @@ void X11Backend::PointerEntered(X11Window& window) {
   GiveShape(window);
   // Shown now, not with the next request that happens to flush.
   XFlush(connection_.XDisplay());
-}
-
-void X11Backend::GiveShape(X11Window& window) {
-  window.shapeGiven = true;
-  ShowCursor(window);
 }
 
 void X11Backend::GiveShapesEnteredBeforeWait() {

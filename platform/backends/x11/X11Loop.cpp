@@ -68,26 +68,28 @@ void X11Backend::HandleEvent(const XEvent& event) {
       if (IsTopLevel(*window)) HandleConfigure(*window, event.xconfigure);
       break;
     case DestroyNotify:
-      // Another client destroyed the window: ours go through DestroyNativeWindow, which
-      // forgets them before the server reports it.
-      {
-        const HWND highest = HighestDestroyed(*window);
-        for (const HWND each : Windows().Subtree(highest)) {
-          connection_.NoteDestroyedBySystem(each);
-          // The GL window inside a view's window goes with it.
-          if (const X11Window* w = FindWindow(each); w != nullptr && w->glWindow != None) {
-            connection_.NoteDestroyedBySystem(w->glWindow);
-          }
-        }
-        DestroyedBySystem(highest);
-        break;
-      }
+      HandleDestroyed(*window);
+      break;
     case ClientMessage:
       if (IsDeleteRequest(connection_.XDisplay(), event)) QueueClose(window->handle);
       break;
     default:
       break;
   }
+}
+
+// Another client destroyed the window: ours go through DestroyNativeWindow, which forgets
+// them before the server reports it.
+void X11Backend::HandleDestroyed(const X11Window& window) {
+  const HWND highest = HighestDestroyed(window);
+  for (const HWND each : Windows().Subtree(highest)) {
+    connection_.NoteDestroyedBySystem(each);
+    // The GL window inside a view's window goes with it.
+    if (const X11Window* w = FindWindow(each); w != nullptr && w->glWindow != None) {
+      connection_.NoteDestroyedBySystem(w->glWindow);
+    }
+  }
+  DestroyedBySystem(highest);
 }
 
 // The server reports a destroyed tree deepest first; the sinks hear it from the top, as

@@ -39,13 +39,15 @@ bool X11Backend::TakePixelFormat(core::WindowRecord& record, int format) {
   return MakeGLWindow(static_cast<X11Window&>(record), config);
 }
 
-bool X11Backend::MakeGLWindow(X11Window& window, GLXFBConfig config) {
-  XVisualInfo* visual = glXGetVisualFromFBConfig(connection_.XDisplay(), config);
-  if (visual == nullptr) return Fail("the pixel format has no visual", false);
+bool MakeGLWindow(X11Window& window, GLXFBConfig config) {
+  Display* display = window.connection.XDisplay();
+  GlxDriver& glx = window.connection.Glx();
+  XVisualInfo* visual = glXGetVisualFromFBConfig(display, config);
+  if (visual == nullptr) return glx.Fail("the pixel format has no visual", false);
   window.glVisual = *visual;
   XFree(visual);
-  ErrorTrap trap(connection_.XDisplay());
-  window.colormap = XCreateColormap(connection_.XDisplay(), connection_.Root(), window.glVisual.visual, AllocNone);
+  ErrorTrap trap(display);
+  window.colormap = XCreateColormap(display, window.connection.Root(), window.glVisual.visual, AllocNone);
   XSetWindowAttributes attributes{};
   attributes.background_pixmap = None;
   attributes.border_pixel = 0;
@@ -53,22 +55,22 @@ bool X11Backend::MakeGLWindow(X11Window& window, GLXFBConfig config) {
   // Exposures only: pointer and key events go on to the window itself.
   attributes.event_mask = ExposureMask;
   window.glWindow =
-      XCreateWindow(connection_.XDisplay(), window.handle, 0, 0, static_cast<unsigned>(window.xWidth),
+      XCreateWindow(display, window.handle, 0, 0, static_cast<unsigned>(window.xWidth),
                     static_cast<unsigned>(window.xHeight), 0, window.glVisual.depth, InputOutput,
                     window.glVisual.visual, CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &attributes);
-  XMapWindow(connection_.XDisplay(), window.glWindow);
+  XMapWindow(display, window.glWindow);
   if (!trap.Failed()) return true;
-  if (window.glWindow != None) XDestroyWindow(connection_.XDisplay(), window.glWindow);
-  XFreeColormap(connection_.XDisplay(), window.colormap);
+  if (window.glWindow != None) XDestroyWindow(display, window.glWindow);
+  XFreeColormap(display, window.colormap);
   window.glWindow = None;
   window.colormap = None;
-  return Fail("the GL window was refused: " + trap.ErrorText(), false);
+  return glx.Fail("the GL window was refused: " + trap.ErrorText(), false);
 }
 
-void X11Backend::FitGLWindow(X11Window& window) {
+void FitGLWindow(X11Window& window) {
   if (window.glWindow == None) return;
   if (!window.glSwapped) window.glResizedBeforeSwap = true;
-  XResizeWindow(connection_.XDisplay(), window.glWindow, static_cast<unsigned>(window.xWidth),
+  XResizeWindow(window.connection.XDisplay(), window.glWindow, static_cast<unsigned>(window.xWidth),
                 static_cast<unsigned>(window.xHeight));
 }
 
