@@ -23,6 +23,9 @@
 // have. On a TrueColor display palettes are
 // only kept in the books (RealizePalette maps nothing). Everything runs on the thread that
 // created the backend.
+//
+// This class is the seam: it finds the window object (X11Window.h) or calls the connection
+// (X11Connection.h), and it alone feeds the books with what X reports.
 #pragma once
 
 #include <GL/glx.h>
