@@ -63,21 +63,6 @@ X11Connection::~X11Connection() {
   XCloseDisplay(display_);
 }
 
-XVisualInfo X11Connection::DefaultVisualInfo() const {
-  XVisualInfo wanted{};
-  wanted.visualid = XVisualIDFromVisual(DefaultVisual(display_, screen_));
-  int count = 0;
-  XVisualInfo* found = XGetVisualInfo(display_, VisualIDMask, &wanted, &count);
-  if (found == nullptr) return XVisualInfo{};
-  const XVisualInfo visual = *found;
-  XFree(found);
-  return visual;
-}
-
-void X11Connection::SendToRoot(XEvent& event) const {
-  XSendEvent(display_, Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-}
-
 // After the program's own resizes, their Expose events are waited for, so that they join
 // the paint that the resize asked for instead of asking for a second one.
 void X11Connection::SyncAfterResizes() {

@@ -1,7 +1,7 @@
 // The X11 backend's connection: what all its windows share. The display and its screen, the
 // GLX driver, the input method, the pointer shapes, colours of a display without TrueColor,
-// what the window manager supports, the screen's resolution and work area, the error
-// report's boxes, the windows another client destroyed, and the window with the X focus.
+// the screen's resolution, the error report's boxes, the windows another client destroyed,
+// and the window with the X focus; and what asks the display or the window manager alone.
 #pragma once
 
 #include <map>
@@ -39,14 +39,8 @@ class X11Connection {
   // The boxes of the error report that are open, the innermost last.
   [[nodiscard]] std::vector<MessageBoxWindow*>& OpenBoxes() { return openBoxes_; }
 
-  // The screen's default visual, which a top-level window takes.
-  [[nodiscard]] XVisualInfo DefaultVisualInfo() const;
   [[nodiscard]] unsigned long PixelOf(const XVisualInfo& visual, TColor rgb);
-  [[nodiscard]] bool WindowManagerSupports(const char* atom) const;
-  // Sends a client message to the window manager, as EWMH asks.
-  void SendToRoot(XEvent& event) const;
   [[nodiscard]] int ScreenResolution();
-  [[nodiscard]] TRect ScreenWorkArea() const;
   // The largest GL frame, asked of `context` on `drawable` once.
   [[nodiscard]] TSize MaxDrawableSize(Drawable drawable, GLXContext context);
 
@@ -74,5 +68,14 @@ class X11Connection {
   bool resizedSinceSync_ = false;
   HWND xFocus_ = 0;  // the window that was last given the X focus
 };
+
+// --- What the display says of itself, and the window manager (X11Screen.cpp).
+
+// The screen's default visual, which a top-level window takes.
+[[nodiscard]] XVisualInfo DefaultVisualInfo(const X11Connection& connection);
+[[nodiscard]] bool WindowManagerSupports(const X11Connection& connection, const char* atom);
+// Sends a client message to the window manager, as EWMH asks.
+void SendToRoot(const X11Connection& connection, XEvent& event);
+[[nodiscard]] TRect WorkArea(const X11Connection& connection);
 
 }  // namespace plat::x11

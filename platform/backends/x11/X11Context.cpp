@@ -11,7 +11,7 @@
 namespace plat::x11 {
 XVisualInfo X11Backend::InheritedVisual(HWND parent) {
   if (const X11Window* window = FindWindow(parent)) return window->visual;
-  return connection_.DefaultVisualInfo();
+  return DefaultVisualInfo(connection_);
 }
 
 HGLRC X11Backend::wglCreateContext(HDC dc) {

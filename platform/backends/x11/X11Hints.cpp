@@ -94,7 +94,7 @@ void SendNetWmState(const X11Window& window, bool add, const char* first, const 
   event.xclient.data.l[1] = static_cast<long>(Intern(display, first));
   event.xclient.data.l[2] = second != nullptr ? static_cast<long>(Intern(display, second)) : 0;
   event.xclient.data.l[3] = 1;  // from an application
-  window.connection.SendToRoot(event);
+  SendToRoot(window.connection, event);
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ void RequestState(X11Window& window) {
 }
 
 bool RequestFullScreen(X11Window& window) {
-  if (!window.connection.WindowManagerSupports("_NET_WM_STATE_FULLSCREEN")) return false;
+  if (!WindowManagerSupports(window.connection, "_NET_WM_STATE_FULLSCREEN")) return false;
   if (window.shown) {
     SendNetWmState(window, window.fullScreen, "_NET_WM_STATE_FULLSCREEN", nullptr);
   } else {
@@ -205,7 +205,7 @@ void X11Backend::FullScreenRequested(core::WindowRecord& record) {
 
 void X11Backend::ReportState(X11Window& window) { StateChangedBySystem(window, ReadState(window)); }
 
-TRect X11Backend::ScreenWorkArea() { return connection_.ScreenWorkArea(); }
+TRect X11Backend::ScreenWorkArea() { return WorkArea(connection_); }
 
 int X11Backend::ScreenResolution() { return connection_.ScreenResolution(); }
 

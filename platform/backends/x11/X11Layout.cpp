@@ -68,13 +68,13 @@ std::optional<TRect> ReadFrameExtents(const X11Window& window) {
 std::optional<TRect> WaitForFrameExtents(const X11Window& window) {
   X11Connection& connection = window.connection;
   Display* display = connection.XDisplay();
-  if (!connection.WindowManagerSupports("_NET_REQUEST_FRAME_EXTENTS")) return std::nullopt;
+  if (!WindowManagerSupports(connection, "_NET_REQUEST_FRAME_EXTENTS")) return std::nullopt;
   XEvent request{};
   request.xclient.type = ClientMessage;
   request.xclient.window = window.handle;
   request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
   request.xclient.format = 32;
-  connection.SendToRoot(request);
+  SendToRoot(connection, request);
   XFlush(display);
   const auto deadline = std::chrono::steady_clock::now() + kFrameExtentsWait;
   struct Wanted {

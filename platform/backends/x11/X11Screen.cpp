@@ -66,33 +66,52 @@ unsigned long X11Connection::PixelOf(const XVisualInfo& visual, TColor rgb) {
   return pixel;
 }
 
-bool X11Connection::WindowManagerSupports(const char* atom) const {
-  const Window root = Root();
-  const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
-  const std::vector<long> wm = ReadLongs(display_, root, check, XA_WINDOW);
+XVisualInfo DefaultVisualInfo(const X11Connection& connection) {
+  Display* display = connection.XDisplay();
+  XVisualInfo wanted{};
+  wanted.visualid = XVisualIDFromVisual(DefaultVisual(display, connection.ScreenNumber()));
+  int count = 0;
+  XVisualInfo* found = XGetVisualInfo(display, VisualIDMask, &wanted, &count);
+  if (found == nullptr) return XVisualInfo{};
+  const XVisualInfo visual = *found;
+  XFree(found);
+  return visual;
+}
+
+void SendToRoot(const X11Connection& connection, XEvent& event) {
+  XSendEvent(connection.XDisplay(), connection.Root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &event);
+}
+
+bool WindowManagerSupports(const X11Connection& connection, const char* atom) {
+  Display* display = connection.XDisplay();
+  const Window root = connection.Root();
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  const std::vector<long> wm = ReadLongs(display, root, check, XA_WINDOW);
   if (wm.empty()) return false;
   // A window manager that went away leaves the root's property behind; its window is gone.
   std::vector<long> self;
   {
-    ErrorTrap trap(display_);
-    self = ReadLongs(display_, static_cast<Window>(wm[0]), check, XA_WINDOW);
+    ErrorTrap trap(display);
+    self = ReadLongs(display, static_cast<Window>(wm[0]), check, XA_WINDOW);
     if (trap.Failed()) return false;
   }
   if (self.empty() || self[0] != wm[0]) return false;
-  const std::vector<long> supported =
-      ReadLongs(display_, root, XInternAtom(display_, "_NET_SUPPORTED", False), XA_ATOM);
-  return std::find(supported.begin(), supported.end(), static_cast<long>(XInternAtom(display_, atom, False))) !=
+  const std::vector<long> supported = ReadLongs(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM);
+  return std::find(supported.begin(), supported.end(), static_cast<long>(XInternAtom(display, atom, False))) !=
          supported.end();
 }
 
-TRect X11Connection::ScreenWorkArea() const {
+TRect WorkArea(const X11Connection& connection) {
+  Display* display = connection.XDisplay();
   const std::vector<long> area =
-      ReadLongs(display_, Root(), XInternAtom(display_, "_NET_WORKAREA", False), XA_CARDINAL);
+      ReadLongs(display, connection.Root(), XInternAtom(display, "_NET_WORKAREA", False), XA_CARDINAL);
   if (area.size() >= 4) {
     return TRect{static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[0] + area[2]),
                  static_cast<int>(area[1] + area[3])};
   }
-  return TRect{0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)};
+  return TRect{0, 0, DisplayWidth(display, connection.ScreenNumber()),
+               DisplayHeight(display, connection.ScreenNumber())};
 }
 
 // Read once: Xlib takes the resources when the display is opened.
