@@ -23,63 +23,28 @@
 // have. On a TrueColor display palettes are
 // only kept in the books (RealizePalette maps nothing). Everything runs on the thread that
 // created the backend.
+//
+// This class is the seam: it finds the window object (X11Window.h) or calls the connection
+// (X11Connection.h), and it alone feeds the books with what X reports.
 #pragma once
 
 #include <GL/glx.h>
 #include <GL/glxext.h>
 
-#include <array>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "GlxDriver.h"
 #include "GlxEntries.h"
-#include "X11InputMethod.h"
+#include "X11Connection.h"
+#include "X11Window.h"
 #include "XlibCalls.h"
 #include "bookkeeping/BookkeepingBackend.h"
 #include "platform/Backend.h"
 
 namespace plat::x11 {
-
-class MessageBoxWindow;
-
-// What the backend keeps for one native window besides the core's record.
-struct X11Window : core::WindowRecord {
-  // The size that X was given: X has no windows of width or height 0.
-  int xWidth = 1;
-  int xHeight = 1;
-  XVisualInfo visual{};  // the window's own: its parent's, or the screen's default
-  GC gc = nullptr;       // made on the first FillRect
-  Drawable gcTarget = None;
-  // The child window that OpenGL draws in, made by SetPixelFormat, with its visual and
-  // colormap; None before that.
-  Window glWindow = None;
-  XVisualInfo glVisual{};
-  Colormap colormap = None;
-  Colormap hostColormap = None;  // of a window inside another program's, for its own visual
-  // Mesa's software drawables (llvmpipe on Xvfb, Mesa 22.3) keep the size of their first
-  // binding until their first swap: a frame drawn after a resize in between would be shown
-  // shifted and cut. Set by such a resize, taken by the next wglMakeCurrent.
-  bool glSwapped = false;
-  bool glResizedBeforeSwap = false;
-
-  // --- Layout and the top-level window.
-  bool placedBySystem = false;        // made with CW_USEDEFAULT: no position hint
-  unsigned long configureSerial = 0;  // of the last move or resize the program asked for
-  bool translatePending = false;      // a real ConfigureNotify whose screen place is not known yet
-  int pendingWidth = 0;               // the client size that event gave
-  int pendingHeight = 0;
-
-  // --- Input.
-  XIC inputContext = nullptr;  // a top-level window's, for the text of key presses
-  bool contextTried = false;   // made with the window's first key
-  bool shapeGiven = false;     // its pointer shape is given to X (from the pointer's first entry)
-};
 
 class X11Backend final : public core::BookkeepingBackend {
  public:
@@ -112,7 +77,7 @@ class X11Backend final : public core::BookkeepingBackend {
   int wglGetSwapIntervalEXT() override;
   GLProc wglGetProcAddress(const char* name) override;
   HDC wglGetCurrentDC() override;
-  std::string LastErrorText() override { return glx_->LastError(); }
+  std::string LastErrorText() override { return connection_.Glx().LastError(); }
   // The X connection's socket, for a host's loop to watch.
   int ConnectionDescriptor() override;
 
@@ -140,53 +105,26 @@ class X11Backend final : public core::BookkeepingBackend {
   bool TakePixelFormat(core::WindowRecord& window, int format) override;
 
  private:
-  // A window of the screen's that the window manager looks after: not one inside another
-  // program's window, which is a plain child there.
-  [[nodiscard]] static bool IsTopLevel(const core::WindowRecord& window) {
-    return window.parent == 0 && window.foreignParent == 0;
-  }
   X11Window* FindWindow(HWND handle) const;
-
-  [[nodiscard]] XVisualInfo InheritedVisual(HWND parent);
-  // The window that the erase fills and OpenGL draws in: the GL child window where there is one.
-  [[nodiscard]] static Window DrawingWindow(const X11Window& window);
-  [[nodiscard]] unsigned long PixelOf(const XVisualInfo& visual, TColor rgb);
-
-  // Gives the window the GL child window of `config`'s visual; false when X refuses it.
-  bool MakeGLWindow(X11Window& window, GLXFBConfig config);
-  // Keeps the GL child window over the whole client area after a resize.
-  void FitGLWindow(X11Window& window);
-  // A window of the GL window's visual that `context` is bound to, so that its next binding
-  // to the GL window asks Mesa's drawable for its size again; the caller destroys it.
-  Window BindElsewhere(const X11Window& window, GLXContext context);
   [[nodiscard]] X11Window* FindWindowByGLWindow(Window glWindow) const;
+  [[nodiscard]] X11Window& TopLevelOf(X11Window& window) const;
+  [[nodiscard]] XVisualInfo InheritedVisual(HWND parent);
   // Sets the last error's text and gives `result`.
   template <class T>
   T Fail(std::string reason, T result) {
-    return glx_->Fail(std::move(reason), result);
+    return connection_.Glx().Fail(std::move(reason), result);
   }
-  // Creates the X window of `record` inside a trap of protocol errors; false when refused.
-  bool CreateXWindow(X11Window& record, const WindowParams& params);
 
+  // --- Events into the books (X11Loop.cpp, X11Layout.cpp, X11Hints.cpp).
   void HandleEvent(const XEvent& event);
-  void HandleConfigure(X11Window& window, const XConfigureEvent& event);
+  void HandleDestroyed(const X11Window& window);
   [[nodiscard]] HWND HighestDestroyed(const X11Window& window);
-  void ReportUntrappedErrors();
-
-  // --- Layout and the top-level window (X11Layout.cpp, X11Hints.cpp).
-  // The window-manager properties of a new top-level window, and its frame asked for ahead.
-  void SetUpTopLevel(X11Window& window, const WindowParams& params);
-  // WM_NORMAL_HINTS from the record: place, size, constraints, a fixed size without a
-  // sizing frame.
-  void WriteNormalHints(const X11Window& window);
+  void HandleConfigure(X11Window& window, const XConfigureEvent& event);
   void HandleProperty(X11Window& window, const XPropertyEvent& event);
   // The frame that a window manager put around a top-level window: the outer bounds stay,
   // the client area gives way.
   void TakeFrame(X11Window& window, const TRect& frame);
-  [[nodiscard]] std::optional<TRect> ReadFrameExtents(Window window);
-  void WaitForFrameExtents(X11Window& window);
-  // The place and size to give X for the record: a top-level window's outer place.
-  void ApplyGeometry(X11Window& window);
+  void ReportState(X11Window& window);
   // Paints of the window and its descendants wait for their Expose events.
   void AwaitExpose(HWND root);
   // Waits, a second at most, until the server has exposed a top-level window that is being
@@ -194,58 +132,22 @@ class X11Backend final : public core::BookkeepingBackend {
   void WaitForFirstExpose(Window window);
   // Screen places of real ConfigureNotify events, read once per batch.
   void TranslatePending();
-  [[nodiscard]] bool WindowManagerSupports(const char* atom);
-  void SendNetWmState(const X11Window& window, bool add, const char* first, const char* second);
-  void ReportNetWmState(X11Window& window);
 
-  // --- Input (X11Input.cpp, X11Cursors.cpp).
-
-  // The events that every window of the backend selects. Moves come as hints: the server
-  // sends one and no more until the program asks where the pointer is, which it does once
-  // per delivered move, so that a mouse moving a thousand times a second costs a round trip
-  // per frame.
-  static constexpr long kWindowEvents = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask |
-                                        ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                                        PointerMotionHintMask | EnterWindowMask | LeaveWindowMask | FocusChangeMask;
+  // --- Input (X11Input.cpp).
   [[nodiscard]] static bool IsInputEvent(int type);
   void HandleInput(X11Window& window, const XEvent& event);
   void HandleButton(X11Window& window, const XButtonEvent& event);
   void HandleKey(X11Window& window, const XKeyEvent& event);
   void HandleCrossing(X11Window& window, const XCrossingEvent& event);
   void HandleFocus(X11Window& window, const XFocusChangeEvent& event);
-  [[nodiscard]] X11Window& TopLevelOf(X11Window& window) const;
-  // The input context of a top-level window, made when it is first needed.
-  XIC ContextOf(X11Window& topLevel);
   // Gives the X focus to the window with the focus once it can take it.
   void FollowFocus();
-  // The X cursor of a TCursor, made on first use.
-  [[nodiscard]] ::Cursor PointerShape(int cursor);
   // Gives X the window's pointer shape the first time the pointer enters it, or at the
   // loop's first wait when that comes later.
   void PointerEntered(X11Window& window);
-  void GiveShape(X11Window& window);
   void GiveShapesEnteredBeforeWait();
 
-  Display* display_ = nullptr;
-  int screen_ = 0;
-
-  std::unique_ptr<GlxDriver> glx_;                   // OpenGL, on the display
-  std::map<TColor, unsigned long> allocatedColors_;  // of a display without TrueColor
-  std::vector<MessageBoxWindow*> openBoxes_;
-  std::set<HWND> destroyedBySystem_;  // windows of ours that another client destroyed
-
-  int resolution_ = 0;  // read when first asked
-  TSize maxDrawable_{};
-  // A window changed its X size since the server was last waited for: its Expose events
-  // are fetched before the next paint, so that they merge with the program's own request.
-  bool resizedSinceSync_ = false;
-  std::unique_ptr<InputMethod> inputMethod_;
-  std::map<int, ::Cursor> cursors_;
-  bool loopWaited_ = false;              // the loop has waited once
-  std::vector<HWND> enteredBeforeWait_;  // windows the pointer entered before that
-  // The time of each key's last press that the input method took: it may hand it back.
-  std::array<::Time, 256> keyPressTimes_{};
-  HWND xFocus_ = 0;  // the window that was last given the X focus
+  X11Connection connection_;
 };
 
 }  // namespace plat::x11

@@ -11,68 +11,63 @@
 namespace plat::x11 {
 XVisualInfo X11Backend::InheritedVisual(HWND parent) {
   if (const X11Window* window = FindWindow(parent)) return window->visual;
-  XVisualInfo wanted{};
-  wanted.visualid = XVisualIDFromVisual(DefaultVisual(display_, screen_));
-  int count = 0;
-  XVisualInfo* found = XGetVisualInfo(display_, VisualIDMask, &wanted, &count);
-  if (found == nullptr) return XVisualInfo{};
-  const XVisualInfo visual = *found;
-  XFree(found);
-  return visual;
+  return DefaultVisualInfo(connection_);
 }
 
 HGLRC X11Backend::wglCreateContext(HDC dc) {
   const X11Window* window = FindWindowByDC<X11Window>(dc);
-  return window == nullptr ? 0 : glx_->CreateContext(window->pixelFormat);
+  return window == nullptr ? 0 : connection_.Glx().CreateContext(window->pixelFormat);
 }
 
 HGLRC X11Backend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) {
   const X11Window* window = FindWindowByDC<X11Window>(dc);
-  return window == nullptr ? 0 : glx_->CreateContext(window->pixelFormat, share, attributes);
+  return window == nullptr ? 0 : connection_.Glx().CreateContext(window->pixelFormat, share, attributes);
 }
 
-bool X11Backend::wglDeleteContext(HGLRC context) { return glx_->DeleteContext(context); }
+bool X11Backend::wglDeleteContext(HGLRC context) { return connection_.Glx().DeleteContext(context); }
 
 bool X11Backend::wglMakeCurrent(HDC dc, HGLRC context) {
-  if (context == 0) return glx_->Release();
+  if (context == 0) return connection_.Glx().Release();
   X11Window* window = FindWindowByDC<X11Window>(dc);
-  const GLXContext* native = glx_->Native(context);
-  if (window == nullptr || native == nullptr || window->glWindow == None) return glx_->MakeCurrent(None, context);
+  const GLXContext* native = connection_.Glx().Native(context);
+  if (window == nullptr || native == nullptr || window->glWindow == None)
+    return connection_.Glx().MakeCurrent(None, context);
   const Window elsewhere = window->glResizedBeforeSwap ? BindElsewhere(*window, *native) : None;
   window->glResizedBeforeSwap = false;
-  const bool bound = glx_->MakeCurrent(window->glWindow, context);
-  if (elsewhere != None) XDestroyWindow(display_, elsewhere);
+  const bool bound = connection_.Glx().MakeCurrent(window->glWindow, context);
+  if (elsewhere != None) XDestroyWindow(connection_.XDisplay(), elsewhere);
   return bound;
 }
 
-HGLRC X11Backend::wglGetCurrentContext() { return glx_->CurrentContext(); }
+HGLRC X11Backend::wglGetCurrentContext() { return connection_.Glx().CurrentContext(); }
 
-bool X11Backend::wglSwapIntervalEXT(int interval) { return glx_->SetSwapInterval(interval); }
+bool X11Backend::wglSwapIntervalEXT(int interval) { return connection_.Glx().SetSwapInterval(interval); }
 
-int X11Backend::wglGetSwapIntervalEXT() { return glx_->SwapInterval(); }
+int X11Backend::wglGetSwapIntervalEXT() { return connection_.Glx().SwapInterval(); }
 
-GLProc X11Backend::wglGetProcAddress(const char* name) { return glx_->ProcAddress(name); }
+GLProc X11Backend::wglGetProcAddress(const char* name) { return connection_.Glx().ProcAddress(name); }
 
 // Mesa asks a drawable for its size again when a context comes to it from another drawable;
 // a swap would do as well, but would show a frame.
-Window X11Backend::BindElsewhere(const X11Window& window, GLXContext context) {
+Window BindElsewhere(const X11Window& window, GLXContext context) {
+  Display* display = window.connection.XDisplay();
   XSetWindowAttributes attributes{};
   attributes.colormap = window.colormap;
-  ErrorTrap trap(display_);
-  const Window other = XCreateWindow(display_, window.glWindow, 0, 0, 1, 1, 0, window.glVisual.depth, InputOutput,
+  ErrorTrap trap(display);
+  const Window other = XCreateWindow(display, window.glWindow, 0, 0, 1, 1, 0, window.glVisual.depth, InputOutput,
                                      window.glVisual.visual, CWColormap, &attributes);
   if (trap.Failed()) {
-    if (other != None) XDestroyWindow(display_, other);
+    if (other != None) XDestroyWindow(display, other);
     return None;
   }
-  glXMakeCurrent(display_, other, context);
+  glXMakeCurrent(display, other, context);
   return other;
 }
 
 bool X11Backend::SwapBuffers(HDC dc) {
   X11Window* window = FindWindowByDC<X11Window>(dc);
   if (window == nullptr || window->glWindow == None) return false;
-  glXSwapBuffers(display_, window->glWindow);
+  glXSwapBuffers(connection_.XDisplay(), window->glWindow);
   window->glSwapped = true;
   return true;
 }

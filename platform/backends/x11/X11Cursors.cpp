@@ -1,17 +1,18 @@
-// Pointer shapes of the X11 backend: each TCursor's shape from the cursor theme (Xcursor) or,
-// where the theme or libXcursor is missing, from the cursor font; an empty shape for crNone.
-// A window's shape is made and given to X when the pointer first enters it, and not before
-// the loop first waits: reading the theme takes milliseconds that the first frame does not
-// wait for.
+// Pointer shapes of the X11 connection: each TCursor's shape from the cursor theme (Xcursor)
+// or, where the theme or libXcursor is missing, from the cursor font; an empty shape for
+// crNone. A window's shape is made and given to X when the pointer first enters it (see
+// X11Input.cpp), and not before the loop first waits.
+#include "X11Cursors.h"
+
 #include <X11/Xcursor/Xcursor.h>
 #include <X11/cursorfont.h>
 
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <utility>
 
 #include "SystemLibrary.h"
-#include "X11Backend.h"
 #include "platform/Cursors.h"
 
 namespace plat::x11 {
@@ -68,7 +69,11 @@ LoadThemeCursor ThemeCursors() {
 
 }  // namespace
 
-::Cursor X11Backend::PointerShape(int cursor) {
+PointerShapes::~PointerShapes() {
+  for (const auto& [shape, cursor] : cursors_) XFreeCursor(display_, cursor);
+}
+
+::Cursor PointerShapes::ShapeOf(int cursor) {
   const auto* shape =
       std::find_if(std::begin(kShapes), std::end(kShapes), [cursor](const Shape& s) { return s.cursor == cursor; });
   // crDefault and numbers without a shape of their own show the arrow.
@@ -77,7 +82,7 @@ LoadThemeCursor ThemeCursors() {
   if (shape == std::end(kShapes)) shape = &kShapes[0];
   ::Cursor made = 0;
   if (key == crNone) {
-    made = Invisible(display_, RootWindow(display_, screen_));
+    made = Invisible(display_, root_);
   } else {
     if (const LoadThemeCursor load = ThemeCursors(); load != nullptr) made = load(display_, shape->themeName);
     if (made == 0) made = XCreateFontCursor(display_, shape->fontShape);
@@ -86,38 +91,18 @@ LoadThemeCursor ThemeCursors() {
   return made;
 }
 
-void X11Backend::ShowCursor(core::WindowRecord& window) {
-  if (!static_cast<X11Window&>(window).shapeGiven) return;
-  XDefineCursor(display_, window.handle, PointerShape(window.cursor));
-}
-
-void X11Backend::PointerEntered(X11Window& window) {
-  if (window.shapeGiven) return;
-  // A window mapped under the pointer is entered before its first frame, which does not
-  // wait for the theme: the loop's first wait gives the shape.
-  if (!loopWaited_) {
-    if (std::find(enteredBeforeWait_.begin(), enteredBeforeWait_.end(), window.handle) == enteredBeforeWait_.end()) {
-      enteredBeforeWait_.push_back(window.handle);
-    }
-    return;
+bool PointerShapes::PutOffUntilWait(HWND window) {
+  if (loopWaited_) return false;
+  if (std::find(enteredBeforeWait_.begin(), enteredBeforeWait_.end(), window) == enteredBeforeWait_.end()) {
+    enteredBeforeWait_.push_back(window);
   }
-  GiveShape(window);
-  // Shown now, not with the next request that happens to flush.
-  XFlush(display_);
+  return true;
 }
 
-void X11Backend::GiveShape(X11Window& window) {
-  window.shapeGiven = true;
-  ShowCursor(window);
-}
-
-void X11Backend::GiveShapesEnteredBeforeWait() {
-  if (loopWaited_) return;
+std::vector<HWND> PointerShapes::TakePutOff() {
+  if (loopWaited_) return {};
   loopWaited_ = true;
-  for (const HWND handle : enteredBeforeWait_) {
-    if (X11Window* window = FindWindow(handle)) GiveShape(*window);
-  }
-  enteredBeforeWait_.clear();
+  return std::exchange(enteredBeforeWait_, {});
 }
 
 }  // namespace plat::x11

@@ -1,19 +1,15 @@
 // What a well-behaved top-level window tells the window manager: WM_CLASS, _NET_WM_PID with
 // WM_CLIENT_MACHINE, WM_HINTS, the normal size hints, its frame and type, its state and
-// full-screen switch (_NET_WM_STATE); and what the display says of itself: its resolution
-// (Xft.dpi) and work area.
+// full-screen switch (_NET_WM_STATE).
 #include <X11/Xatom.h>
-#include <X11/Xresource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "X11Backend.h"
-#include "X11ErrorTrap.h"
+#include "X11Properties.h"
 
 namespace plat::x11 {
 namespace {
@@ -28,24 +24,6 @@ void SetCardinal(Display* display, Window window, const char* property, long val
 void SetAtoms(Display* display, Window window, const char* property, const std::vector<Atom>& atoms) {
   XChangeProperty(display, window, Intern(display, property), XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(atoms.data()), static_cast<int>(atoms.size()));
-}
-
-// The 32-bit items of a property as longs, as Xlib gives them; empty when it is not there.
-std::vector<long> ReadLongs(Display* display, Window window, Atom property, Atom type) {
-  Atom actualType = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
-  std::vector<long> values;
-  if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType, &format, &count, &after,
-                         &data) == Success &&
-      format == 32 && data != nullptr) {
-    const auto* items = reinterpret_cast<const long*>(data);
-    values.assign(items, items + count);
-  }
-  if (data != nullptr) XFree(data);
-  return values;
 }
 
 void SetClassHint(Display* display, Window window, const std::string& className) {
@@ -104,28 +82,38 @@ void SetWmHints(Display* display, const X11Window& window) {
   XSetWMHints(display, window.handle, &hints);
 }
 
+// Asks the window manager to change the state of a mapped window, as EWMH has it.
+void SendNetWmState(const X11Window& window, bool add, const char* first, const char* second) {
+  Display* display = window.connection.XDisplay();
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window.handle;
+  event.xclient.message_type = Intern(display, "_NET_WM_STATE");
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = add ? 1 : 0;
+  event.xclient.data.l[1] = static_cast<long>(Intern(display, first));
+  event.xclient.data.l[2] = second != nullptr ? static_cast<long>(Intern(display, second)) : 0;
+  event.xclient.data.l[3] = 1;  // from an application
+  SendToRoot(window.connection, event);
+}
+
 }  // namespace
 
-void X11Backend::WindowMade(core::WindowRecord& window, const WindowParams& params) {
-  if (IsTopLevel(window)) SetUpTopLevel(static_cast<X11Window&>(window), params);
-}
-
-void X11Backend::SetUpTopLevel(X11Window& window, const WindowParams& params) {
+void SetUpTopLevel(X11Window& window, const WindowParams& params) {
+  Display* display = window.connection.XDisplay();
   const Window handle = window.handle;
   window.placedBySystem = params.x == CW_USEDEFAULT;
-  SetClassHint(display_, handle, params.className);
-  SetClientIdentity(display_, handle);
-  SetWmHints(display_, window);
-  SetDecorations(display_, handle, params.style);
-  SetWindowType(display_, handle, params.exStyle);
+  SetClassHint(display, handle, params.className);
+  SetClientIdentity(display, handle);
+  SetWmHints(display, window);
+  SetDecorations(display, handle, params.style);
+  SetWindowType(display, handle, params.exStyle);
   XWindowAttributes attributes{};
-  XGetWindowAttributes(display_, handle, &attributes);
-  XSelectInput(display_, handle, attributes.your_event_mask | PropertyChangeMask);
-  WaitForFrameExtents(window);
-  WriteNormalHints(window);
+  XGetWindowAttributes(display, handle, &attributes);
+  XSelectInput(display, handle, attributes.your_event_mask | PropertyChangeMask);
 }
 
-void X11Backend::WriteNormalHints(const X11Window& window) {
+void WriteNormalHints(const X11Window& window) {
   const TRect& f = window.frame;
   const int frameWidth = f.Left + f.Right;
   const int frameHeight = f.Top + f.Bottom;
@@ -150,125 +138,75 @@ void X11Backend::WriteNormalHints(const X11Window& window) {
     hints.max_width = client(window.maximum.cx, frameWidth, 65535);
     hints.max_height = client(window.maximum.cy, frameHeight, 65535);
   }
-  XSetWMNormalHints(display_, window.handle, &hints);
+  XSetWMNormalHints(window.connection.XDisplay(), window.handle, &hints);
+}
+
+void RequestState(X11Window& window) {
+  Display* display = window.connection.XDisplay();
+  if (!window.shown) {
+    SetWmHints(display, window);
+    SetInitialNetState(display, window);
+    return;
+  }
+  if (window.state == wsMinimized) {
+    XIconifyWindow(display, window.handle, window.connection.ScreenNumber());
+    return;
+  }
+  XMapWindow(display, window.handle);  // back from an icon
+  SendNetWmState(window, window.state == wsMaximized, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+bool RequestFullScreen(X11Window& window) {
+  if (!WindowManagerSupports(window.connection, "_NET_WM_STATE_FULLSCREEN")) return false;
+  if (window.shown) {
+    SendNetWmState(window, window.fullScreen, "_NET_WM_STATE_FULLSCREEN", nullptr);
+  } else {
+    SetInitialNetState(window.connection.XDisplay(), window);
+  }
+  return true;
+}
+
+TWindowState ReadState(const X11Window& window) {
+  Display* display = window.connection.XDisplay();
+  const std::vector<long> wmState =
+      ReadLongs(display, window.handle, Intern(display, "WM_STATE"), Intern(display, "WM_STATE"));
+  const std::vector<long> net = ReadLongs(display, window.handle, Intern(display, "_NET_WM_STATE"), XA_ATOM);
+  const auto has = [&](const char* atom) {
+    return std::find(net.begin(), net.end(), static_cast<long>(Intern(display, atom))) != net.end();
+  };
+  if ((!wmState.empty() && wmState[0] == IconicState) || has("_NET_WM_STATE_HIDDEN")) return wsMinimized;
+  if (has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ")) return wsMaximized;
+  return wsNormal;
+}
+
+void X11Backend::WindowMade(core::WindowRecord& record, const WindowParams& params) {
+  if (!IsTopLevel(record)) return;
+  auto& window = static_cast<X11Window&>(record);
+  SetUpTopLevel(window, params);
+  if (const auto frame = WaitForFrameExtents(window)) TakeFrame(window, *frame);
+  WriteNormalHints(window);
 }
 
 void X11Backend::ConstraintsChanged(core::WindowRecord& window) { WriteNormalHints(static_cast<X11Window&>(window)); }
 
-bool X11Backend::WindowManagerSupports(const char* atom) {
-  const Window root = RootWindow(display_, screen_);
-  const Atom check = Intern(display_, "_NET_SUPPORTING_WM_CHECK");
-  const std::vector<long> wm = ReadLongs(display_, root, check, XA_WINDOW);
-  if (wm.empty()) return false;
-  // A window manager that went away leaves the root's property behind; its window is gone.
-  std::vector<long> self;
-  {
-    ErrorTrap trap(display_);
-    self = ReadLongs(display_, static_cast<Window>(wm[0]), check, XA_WINDOW);
-    if (trap.Failed()) return false;
-  }
-  if (self.empty() || self[0] != wm[0]) return false;
-  const std::vector<long> supported = ReadLongs(display_, root, Intern(display_, "_NET_SUPPORTED"), XA_ATOM);
-  return std::find(supported.begin(), supported.end(), static_cast<long>(Intern(display_, atom))) != supported.end();
-}
-
-void X11Backend::SendNetWmState(const X11Window& window, bool add, const char* first, const char* second) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window.handle;
-  event.xclient.message_type = Intern(display_, "_NET_WM_STATE");
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = add ? 1 : 0;
-  event.xclient.data.l[1] = static_cast<long>(Intern(display_, first));
-  event.xclient.data.l[2] = second != nullptr ? static_cast<long>(Intern(display_, second)) : 0;
-  event.xclient.data.l[3] = 1;  // from an application
-  XSendEvent(display_, RootWindow(display_, screen_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-}
-
-void X11Backend::StateRequested(core::WindowRecord& record) {
-  auto& window = static_cast<X11Window&>(record);
-  if (!window.shown) {
-    SetWmHints(display_, window);
-    SetInitialNetState(display_, window);
-    return;
-  }
-  if (window.state == wsMinimized) {
-    XIconifyWindow(display_, window.handle, screen_);
-    return;
-  }
-  XMapWindow(display_, window.handle);  // back from an icon
-  SendNetWmState(window, window.state == wsMaximized, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
-}
+void X11Backend::StateRequested(core::WindowRecord& window) { RequestState(static_cast<X11Window&>(window)); }
 
 void X11Backend::FullScreenRequested(core::WindowRecord& record) {
   auto& window = static_cast<X11Window&>(record);
-  if (WindowManagerSupports("_NET_WM_STATE_FULLSCREEN")) {
-    if (window.shown) {
-      SendNetWmState(window, window.fullScreen, "_NET_WM_STATE_FULLSCREEN", nullptr);
-    } else {
-      SetInitialNetState(display_, window);
-    }
-    return;
-  }
+  if (RequestFullScreen(window)) return;
   // Nobody else covers the screen: the window does it itself, without a frame to lose.
-  const TBounds to = window.fullScreen
-                         ? TBounds{0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)}
-                         : window.restoreBounds;
+  Display* display = connection_.XDisplay();
+  const TBounds to = window.fullScreen ? TBounds{0, 0, DisplayWidth(display, connection_.ScreenNumber()),
+                                                 DisplayHeight(display, connection_.ScreenNumber())}
+                                       : window.restoreBounds;
   MovedBySystem(window, to.Left, to.Top, to.Width, to.Height);
   ApplyGeometry(window);
 }
 
-void X11Backend::ReportNetWmState(X11Window& window) {
-  const std::vector<long> wmState =
-      ReadLongs(display_, window.handle, Intern(display_, "WM_STATE"), Intern(display_, "WM_STATE"));
-  const std::vector<long> net = ReadLongs(display_, window.handle, Intern(display_, "_NET_WM_STATE"), XA_ATOM);
-  const auto has = [&](const char* atom) {
-    return std::find(net.begin(), net.end(), static_cast<long>(Intern(display_, atom))) != net.end();
-  };
-  TWindowState state = wsNormal;
-  if ((!wmState.empty() && wmState[0] == IconicState) || has("_NET_WM_STATE_HIDDEN")) {
-    state = wsMinimized;
-  } else if (has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ")) {
-    state = wsMaximized;
-  }
-  StateChangedBySystem(window, state);
-}
+void X11Backend::ReportState(X11Window& window) { StateChangedBySystem(window, ReadState(window)); }
 
-TRect X11Backend::ScreenWorkArea() {
-  const std::vector<long> area =
-      ReadLongs(display_, RootWindow(display_, screen_), Intern(display_, "_NET_WORKAREA"), XA_CARDINAL);
-  if (area.size() >= 4) {
-    return TRect{static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[0] + area[2]),
-                 static_cast<int>(area[1] + area[3])};
-  }
-  return TRect{0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)};
-}
+TRect X11Backend::ScreenWorkArea() { return WorkArea(connection_); }
 
-namespace {
-
-int ReadResolution(Display* display) {
-  const char* resources = XResourceManagerString(display);
-  if (resources == nullptr) return 96;
-  XrmInitialize();
-  XrmDatabase database = XrmGetStringDatabase(resources);
-  char* type = nullptr;
-  XrmValue value{};
-  int dpi = 96;
-  if (database != nullptr && XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) != 0 &&
-      value.addr != nullptr) {
-    const double given = std::strtod(value.addr, nullptr);
-    if (given >= 1.0 && given < 10000.0) dpi = static_cast<int>(std::lround(given));
-  }
-  if (database != nullptr) XrmDestroyDatabase(database);
-  return dpi;
-}
-
-}  // namespace
-
-// Read once: Xlib takes the resources when the display is opened.
-int X11Backend::ScreenResolution() {
-  if (resolution_ == 0) resolution_ = ReadResolution(display_);
-  return resolution_;
-}
+int X11Backend::ScreenResolution() { return connection_.ScreenResolution(); }
 
 }  // namespace plat::x11

@@ -5,10 +5,10 @@
 
 namespace plat::x11 {
 
-int X11Backend::ConnectionDescriptor() { return ConnectionNumber(display_); }
+int X11Backend::ConnectionDescriptor() { return ConnectionNumber(connection_.XDisplay()); }
 
-void X11Backend::SendRequests() { XFlush(display_); }
+void X11Backend::SendRequests() { XFlush(connection_.XDisplay()); }
 
-bool X11Backend::NewsAlreadyRead() { return XEventsQueued(display_, QueuedAlready) > 0; }
+bool X11Backend::NewsAlreadyRead() { return XEventsQueued(connection_.XDisplay(), QueuedAlready) > 0; }
 
 }  // namespace plat::x11

@@ -1,7 +1,6 @@
 // The X11 backend's input: core pointer, crossing, key and focus events into the core's input
 // books, key presses into text through the input method, and the X focus that follows ours.
 #include "X11Backend.h"
-#include "X11ErrorTrap.h"
 #include "X11Keys.h"
 #include "platform/VirtualKeys.h"
 
@@ -117,9 +116,7 @@ void X11Backend::HandleKey(X11Window& window, const XKeyEvent& event) {
       context != nullptr && XFilterEvent(reinterpret_cast<XEvent*>(&key), TopLevelOf(window).handle) == True;
   // Key code 0 is an input method's own event, which carries composed text and no key; a
   // press that a method took and hands back unfiltered has the time it had.
-  const bool known = event.keycode < keyPressTimes_.size();
-  const bool again = down && !filtered && known && keyPressTimes_[event.keycode] == event.time;
-  if (down && filtered && known) keyPressTimes_[event.keycode] = event.time;
+  const bool again = connection_.Input().HandsBack(event, filtered);
   if (event.keycode != 0 && !again) {
     XKeyEvent original = event;
     if (const unsigned short vk = VirtualKeyOf(original); vk != 0) {
@@ -127,7 +124,7 @@ void X11Backend::HandleKey(X11Window& window, const XKeyEvent& event) {
     }
   }
   if (!down || filtered) return;
-  for (const char32_t character : inputMethod_->Text(context, key)) {
+  for (const char32_t character : connection_.Input().Text(context, key)) {
     QueueChar(window.handle, character, key.keycode != 0);
   }
 }
@@ -172,15 +169,16 @@ void X11Backend::LocatePointer(core::InputEvent& move) {
   int rootX = 0;
   int rootY = 0;
   unsigned state = 0;
-  if (XQueryPointer(display_, move.window, &root, &child, &rootX, &rootY, &move.x, &move.y, &state) == True) {
+  if (XQueryPointer(connection_.XDisplay(), move.window, &root, &child, &rootX, &rootY, &move.x, &move.y, &state) ==
+      True) {
     move.shift = ShiftOf(state);
   }
 }
 
-XIC X11Backend::ContextOf(X11Window& topLevel) {
+XIC ContextOf(X11Window& topLevel) {
   if (topLevel.contextTried) return topLevel.inputContext;
   topLevel.contextTried = true;
-  topLevel.inputContext = inputMethod_->CreateContext(topLevel.handle, kWindowEvents);
+  topLevel.inputContext = topLevel.connection.Input().CreateContext(topLevel.handle, kWindowEvents);
   // A key came: the window has the keyboard.
   if (topLevel.inputContext != nullptr) XSetICFocus(topLevel.inputContext);
   return topLevel.inputContext;
@@ -200,12 +198,35 @@ void X11Backend::FocusWindow(HWND /*window*/) { FollowFocus(); }
 
 void X11Backend::FollowFocus() {
   X11Window* focused = FindWindow(GetFocus());
-  if (focused == nullptr || focused->handle == xFocus_ || !Windows().Viewable(*focused)) return;
-  xFocus_ = focused->handle;
-  // The books may not have heard yet that another client unmapped it.
-  ErrorTrap trap(display_);
-  XSetInputFocus(display_, focused->handle, RevertToParent, CurrentTime);
-  (void)trap.Failed();
+  if (focused == nullptr || !Windows().Viewable(*focused)) return;
+  connection_.GiveFocus(focused->handle);
+}
+
+void ShowShape(const X11Window& window) {
+  if (!window.shapeGiven) return;
+  XDefineCursor(window.connection.XDisplay(), window.handle, window.connection.Cursors().ShapeOf(window.cursor));
+}
+
+void GiveShape(X11Window& window) {
+  window.shapeGiven = true;
+  ShowShape(window);
+}
+
+void X11Backend::ShowCursor(core::WindowRecord& window) { ShowShape(static_cast<X11Window&>(window)); }
+
+// A window mapped under the pointer is entered before its first frame, which does not wait
+// for the cursor theme: the loop's first wait gives the shape.
+void X11Backend::PointerEntered(X11Window& window) {
+  if (window.shapeGiven || connection_.Cursors().PutOffUntilWait(window.handle)) return;
+  GiveShape(window);
+  // Shown now, not with the next request that happens to flush.
+  XFlush(connection_.XDisplay());
+}
+
+void X11Backend::GiveShapesEnteredBeforeWait() {
+  for (const HWND handle : connection_.Cursors().TakePutOff()) {
+    if (X11Window* window = FindWindow(handle)) GiveShape(*window);
+  }
 }
 
 }  // namespace plat::x11

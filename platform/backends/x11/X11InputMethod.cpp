@@ -100,4 +100,12 @@ std::u32string InputMethod::Text(XIC context, XKeyEvent& event) {
   return DecodeUtf8(buffer.data(), static_cast<std::size_t>(size));
 }
 
+bool InputMethod::HandsBack(const XKeyEvent& event, bool filtered) {
+  const bool down = event.type == KeyPress;
+  const bool known = event.keycode < keyPressTimes_.size();
+  const bool again = down && !filtered && known && keyPressTimes_[event.keycode] == event.time;
+  if (down && filtered && known) keyPressTimes_[event.keycode] = event.time;
+  return again;
+}
+
 }  // namespace plat::x11

@@ -3,6 +3,7 @@
 // (XMODIFIERS). One input context per top-level window.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "XlibCalls.h"
@@ -24,13 +25,17 @@ class InputMethod {
   [[nodiscard]] XIC CreateContext(Window topLevel, long eventMask);
   // The characters that a key press types, as code points.
   [[nodiscard]] std::u32string Text(XIC context, XKeyEvent& event);
+  // Whether an unfiltered press is one that the method took before and hands back now (it
+  // has the time it had); a filtered press is kept for that.
+  [[nodiscard]] bool HandsBack(const XKeyEvent& event, bool filtered);
 
  private:
   void Open();
 
   Display* display_;
   XIM method_ = nullptr;
-  bool opened_ = false;  // Open was tried
+  bool opened_ = false;                      // Open was tried
+  std::array<::Time, 256> keyPressTimes_{};  // of each key's last press that the method took
 };
 
 }  // namespace plat::x11

@@ -11,7 +11,6 @@
 
 #include "X11Backend.h"
 #include "X11ErrorTrap.h"
-#include "platform/OpenGL.h"
 
 namespace plat::x11 {
 namespace {
@@ -33,29 +32,31 @@ void X11Backend::ClampToSystem(core::WindowRecord& window) {
   window.height = std::clamp(window.height, 0, kLargestSize);
 }
 
-void X11Backend::ApplyGeometry(X11Window& window) {
+void ApplyGeometry(X11Window& window) {
+  Display* display = window.connection.XDisplay();
   const int width = std::max(window.width, 1);
   const int height = std::max(window.height, 1);
-  if (width != window.xWidth || height != window.xHeight) resizedSinceSync_ = true;
+  if (width != window.xWidth || height != window.xHeight) window.connection.NoteResized();
   window.xWidth = width;
   window.xHeight = height;
   // A window manager places a top-level window's frame, whose corner is the outer place.
   const int x = window.parent == 0 ? window.x - window.frame.Left : window.x;
   const int y = window.parent == 0 ? window.y - window.frame.Top : window.y;
-  window.configureSerial = NextRequest(display_);
-  XMoveResizeWindow(display_, window.handle, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  window.configureSerial = NextRequest(display);
+  XMoveResizeWindow(display, window.handle, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
   FitGLWindow(window);
 }
 
-std::optional<TRect> X11Backend::ReadFrameExtents(Window window) {
+std::optional<TRect> ReadFrameExtents(const X11Window& window) {
+  Display* display = window.connection.XDisplay();
   Atom type = None;
   int format = 0;
   unsigned long count = 0;
   unsigned long after = 0;
   unsigned char* data = nullptr;
   std::optional<TRect> frame;
-  if (XGetWindowProperty(display_, window, FrameExtentsAtom(display_), 0, 4, False, XA_CARDINAL, &type, &format, &count,
-                         &after, &data) == Success &&
+  if (XGetWindowProperty(display, window.handle, FrameExtentsAtom(display), 0, 4, False, XA_CARDINAL, &type, &format,
+                         &count, &after, &data) == Success &&
       format == 32 && count == 4) {
     const auto* e = reinterpret_cast<const long*>(data);
     frame = TRect{static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3])};
@@ -64,23 +65,22 @@ std::optional<TRect> X11Backend::ReadFrameExtents(Window window) {
   return frame;
 }
 
-// Asks the window manager for the frame that the window will get, so that the client area
-// has its size before the window first shows; waits half a second at most.
-void X11Backend::WaitForFrameExtents(X11Window& window) {
-  if (!WindowManagerSupports("_NET_REQUEST_FRAME_EXTENTS")) return;
+std::optional<TRect> WaitForFrameExtents(const X11Window& window) {
+  X11Connection& connection = window.connection;
+  Display* display = connection.XDisplay();
+  if (!WindowManagerSupports(connection, "_NET_REQUEST_FRAME_EXTENTS")) return std::nullopt;
   XEvent request{};
   request.xclient.type = ClientMessage;
   request.xclient.window = window.handle;
-  request.xclient.message_type = XInternAtom(display_, "_NET_REQUEST_FRAME_EXTENTS", False);
+  request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
   request.xclient.format = 32;
-  XSendEvent(display_, RootWindow(display_, screen_), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &request);
-  XFlush(display_);
+  SendToRoot(connection, request);
+  XFlush(display);
   const auto deadline = std::chrono::steady_clock::now() + kFrameExtentsWait;
   struct Wanted {
     Window window;
     Atom atom;
-  } wanted{window.handle, FrameExtentsAtom(display_)};
+  } wanted{window.handle, FrameExtentsAtom(display)};
   const auto matches = [](Display*, XEvent* event, XPointer arg) -> Bool {
     const auto* w = reinterpret_cast<const Wanted*>(arg);
     return event->type == PropertyNotify && event->xproperty.window == w->window && event->xproperty.atom == w->atom
@@ -88,14 +88,14 @@ void X11Backend::WaitForFrameExtents(X11Window& window) {
                : False;
   };
   XEvent event;
-  while (XCheckIfEvent(display_, &event, matches, reinterpret_cast<XPointer>(&wanted)) == False) {
+  while (XCheckIfEvent(display, &event, matches, reinterpret_cast<XPointer>(&wanted)) == False) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return;
-    pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-    poll(&connection, 1, static_cast<int>(left.count()));
+    if (left.count() <= 0) return std::nullopt;
+    pollfd socket{ConnectionNumber(display), POLLIN, 0};
+    poll(&socket, 1, static_cast<int>(left.count()));
   }
-  if (const auto frame = ReadFrameExtents(window.handle)) TakeFrame(window, *frame);
+  return ReadFrameExtents(window);
 }
 
 void X11Backend::TakeFrame(X11Window& window, const TRect& frame) {
@@ -108,18 +108,18 @@ void X11Backend::TakeFrame(X11Window& window, const TRect& frame) {
 }
 
 void X11Backend::HandleProperty(X11Window& window, const XPropertyEvent& event) {
-  if (event.atom == FrameExtentsAtom(display_)) {
-    if (const auto frame = ReadFrameExtents(window.handle)) TakeFrame(window, *frame);
-  } else if (event.atom == XInternAtom(display_, "_NET_WM_STATE", False) ||
-             event.atom == XInternAtom(display_, "WM_STATE", False)) {
-    ReportNetWmState(window);
+  if (event.atom == FrameExtentsAtom(connection_.XDisplay())) {
+    if (const auto frame = ReadFrameExtents(window)) TakeFrame(window, *frame);
+  } else if (event.atom == XInternAtom(connection_.XDisplay(), "_NET_WM_STATE", False) ||
+             event.atom == XInternAtom(connection_.XDisplay(), "WM_STATE", False)) {
+    ReportState(window);
   }
 }
 
-void X11Backend::HandleConfigure(X11Window& window, const XConfigureEvent& event) {
+std::optional<TBounds> TakeConfigure(X11Window& window, const XConfigureEvent& event) {
   // An event from before the program's own latest move or resize: X will send the one that
   // reports that request, and the books hold it already.
-  if (event.serial < window.configureSerial) return;
+  if (event.serial < window.configureSerial) return std::nullopt;
   const bool resized = event.width != window.xWidth || event.height != window.xHeight;
   if (resized) {
     window.xWidth = event.width;
@@ -132,12 +132,27 @@ void X11Backend::HandleConfigure(X11Window& window, const XConfigureEvent& event
   // gives it in the parent, a frame when there is one, and is translated once per batch.
   if (event.send_event) {
     window.translatePending = false;
-    MovedBySystem(window, event.x, event.y, width, height);
-    return;
+    return TBounds{event.x, event.y, width, height};
   }
   window.translatePending = true;
   window.pendingWidth = width;
   window.pendingHeight = height;
+  return std::nullopt;
+}
+
+std::optional<TBounds> TakePendingPlace(X11Window& window) {
+  if (!window.translatePending) return std::nullopt;
+  window.translatePending = false;
+  int x = 0;
+  int y = 0;
+  Window child = None;
+  XTranslateCoordinates(window.connection.XDisplay(), window.handle, window.connection.Root(), 0, 0, &x, &y, &child);
+  return TBounds{x, y, window.pendingWidth, window.pendingHeight};
+}
+
+void X11Backend::HandleConfigure(X11Window& window, const XConfigureEvent& event) {
+  if (const auto place = TakeConfigure(window, event))
+    MovedBySystem(window, place->Left, place->Top, place->Width, place->Height);
 }
 
 void X11Backend::AwaitExpose(HWND root) {
@@ -171,47 +186,31 @@ void X11Backend::WaitForFirstExpose(Window window) {
   };
   XEvent unused;
   for (;;) {
-    XCheckIfEvent(display_, &unused, spots, reinterpret_cast<XPointer>(&looking));
+    XCheckIfEvent(connection_.XDisplay(), &unused, spots, reinterpret_cast<XPointer>(&looking));
     if (looking.seen) break;
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return;
-    pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-    poll(&connection, 1, static_cast<int>(left.count()));
+    pollfd socket{ConnectionNumber(connection_.XDisplay()), POLLIN, 0};
+    poll(&socket, 1, static_cast<int>(left.count()));
   }
   // The other Expose events came from the same request; the round trip takes them in.
-  XSync(display_, False);
+  XSync(connection_.XDisplay(), False);
 }
 
 void X11Backend::TranslatePending() {
   for (core::WindowRecord* record : Windows().InCreationOrder()) {
     auto& window = static_cast<X11Window&>(*record);
-    if (!window.translatePending) continue;
-    window.translatePending = false;
-    int x = 0;
-    int y = 0;
-    Window child = None;
-    XTranslateCoordinates(display_, window.handle, RootWindow(display_, screen_), 0, 0, &x, &y, &child);
-    MovedBySystem(window, x, y, window.pendingWidth, window.pendingHeight);
+    if (const auto place = TakePendingPlace(window))
+      MovedBySystem(window, place->Left, place->Top, place->Width, place->Height);
   }
 }
 
-// The context itself, on the window's own GL window, tells the implementation's limits,
-// which hold for every context of the display; the thread's current context is put back.
 TSize X11Backend::GetMaxDrawableSize(HDC dc, HGLRC context) {
   const X11Window* window = FindWindowByDC<X11Window>(dc);
-  const GLXContext* native = glx_->Native(context);
+  const GLXContext* native = connection_.Glx().Native(context);
   if (window == nullptr || native == nullptr) return {};
-  if (maxDrawable_.cx != 0) return maxDrawable_;
-  const GLXContext current = glXGetCurrentContext();
-  const GLXDrawable drawable = glXGetCurrentDrawable();
-  GLint dims[2] = {0, 0};
-  if (glXMakeCurrent(display_, DrawingWindow(*window), *native) == True) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
-  glXMakeCurrent(display_, current != nullptr ? drawable : None, current);
-  if (dims[0] == 0) return {};
-  maxDrawable_ =
-      TSize{std::min(static_cast<int>(dims[0]), kLargestSize), std::min(static_cast<int>(dims[1]), kLargestSize)};
-  return maxDrawable_;
+  return connection_.MaxDrawableSize(DrawingWindow(*window), *native);
 }
 
 }  // namespace plat::x11

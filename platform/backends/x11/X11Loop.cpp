@@ -9,38 +9,26 @@
 #include "X11ErrorTrap.h"
 #include "X11MessageBox.h"
 #include "X11Properties.h"
-#include "platform/Diagnostics.h"
 
 namespace plat::x11 {
 
 void X11Backend::ReadEvents() {
   // After the program's own resizes, their Expose events are waited for, so that they join
   // the paint that the resize asked for instead of asking for a second one.
-  if (resizedSinceSync_) {
-    resizedSinceSync_ = false;
-    XSync(display_, False);
-  }
-  while (XPending(display_) > 0) {
+  connection_.SyncAfterResizes();
+  while (XPending(connection_.XDisplay()) > 0) {
     XEvent event;
-    XNextEvent(display_, &event);
+    XNextEvent(connection_.XDisplay(), &event);
     // The input method sees every event first; key events are filtered where they are handled.
     if (event.type != KeyPress && event.type != KeyRelease && XFilterEvent(&event, None) == True) continue;
     HandleEvent(event);
   }
   TranslatePending();
-  ReportUntrappedErrors();
-}
-
-// Requests on a window that another client destroyed fail until the backend hears of it;
-// those failures are expected. Every other one is reported, and the program goes on.
-void X11Backend::ReportUntrappedErrors() {
-  for (const ErrorTrap::Untrapped& error : ErrorTrap::TakeUntrapped()) {
-    if (!destroyedBySystem_.contains(error.resource)) WriteDiagnostic("X error: " + error.text);
-  }
+  connection_.ReportUntrappedErrors();
 }
 
 void X11Backend::HandleEvent(const XEvent& event) {
-  for (MessageBoxWindow* box : openBoxes_) {
+  for (MessageBoxWindow* box : connection_.OpenBoxes()) {
     if (box->HandleEvent(event)) return;
   }
   // A changed keyboard map goes to every client, for no window in particular.
@@ -80,26 +68,28 @@ void X11Backend::HandleEvent(const XEvent& event) {
       if (IsTopLevel(*window)) HandleConfigure(*window, event.xconfigure);
       break;
     case DestroyNotify:
-      // Another client destroyed the window: ours go through DestroyNativeWindow, which
-      // forgets them before the server reports it.
-      {
-        const HWND highest = HighestDestroyed(*window);
-        for (const HWND each : Windows().Subtree(highest)) {
-          destroyedBySystem_.insert(each);
-          // The GL window inside a view's window goes with it.
-          if (const X11Window* w = FindWindow(each); w != nullptr && w->glWindow != None) {
-            destroyedBySystem_.insert(w->glWindow);
-          }
-        }
-        DestroyedBySystem(highest);
-        break;
-      }
+      HandleDestroyed(*window);
+      break;
     case ClientMessage:
-      if (IsDeleteRequest(display_, event)) QueueClose(window->handle);
+      if (IsDeleteRequest(connection_.XDisplay(), event)) QueueClose(window->handle);
       break;
     default:
       break;
   }
+}
+
+// Another client destroyed the window: ours go through DestroyNativeWindow, which forgets
+// them before the server reports it.
+void X11Backend::HandleDestroyed(const X11Window& window) {
+  const HWND highest = HighestDestroyed(window);
+  for (const HWND each : Windows().Subtree(highest)) {
+    connection_.NoteDestroyedBySystem(each);
+    // The GL window inside a view's window goes with it.
+    if (const X11Window* w = FindWindow(each); w != nullptr && w->glWindow != None) {
+      connection_.NoteDestroyedBySystem(w->glWindow);
+    }
+  }
+  DestroyedBySystem(highest);
 }
 
 // The server reports a destroyed tree deepest first; the sinks hear it from the top, as
@@ -107,9 +97,9 @@ void X11Backend::HandleEvent(const XEvent& event) {
 HWND X11Backend::HighestDestroyed(const X11Window& window) {
   HWND highest = window.handle;
   for (X11Window* parent = FindWindow(window.parent); parent != nullptr; parent = FindWindow(parent->parent)) {
-    ErrorTrap trap(display_);
+    ErrorTrap trap(connection_.XDisplay());
     XWindowAttributes attributes;
-    XGetWindowAttributes(display_, parent->handle, &attributes);
+    XGetWindowAttributes(connection_.XDisplay(), parent->handle, &attributes);
     if (!trap.Failed()) break;
     highest = parent->handle;
   }
@@ -118,9 +108,9 @@ HWND X11Backend::HighestDestroyed(const X11Window& window) {
 
 void X11Backend::Wait(std::optional<Time> until) {
   GiveShapesEnteredBeforeWait();
-  XFlush(display_);
-  if (XEventsQueued(display_, QueuedAlready) > 0) return;
-  pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+  XFlush(connection_.XDisplay());
+  if (XEventsQueued(connection_.XDisplay(), QueuedAlready) > 0) return;
+  pollfd connection{ConnectionNumber(connection_.XDisplay()), POLLIN, 0};
   if (!until) {
     ppoll(&connection, 1, nullptr, nullptr);
     return;
@@ -135,7 +125,7 @@ void X11Backend::Wait(std::optional<Time> until) {
 
 void X11Backend::Doze(Time until) {
   GiveShapesEnteredBeforeWait();
-  XFlush(display_);
+  XFlush(connection_.XDisplay());
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(until);
   const timespec at{static_cast<time_t>(seconds.count()), static_cast<long>((until - seconds).count())};
   // The clock of TimeNow: steady_clock is CLOCK_MONOTONIC.

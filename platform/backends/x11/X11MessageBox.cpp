@@ -129,13 +129,13 @@ void MessageBoxWindow::Draw(Window window) {
 }
 
 void X11Backend::ShowMessageBox(std::string_view text, std::string_view caption) {
-  MessageBoxWindow box(display_, text, caption);
-  openBoxes_.push_back(&box);
+  MessageBoxWindow box(connection_.XDisplay(), text, caption);
+  connection_.OpenBoxes().push_back(&box);
   // Closes and quits wait for the loop outside; paints and ticks go on in here.
   struct Unregister {
     std::vector<MessageBoxWindow*>& boxes;
     ~Unregister() { boxes.pop_back(); }
-  } unregister{openBoxes_};
+  } unregister{connection_.OpenBoxes()};
   for (;;) {
     ReadEvents();
     if (box.Dismissed()) return;

@@ -8,42 +8,46 @@
 namespace plat::x11 {
 
 int X11Backend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
-  return Windows().FindByDC(dc) == nullptr ? 0 : glx_->Describe(format, size, descriptor);
+  return Windows().FindByDC(dc) == nullptr ? 0 : connection_.Glx().Describe(format, size, descriptor);
 }
 
 int X11Backend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) {
-  return Windows().FindByDC(dc) == nullptr || descriptor == nullptr ? 0 : glx_->Choose(*descriptor);
+  return Windows().FindByDC(dc) == nullptr || descriptor == nullptr ? 0 : connection_.Glx().Choose(*descriptor);
 }
 
 bool X11Backend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) {
   count = 0;
-  return Windows().FindByDC(dc) != nullptr && glx_->ChooseByAttributes(attributes, formats, count);
+  return Windows().FindByDC(dc) != nullptr && connection_.Glx().ChooseByAttributes(attributes, formats, count);
 }
 
 bool X11Backend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
                                               std::span<int> values) {
-  return Windows().FindByDC(dc) != nullptr && glx_->FormatAttributes(format, attributes, values);
+  return Windows().FindByDC(dc) != nullptr && connection_.Glx().FormatAttributes(format, attributes, values);
 }
 
 std::string X11Backend::wglGetExtensionsStringARB(HDC dc) {
-  return Windows().FindByDC(dc) == nullptr ? std::string() : glx_->Extensions();
+  return Windows().FindByDC(dc) == nullptr ? std::string() : connection_.Glx().Extensions();
 }
 
 bool X11Backend::TakePixelFormat(core::WindowRecord& record, int format) {
-  const GLXFBConfig config = glx_->Config(format);
+  const GLXFBConfig config = connection_.Glx().Config(format);
   if (config == nullptr) {
-    return Fail(glx_->Missing().empty() ? "no pixel format " + std::to_string(format) : glx_->Missing(), false);
+    return Fail(
+        connection_.Glx().Missing().empty() ? "no pixel format " + std::to_string(format) : connection_.Glx().Missing(),
+        false);
   }
   return MakeGLWindow(static_cast<X11Window&>(record), config);
 }
 
-bool X11Backend::MakeGLWindow(X11Window& window, GLXFBConfig config) {
-  XVisualInfo* visual = glXGetVisualFromFBConfig(display_, config);
-  if (visual == nullptr) return Fail("the pixel format has no visual", false);
+bool MakeGLWindow(X11Window& window, GLXFBConfig config) {
+  Display* display = window.connection.XDisplay();
+  GlxDriver& glx = window.connection.Glx();
+  XVisualInfo* visual = glXGetVisualFromFBConfig(display, config);
+  if (visual == nullptr) return glx.Fail("the pixel format has no visual", false);
   window.glVisual = *visual;
   XFree(visual);
-  ErrorTrap trap(display_);
-  window.colormap = XCreateColormap(display_, RootWindow(display_, screen_), window.glVisual.visual, AllocNone);
+  ErrorTrap trap(display);
+  window.colormap = XCreateColormap(display, window.connection.Root(), window.glVisual.visual, AllocNone);
   XSetWindowAttributes attributes{};
   attributes.background_pixmap = None;
   attributes.border_pixel = 0;
@@ -51,22 +55,23 @@ bool X11Backend::MakeGLWindow(X11Window& window, GLXFBConfig config) {
   // Exposures only: pointer and key events go on to the window itself.
   attributes.event_mask = ExposureMask;
   window.glWindow =
-      XCreateWindow(display_, window.handle, 0, 0, static_cast<unsigned>(window.xWidth),
+      XCreateWindow(display, window.handle, 0, 0, static_cast<unsigned>(window.xWidth),
                     static_cast<unsigned>(window.xHeight), 0, window.glVisual.depth, InputOutput,
                     window.glVisual.visual, CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &attributes);
-  XMapWindow(display_, window.glWindow);
+  XMapWindow(display, window.glWindow);
   if (!trap.Failed()) return true;
-  if (window.glWindow != None) XDestroyWindow(display_, window.glWindow);
-  XFreeColormap(display_, window.colormap);
+  if (window.glWindow != None) XDestroyWindow(display, window.glWindow);
+  XFreeColormap(display, window.colormap);
   window.glWindow = None;
   window.colormap = None;
-  return Fail("the GL window was refused: " + trap.ErrorText(), false);
+  return glx.Fail("the GL window was refused: " + trap.ErrorText(), false);
 }
 
-void X11Backend::FitGLWindow(X11Window& window) {
+void FitGLWindow(X11Window& window) {
   if (window.glWindow == None) return;
   if (!window.glSwapped) window.glResizedBeforeSwap = true;
-  XResizeWindow(display_, window.glWindow, static_cast<unsigned>(window.xWidth), static_cast<unsigned>(window.xHeight));
+  XResizeWindow(window.connection.XDisplay(), window.glWindow, static_cast<unsigned>(window.xWidth),
+                static_cast<unsigned>(window.xHeight));
 }
 
 X11Window* X11Backend::FindWindowByGLWindow(Window glWindow) const {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/Utf8.h"
 
@@ -56,6 +57,23 @@ bool IsDeleteRequest(Display* display, const XEvent& event) {
   return event.type == ClientMessage && event.xclient.format == 32 &&
          event.xclient.message_type == XInternAtom(display, "WM_PROTOCOLS", False) &&
          static_cast<Atom>(event.xclient.data.l[0]) == XInternAtom(display, "WM_DELETE_WINDOW", False);
+}
+
+std::vector<long> ReadLongs(Display* display, Window window, Atom property, Atom type) {
+  Atom actualType = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<long> values;
+  if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType, &format, &count, &after,
+                         &data) == Success &&
+      format == 32 && data != nullptr) {
+    const auto* items = reinterpret_cast<const long*>(data);
+    values.assign(items, items + count);
+  }
+  if (data != nullptr) XFree(data);
+  return values;
 }
 
 void SetPlacementHints(Display* display, Window window, int x, int y, int width, int height, bool fixedSize) {

@@ -2,7 +2,6 @@
 // protocol errors and with the events they select, destruction, showing, moving, titles and
 // the erase fill.
 #include <algorithm>
-#include <bit>
 
 #include "X11Backend.h"
 #include "X11ErrorTrap.h"
@@ -11,19 +10,66 @@
 namespace plat::x11 {
 namespace {
 
-// Scales a colour byte to a visual's channel mask.
-unsigned long ChannelPixel(unsigned byte, unsigned long mask) {
-  if (mask == 0) return 0;
-  const unsigned long max = mask >> std::countr_zero(mask);
-  return ((byte * max + 127) / 255) << std::countr_zero(mask);
-}
-
 bool IsEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
 
 }  // namespace
 
+bool CreateXWindow(X11Window& window, const WindowParams& params) {
+  Display* display = window.connection.XDisplay();
+  const Window root = window.connection.Root();
+  XSetWindowAttributes attributes{};
+  // No background: X then never clears the window itself, so nothing flickers between the
+  // erase that the control asks for and its own drawing.
+  attributes.background_pixmap = None;
+  attributes.border_pixel = 0;
+  attributes.event_mask = kWindowEvents;
+  unsigned long mask = CWBackPixmap | CWBorderPixel | CWEventMask;
+  // A host's window may have a visual other than ours (GTK picks its own): a window whose
+  // visual differs from its parent's needs a colormap of its own.
+  if (params.foreignParent != 0) {
+    window.hostColormap = XCreateColormap(display, root, window.visual.visual, AllocNone);
+    attributes.colormap = window.hostColormap;
+    mask |= CWColormap;
+  }
+  ErrorTrap trap(display);
+  const Window parent = params.parent != 0 ? params.parent : params.foreignParent != 0 ? params.foreignParent : root;
+  window.handle = XCreateWindow(display, parent, params.x, params.y, static_cast<unsigned>(window.xWidth),
+                                static_cast<unsigned>(window.xHeight), 0, window.visual.depth, InputOutput,
+                                window.visual.visual, mask, &attributes);
+  if (!trap.Failed()) return true;
+  // Whatever the server did make goes again; the trap takes the errors of that.
+  if (window.handle != 0) XDestroyWindow(display, window.handle);
+  if (window.hostColormap != None) XFreeColormap(display, window.hostColormap);
+  return false;
+}
+
+Window DrawingWindow(const X11Window& window) { return window.glWindow != None ? window.glWindow : window.handle; }
+
+void FillWindow(X11Window& window, const TRect& rect, TColor rgb) {
+  Display* display = window.connection.XDisplay();
+  // The GL child window covers the client area: the erase shows there.
+  const Window target = DrawingWindow(window);
+  if (window.gcTarget != target) {
+    if (window.gc != nullptr) XFreeGC(display, window.gc);
+    window.gc = XCreateGC(display, target, 0, nullptr);
+    window.gcTarget = target;
+  }
+  XSetForeground(display, window.gc,
+                 window.connection.PixelOf(target == window.handle ? window.visual : window.glVisual, rgb));
+  XFillRectangle(display, target, window.gc, rect.Left, rect.Top, static_cast<unsigned>(rect.Right - rect.Left),
+                 static_cast<unsigned>(rect.Bottom - rect.Top));
+}
+
+void FreeXResources(X11Window& window) {
+  Display* display = window.connection.XDisplay();
+  if (window.gc != nullptr) XFreeGC(display, window.gc);
+  if (window.colormap != None) XFreeColormap(display, window.colormap);
+  if (window.hostColormap != None) XFreeColormap(display, window.hostColormap);
+  if (window.inputContext != nullptr) XDestroyIC(window.inputContext);
+}
+
 std::unique_ptr<core::WindowRecord> X11Backend::MakeWindow(const WindowParams& params) {
-  auto record = std::make_unique<X11Window>();
+  auto record = std::make_unique<X11Window>(connection_);
   // What X can hold: the books keep the same clamped values.
   WindowParams held = params;
   held.x = std::clamp(params.x == CW_USEDEFAULT ? 0 : params.x, -32768, 32767);
@@ -36,90 +82,32 @@ std::unique_ptr<core::WindowRecord> X11Backend::MakeWindow(const WindowParams& p
   if (record->visual.visual == nullptr || !CreateXWindow(*record, held)) return nullptr;
   const Window window = record->handle;
   if (params.parent == 0 && params.foreignParent == 0) {
-    SetWindowTitle(display_, window, params.caption);
-    AcceptDeleteRequests(display_, window);
+    SetWindowTitle(connection_.XDisplay(), window, params.caption);
+    AcceptDeleteRequests(connection_.XDisplay(), window);
   } else if ((params.style & WS_VISIBLE) != 0) {
     record->awaitingExpose = true;
-    XMapWindow(display_, window);
+    XMapWindow(connection_.XDisplay(), window);
   }
   return record;
 }
 
-bool X11Backend::CreateXWindow(X11Window& record, const WindowParams& params) {
-  const Window root = RootWindow(display_, screen_);
-  XSetWindowAttributes attributes{};
-  // No background: X then never clears the window itself, so nothing flickers between the
-  // erase that the control asks for and its own drawing.
-  attributes.background_pixmap = None;
-  attributes.border_pixel = 0;
-  attributes.event_mask = kWindowEvents;
-  unsigned long mask = CWBackPixmap | CWBorderPixel | CWEventMask;
-  // A host's window may have a visual other than ours (GTK picks its own): a window whose
-  // visual differs from its parent's needs a colormap of its own.
-  if (params.foreignParent != 0) {
-    record.hostColormap = XCreateColormap(display_, root, record.visual.visual, AllocNone);
-    attributes.colormap = record.hostColormap;
-    mask |= CWColormap;
-  }
-  ErrorTrap trap(display_);
-  const Window parent = params.parent != 0 ? params.parent : params.foreignParent != 0 ? params.foreignParent : root;
-  record.handle = XCreateWindow(display_, parent, params.x, params.y, static_cast<unsigned>(record.xWidth),
-                                static_cast<unsigned>(record.xHeight), 0, record.visual.depth, InputOutput,
-                                record.visual.visual, mask, &attributes);
-  if (!trap.Failed()) return true;
-  // Whatever the server did make goes again; the trap takes the errors of that.
-  if (record.handle != 0) XDestroyWindow(display_, record.handle);
-  if (record.hostColormap != None) XFreeColormap(display_, record.hostColormap);
-  return false;
-}
+void X11Backend::DestroyWindowTree(core::WindowRecord& root) { XDestroyWindow(connection_.XDisplay(), root.handle); }
 
-Window X11Backend::DrawingWindow(const X11Window& window) {
-  return window.glWindow != None ? window.glWindow : window.handle;
-}
-
-// A TrueColor pixel is the channels scaled to the masks; other visuals (an 8-bit
-// PseudoColor screen) get the colour allocated in the default colormap, once.
-unsigned long X11Backend::PixelOf(const XVisualInfo& visual, TColor rgb) {
-  if (visual.c_class == TrueColor || visual.c_class == DirectColor) {
-    return ChannelPixel(rgb & 0xFF, visual.red_mask) | ChannelPixel((rgb >> 8) & 0xFF, visual.green_mask) |
-           ChannelPixel((rgb >> 16) & 0xFF, visual.blue_mask);
-  }
-  const auto known = allocatedColors_.find(rgb);
-  if (known != allocatedColors_.end()) return known->second;
-  XColor color{};
-  color.red = static_cast<unsigned short>((rgb & 0xFF) * 257);
-  color.green = static_cast<unsigned short>(((rgb >> 8) & 0xFF) * 257);
-  color.blue = static_cast<unsigned short>(((rgb >> 16) & 0xFF) * 257);
-  color.flags = DoRed | DoGreen | DoBlue;
-  const unsigned long pixel = XAllocColor(display_, DefaultColormap(display_, screen_), &color) != 0
-                                  ? color.pixel
-                                  : BlackPixel(display_, screen_);
-  allocatedColors_.emplace(rgb, pixel);
-  return pixel;
-}
-
-void X11Backend::DestroyWindowTree(core::WindowRecord& root) { XDestroyWindow(display_, root.handle); }
-
-void X11Backend::ReleaseWindow(core::WindowRecord& window) {
-  auto& w = static_cast<X11Window&>(window);
-  if (w.gc != nullptr) XFreeGC(display_, w.gc);
-  if (w.colormap != None) XFreeColormap(display_, w.colormap);
-  if (w.hostColormap != None) XFreeColormap(display_, w.hostColormap);
-  if (w.inputContext != nullptr) XDestroyIC(w.inputContext);
-}
+void X11Backend::ReleaseWindow(core::WindowRecord& window) { FreeXResources(static_cast<X11Window&>(window)); }
 
 void X11Backend::ShowWindow(core::WindowRecord& window, bool visible) {
+  Display* display = connection_.XDisplay();
   if (visible) {
     // What was invalidated before the window appears is painted with the server's first Expose.
     const bool appears = !window.shown;
     if (appears) AwaitExpose(window.handle);
-    XMapWindow(display_, window.handle);
+    XMapWindow(display, window.handle);
     if (appears && IsTopLevel(window) && window.state != wsMinimized) WaitForFirstExpose(window.handle);
   } else if (IsTopLevel(window)) {
     // A top-level window is withdrawn, so that a window manager lets go of it as well.
-    XWithdrawWindow(display_, window.handle, screen_);
+    XWithdrawWindow(display, window.handle, connection_.ScreenNumber());
   } else {
-    XUnmapWindow(display_, window.handle);
+    XUnmapWindow(display, window.handle);
   }
 }
 
@@ -134,22 +122,12 @@ void X11Backend::MoveWindow(core::WindowRecord& window) {
 
 void X11Backend::SetNativeWindowText(HWND handle, std::string_view text) {
   const X11Window* window = FindWindow(handle);
-  if (window != nullptr && IsTopLevel(*window)) SetWindowTitle(display_, handle, text);
+  if (window != nullptr && IsTopLevel(*window)) SetWindowTitle(connection_.XDisplay(), handle, text);
 }
 
 void X11Backend::FillRect(HDC dc, const TRect& rect, TColor rgb) {
   X11Window* window = FindWindowByDC<X11Window>(dc);
-  if (window == nullptr || IsEmpty(rect)) return;
-  // The GL child window covers the client area: the erase shows there.
-  const Window target = DrawingWindow(*window);
-  if (window->gcTarget != target) {
-    if (window->gc != nullptr) XFreeGC(display_, window->gc);
-    window->gc = XCreateGC(display_, target, 0, nullptr);
-    window->gcTarget = target;
-  }
-  XSetForeground(display_, window->gc, PixelOf(target == window->handle ? window->visual : window->glVisual, rgb));
-  XFillRectangle(display_, target, window->gc, rect.Left, rect.Top, static_cast<unsigned>(rect.Right - rect.Left),
-                 static_cast<unsigned>(rect.Bottom - rect.Top));
+  if (window != nullptr && !IsEmpty(rect)) FillWindow(*window, rect, rgb);
 }
 
 }  // namespace plat::x11
