@@ -49,6 +49,7 @@ X11Backend::X11Backend() {
   IgnoreBrokenPipes();
   screen_ = DefaultScreen(display_);
   glx_ = std::make_unique<GlxDriver>(display_, screen_);
+  frameSync_ = std::make_unique<FrameSync>(display_);
   // A held key repeats its press alone, as on Win32, instead of a release and a press.
   XkbSetDetectableAutoRepeat(display_, True, nullptr);
   inputMethod_ = std::make_unique<InputMethod>(display_);

@@ -39,6 +39,7 @@
 
 #include "GlxDriver.h"
 #include "GlxEntries.h"
+#include "X11FrameSync.h"
 #include "X11InputMethod.h"
 #include "XlibCalls.h"
 #include "bookkeeping/BookkeepingBackend.h"
@@ -99,6 +100,9 @@ class X11Backend final : public core::BookkeepingBackend {
   bool wglMakeCurrent(HDC dc, HGLRC context) override;
   HGLRC wglGetCurrentContext() override;
   bool SwapBuffers(HDC dc) override;
+  // Also mark the frames of windows that a compositor paces (X11FramePacing.cpp).
+  HDC BeginPaint(HWND window) override;
+  void EndPaint(HWND window) override;
 
   int ScreenResolution() override;
   TRect ScreenWorkArea() override;
@@ -198,6 +202,11 @@ class X11Backend final : public core::BookkeepingBackend {
   void SendNetWmState(const X11Window& window, bool add, const char* first, const char* second);
   void ReportNetWmState(X11Window& window);
 
+  // --- Frame pacing by a compositing manager (X11FramePacing.cpp).
+  [[nodiscard]] bool CompositorPacesFrames();
+  // Paces the frames of a window that OpenGL draws in, where a compositor reports them.
+  void PaceFrames(X11Window& window);
+
   // --- Input (X11Input.cpp, X11Cursors.cpp).
 
   // The events that every window of the backend selects. Moves come as hints: the server
@@ -230,6 +239,7 @@ class X11Backend final : public core::BookkeepingBackend {
   int screen_ = 0;
 
   std::unique_ptr<GlxDriver> glx_;                   // OpenGL, on the display
+  std::unique_ptr<FrameSync> frameSync_;             // the compositor's word on frames shown
   std::map<TColor, unsigned long> allocatedColors_;  // of a display without TrueColor
   std::vector<MessageBoxWindow*> openBoxes_;
   std::set<HWND> destroyedBySystem_;  // windows of ours that another client destroyed

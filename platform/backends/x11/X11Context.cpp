@@ -74,6 +74,7 @@ bool X11Backend::SwapBuffers(HDC dc) {
   if (window == nullptr || window->glWindow == None) return false;
   glXSwapBuffers(display_, window->glWindow);
   window->glSwapped = true;
+  frameSync_->Swapped(*window, TimeNow());
   return true;
 }
 

@@ -232,6 +232,7 @@ void X11Backend::ReportNetWmState(X11Window& window) {
     state = wsMaximized;
   }
   StateChangedBySystem(window, state);
+  frameSync_->IconicChanged(window.handle, state == wsMinimized);
 }
 
 TRect X11Backend::ScreenWorkArea() {

@@ -29,6 +29,7 @@ void X11Backend::ReadEvents() {
   }
   TranslatePending();
   ReportUntrappedErrors();
+  frameSync_->ExpireWaits(TimeNow());
 }
 
 // Requests on a window that another client destroyed fail until the backend hears of it;
@@ -72,6 +73,7 @@ void X11Backend::HandleEvent(const XEvent& event) {
     case UnmapNotify:
       window->shown = false;
       AwaitExpose(window->handle);
+      frameSync_->Unmapped(window->handle);
       break;
     case PropertyNotify:
       if (IsTopLevel(*window)) HandleProperty(*window, event.xproperty);
@@ -95,7 +97,7 @@ void X11Backend::HandleEvent(const XEvent& event) {
         break;
       }
     case ClientMessage:
-      if (IsDeleteRequest(display_, event)) QueueClose(window->handle);
+      if (!frameSync_->TakeMessage(event.xclient) && IsDeleteRequest(display_, event)) QueueClose(window->handle);
       break;
     default:
       break;
@@ -116,7 +118,9 @@ HWND X11Backend::HighestDestroyed(const X11Window& window) {
   return highest;
 }
 
-void X11Backend::Wait(std::optional<Time> until) {
+void X11Backend::Wait(std::optional<Time> wanted) {
+  // A view waiting for the compositor paints when its wait ends, whatever else is due.
+  const std::optional<Time> until = frameSync_->WakeBy(wanted);
   GiveShapesEnteredBeforeWait();
   XFlush(display_);
   if (XEventsQueued(display_, QueuedAlready) > 0) return;

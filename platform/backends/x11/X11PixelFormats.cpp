@@ -34,7 +34,10 @@ bool X11Backend::TakePixelFormat(core::WindowRecord& record, int format) {
   if (config == nullptr) {
     return Fail(glx_->Missing().empty() ? "no pixel format " + std::to_string(format) : glx_->Missing(), false);
   }
-  return MakeGLWindow(static_cast<X11Window&>(record), config);
+  auto& window = static_cast<X11Window&>(record);
+  if (!MakeGLWindow(window, config)) return false;
+  PaceFrames(window);
+  return true;
 }
 
 bool X11Backend::MakeGLWindow(X11Window& window, GLXFBConfig config) {

@@ -106,6 +106,7 @@ void X11Backend::ReleaseWindow(core::WindowRecord& window) {
   if (w.colormap != None) XFreeColormap(display_, w.colormap);
   if (w.hostColormap != None) XFreeColormap(display_, w.hostColormap);
   if (w.inputContext != nullptr) XDestroyIC(w.inputContext);
+  frameSync_->Forget(w);
 }
 
 void X11Backend::ShowWindow(core::WindowRecord& window, bool visible) {

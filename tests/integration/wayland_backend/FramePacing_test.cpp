@@ -7,70 +7,15 @@
 #include <chrono>
 #include <memory>
 
+#include "pacing/PresentingWindow.h"
 #include "platform/Backend.h"
-#include "platform/WindowSystem.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// Each paint presents one OpenGL frame of the window's own context.
-class PresentingWindow : public plat::WindowSink {
- public:
-  void Created(plat::HWND window) override { handle = window; }
-  void Destroying() override {
-    plat::wglMakeCurrent(0, 0);
-    if (context_ != 0) plat::wglDeleteContext(context_);
-  }
-  void Destroyed() override { handle = 0; }
-  void PaintRequested() override {
-    plat::CurrentBackend().BeginPaint(handle);
-    if (MakeCurrent()) {
-      plat::SwapBuffers(dc_);
-      ++frames;
-    }
-    plat::CurrentBackend().EndPaint(handle);
-  }
-  void EraseBackground(plat::HDC /*dc*/) override {}
-  void CloseRequested() override {}
-  bool PaletteChanged(bool /*foreground*/) override { return false; }
-  void BoundsChanged(int /*left*/, int /*top*/, int /*width*/, int /*height*/) override {}
-
-  plat::HWND handle = 0;
-  int frames = 0;
-
- private:
-  bool MakeCurrent() {
-    if (context_ == 0) {
-      dc_ = plat::GetDC(handle);
-      plat::PixelFormatDescriptor wanted;
-      wanted.nSize = sizeof wanted;
-      wanted.nVersion = 1;
-      wanted.dwFlags = plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER;
-      wanted.cColorBits = 24;
-      if (!plat::SetPixelFormat(dc_, plat::ChoosePixelFormat(dc_, &wanted), &wanted)) return false;
-      context_ = plat::wglCreateContext(dc_);
-    }
-    return context_ != 0 && plat::wglMakeCurrent(dc_, context_);
-  }
-
-  plat::HDC dc_ = 0;
-  plat::HGLRC context_ = 0;
-};
-
-// Invalidates its window on every tick, as an animation's timer does.
-class Animation : public plat::TimerSink {
- public:
-  explicit Animation(plat::HWND window) : window_(window) {}
-  void Tick() override {
-    ++ticks;
-    plat::InvalidateRect(window_, nullptr, false);
-  }
-  int ticks = 0;
-
- private:
-  plat::HWND window_;
-};
+using pacing::Animation;
+using pacing::PresentingWindow;
 
 class FramePacing : public ::testing::Test {
  protected:
