@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,8 @@ struct PacingCase {
   double minFramesPerTick;  // without a compositor every tick paints
 };
 
+void PrintTo(const PacingCase& c, std::ostream* out) { *out << c.name; }
+
 class FrameSyncPacing : public FrameSyncTest, public ::testing::WithParamInterface<PacingCase> {};
 
 TEST_P(FrameSyncPacing, PaintsAsOftenAsTheCompositorAnswersWhileTheTimerKeepsItsGrid) {
@@ -212,6 +215,8 @@ struct HidingCase {
   const char* name;
   bool hideTheView;  // else the top-level window
 };
+
+void PrintTo(const HidingCase& c, std::ostream* out) { *out << c.name; }
 
 class FrameSyncHiding : public FrameSyncTest, public ::testing::WithParamInterface<HidingCase> {};
 
@@ -260,14 +265,16 @@ TEST_F(FrameSyncTest, AnIconicWindowDrawsNothingAndPaintsAtOnceWhenRestored) {
   SetWmState(form.handle, IconicState);
   RunFor(50ms);  // the property's news reaches the backend
   const int iconic = form.frames;
+  const int ticksBefore = animation.ticks;
   RunFor(400ms);
   EXPECT_EQ(form.frames, iconic) << "an iconic window drew";
+  // 200 on the grid; a busy machine merges some.
+  EXPECT_GE(animation.ticks - ticksBefore, 100) << "the timer lost its grid while the window was iconic";
   SetWmState(form.handle, NormalState);
   const auto restoredAfter = TimeToNextFrame(form, 1s);
   plat::CurrentBackend().KillTimer(timer);
   ASSERT_TRUE(restoredAfter) << "the restored window never painted";
   EXPECT_LT(*restoredAfter, 50ms);
-  EXPECT_GE(animation.ticks, 250) << "the timer lost its grid while the window was iconic";
   plat::CurrentBackend().DestroyNativeWindow(form.handle);
 }
 
