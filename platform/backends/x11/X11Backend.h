@@ -21,8 +21,9 @@
 // display without GLX has windows without pixel formats. wglGetProcAddress gives GLX's address
 // for any name, present or not, so ask only for what the context's version or extensions
 // have. On a TrueColor display palettes are
-// only kept in the books (RealizePalette maps nothing). Everything runs on the thread that
-// created the backend.
+// only kept in the books (RealizePalette maps nothing). Where a compositing manager reports the
+// frames it has shown, a view's paints wait for its word on the last one (X11FrameSync.h).
+// Everything runs on the thread that created the backend.
 #pragma once
 
 #include <GL/glx.h>
