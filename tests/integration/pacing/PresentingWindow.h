@@ -1,7 +1,9 @@
 // A window sink that presents one OpenGL frame of its own context on each paint, and a timer
-// that invalidates a window on every tick as an animation does: what the frame pacing checks
-// of the backends run.
+// that invalidates a window on every tick as an animation does, and the loop run for a while:
+// what the frame pacing checks of the backends run.
 #pragma once
+
+#include <chrono>
 
 #include "platform/Backend.h"
 #include "platform/WindowSystem.h"
@@ -68,5 +70,27 @@ class Animation : public plat::TimerSink {
  private:
   plat::HWND window_;
 };
+
+// A window with the styles that forms and views have, whose paints go to `sink`.
+inline plat::HWND MakeWindow(PresentingWindow& sink, plat::HWND parent, int width, int height) {
+  plat::WindowParams params;
+  params.caption = "pacing";
+  params.style = plat::WS_VISIBLE | (parent != 0 ? plat::WS_CHILD : plat::WS_OVERLAPPEDWINDOW);
+  params.width = width;
+  params.height = height;
+  params.parent = parent;
+  params.classStyle = plat::CS_OWNDC;
+  return plat::CurrentBackend().CreateNativeWindow(params, sink);
+}
+
+// Runs the loop for `span`; a timer of its own wakes the loop, which would otherwise wait for
+// the compositor.
+inline void RunFor(std::chrono::milliseconds span) {
+  Animation waking(0);
+  const plat::TimerId timer = plat::CurrentBackend().SetTimer(waking, 5);
+  const auto end = std::chrono::steady_clock::now() + span;
+  while (std::chrono::steady_clock::now() < end) plat::CurrentBackend().ProcessNextMessage();
+  plat::CurrentBackend().KillTimer(timer);
+}
 
 }  // namespace pacing

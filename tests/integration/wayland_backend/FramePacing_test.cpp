@@ -16,6 +16,7 @@ using namespace std::chrono_literals;
 
 using pacing::Animation;
 using pacing::PresentingWindow;
+using pacing::RunFor;
 
 class FramePacing : public ::testing::Test {
  protected:
@@ -23,22 +24,7 @@ class FramePacing : public ::testing::Test {
   void TearDown() override { plat::InstallBackend(nullptr); }
 
   static plat::HWND Make(PresentingWindow& sink, plat::HWND parent, int width, int height) {
-    plat::WindowParams params;
-    params.caption = "pacing";
-    params.style = plat::WS_VISIBLE | (parent != 0 ? plat::WS_CHILD : plat::WS_OVERLAPPEDWINDOW);
-    params.width = width;
-    params.height = height;
-    params.parent = parent;
-    params.classStyle = plat::CS_OWNDC;
-    return plat::CurrentBackend().CreateNativeWindow(params, sink);
-  }
-  // A timer of its own wakes the loop, which would otherwise wait for the compositor.
-  static void RunFor(std::chrono::milliseconds span) {
-    Animation waking(0);
-    const plat::TimerId timer = plat::CurrentBackend().SetTimer(waking, 5);
-    const auto end = std::chrono::steady_clock::now() + span;
-    while (std::chrono::steady_clock::now() < end) plat::CurrentBackend().ProcessNextMessage();
-    plat::CurrentBackend().KillTimer(timer);
+    return pacing::MakeWindow(sink, parent, width, height);
   }
 };
 

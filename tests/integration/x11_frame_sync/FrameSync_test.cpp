@@ -34,6 +34,7 @@ namespace {
 using namespace std::chrono_literals;
 using pacing::Animation;
 using pacing::PresentingWindow;
+using pacing::RunFor;
 
 // The tests' compositor as a process of its own, killed when it goes.
 class FakeCompositor {
@@ -89,23 +90,9 @@ class FrameSyncTest : public ::testing::Test {
     plat::InstallBackend(plat::CreateSystemBackend());
   }
 
+  // A form of 200 by 150, or a view of 100 by 80 in it.
   static plat::HWND Make(PresentingWindow& sink, plat::HWND parent) {
-    plat::WindowParams params;
-    params.caption = "frame sync";
-    params.style = plat::WS_VISIBLE | (parent != 0 ? plat::WS_CHILD : plat::WS_OVERLAPPEDWINDOW);
-    params.width = parent != 0 ? 100 : 200;
-    params.height = parent != 0 ? 80 : 150;
-    params.parent = parent;
-    params.classStyle = plat::CS_OWNDC;
-    return plat::CurrentBackend().CreateNativeWindow(params, sink);
-  }
-
-  static void RunFor(std::chrono::milliseconds span) {
-    Animation waking(0);
-    const plat::TimerId timer = plat::CurrentBackend().SetTimer(waking, 5);
-    const auto end = std::chrono::steady_clock::now() + span;
-    while (std::chrono::steady_clock::now() < end) plat::CurrentBackend().ProcessNextMessage();
-    plat::CurrentBackend().KillTimer(timer);
+    return parent != 0 ? pacing::MakeWindow(sink, parent, 100, 80) : pacing::MakeWindow(sink, 0, 200, 150);
   }
 
   // Runs until `window` has painted once more; how long that took, or nothing within `limit`.
