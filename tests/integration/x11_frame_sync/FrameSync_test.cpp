@@ -189,15 +189,17 @@ TEST_P(FrameSyncPacing, PaintsAsOftenAsTheCompositorAnswersWhileTheTimerKeepsIts
   plat::CurrentBackend().DestroyNativeWindow(form.handle);
 }
 
-// No compositor: nearly every tick paints, as before; one answering at 60 Hz; one answering
+// No compositor: nearly every tick paints, as before; one answering at 60 Hz (with both
+// reports, or with _NET_WM_FRAME_TIMINGS alone); one answering
 // each frame 40 ms late, which is waited for; one never answering, where each frame waits
 // its bound of 100 ms.
-INSTANTIATE_TEST_SUITE_P(Compositors, FrameSyncPacing,
-                         ::testing::Values(PacingCase{"None", {}, 0, 520, 0.9},
-                                           PacingCase{"Answering", {"--period-ms", "16"}, 30, 70, 0},
-                                           PacingCase{"Late", {"--period-ms", "10", "--delay-ms", "40"}, 8, 26, 0},
-                                           PacingCase{"Silent", {"--silent"}, 5, 12, 0}),
-                         [](const ::testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Compositors, FrameSyncPacing,
+    ::testing::Values(PacingCase{"None", {}, 0, 520, 0.9}, PacingCase{"Answering", {"--period-ms", "16"}, 30, 70, 0},
+                      PacingCase{"TimingsOnly", {"--period-ms", "16", "--only", "_NET_WM_FRAME_TIMINGS"}, 30, 70, 0},
+                      PacingCase{"Late", {"--period-ms", "10", "--delay-ms", "40"}, 8, 26, 0},
+                      PacingCase{"Silent", {"--silent"}, 5, 12, 0}),
+    [](const ::testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.name); });
 
 struct HidingCase {
   const char* name;

@@ -3,10 +3,10 @@
 // _NET_SUPPORTING_WM_CHECK and _NET_SUPPORTED on the root), and once per "repaint" of
 // --period-ms reads the extended sync counter of every top-level window that set
 // _NET_WM_SYNC_REQUEST_COUNTER; a frame finished since the last repaint (an even value it has
-// not answered) is answered with _NET_WM_FRAME_DRAWN and _NET_WM_FRAME_TIMINGS, --delay-ms
-// later, or never with --silent. Runs until it is killed.
+// not answered) is answered with _NET_WM_FRAME_DRAWN and _NET_WM_FRAME_TIMINGS (or only the
+// one --only names), --delay-ms later, or never with --silent. Runs until it is killed.
 //
-//   ogl_fake_compositor [--period-ms N] [--delay-ms N] [--silent]
+//   ogl_fake_compositor [--period-ms N] [--delay-ms N] [--only MESSAGE] [--silent]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/sync.h>
@@ -27,12 +27,14 @@ struct Options {
   std::chrono::milliseconds period{16};
   std::chrono::milliseconds delay{0};
   bool silent = false;
+  const char* only = nullptr;  // the one message type sent, or both
 };
 
 Options ReadOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--silent") == 0) options.silent = true;
+    if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) options.only = argv[++i];
     if (std::strcmp(argv[i], "--period-ms") == 0 && i + 1 < argc)
       options.period = std::chrono::milliseconds(std::atoi(argv[++i]));
     if (std::strcmp(argv[i], "--delay-ms") == 0 && i + 1 < argc)
@@ -130,8 +132,9 @@ class Compositor {
     while (!answers_.empty() && answers_.front().due <= Clock::now()) {
       const Answer answer = answers_.front();
       answers_.pop_front();
-      Send(answer, "_NET_WM_FRAME_DRAWN");
-      Send(answer, "_NET_WM_FRAME_TIMINGS");
+      for (const char* type : {"_NET_WM_FRAME_DRAWN", "_NET_WM_FRAME_TIMINGS"}) {
+        if (options_.only == nullptr || std::strcmp(options_.only, type) == 0) Send(answer, type);
+      }
     }
     XFlush(display_);
   }
