@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev libgl-dev libglu1-mesa-dev libxcursor-dev libxtst-dev libxfixes-dev libegl-dev libegl-mesa0 libpng-dev libutfcpp-dev libepoxy-dev libglm-dev libimgui-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  libx11-dev libgl-dev libglu1-mesa-dev libxcursor-dev libxext-dev libxtst-dev libxfixes-dev libegl-dev libegl-mesa0 libpng-dev libutfcpp-dev libepoxy-dev libglm-dev libimgui-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   xvfb libgl1-mesa-dri x11-utils x11-apps imagemagick openbox strace
   doxygen
   libassimp-dev assimp-testmodels

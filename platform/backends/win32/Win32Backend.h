@@ -36,6 +36,7 @@ struct Win32Window {
   SIZE paintedSize{};             // the client area's size at the last paint
   SIZE swappedSize{};             // the client area's size at the last frame drawn to fill it
   int staleRedraws = 0;           // frames redrawn in a row because they missed that size
+  bool missedPaint = false;       // a paint skipped while its form was unseen (Win32FramePacing.cpp)
 
   // --- Layout and the top-level window.
   TSize minimum{};  // outer sizes that WM_GETMINMAXINFO gives; 0 bounds nothing
@@ -133,6 +134,10 @@ class Win32Backend final : public Backend {
   void HandlePaint(Win32Window& window);
   void ReportBounds(Win32Window& window, const WINDOWPOS& position);
   void HandleTimer(WPARAM timer);
+  // Frames nobody would see (Win32FramePacing.cpp): true when the paint was skipped.
+  bool SkipUnseenPaint(Win32Window& window);
+  // The paints that a form's windows skipped, asked for again once it is seen.
+  void RepaintMissed(const Win32Window& topLevel);
 
   // --- Layout and the top-level window (Win32Layout.cpp, Win32SizeMove.cpp).
   // The messages of sizes, constraints, states and resolution; nothing for the others.

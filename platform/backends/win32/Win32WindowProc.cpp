@@ -81,6 +81,10 @@ LRESULT Win32Backend::HandleMessage(Win32Window& window, UINT message, WPARAM wP
     case WM_WINDOWPOSCHANGED:
       if (window.topLevel) ReportBounds(window, *reinterpret_cast<const WINDOWPOS*>(lParam));
       break;
+    case WM_SIZE:
+    case WM_ACTIVATE:
+      RepaintMissed(window);
+      break;
     default:
       break;
   }
@@ -89,6 +93,7 @@ LRESULT Win32Backend::HandleMessage(Win32Window& window, UINT message, WPARAM wP
 
 void Win32Backend::HandlePaint(Win32Window& window) {
   const ::HWND handle = window.handle;
+  if (SkipUnseenPaint(window)) return;
   const std::uint64_t begun = window.paintsBegun;
   LetSizeReachDrawable(window);
   window.sink->PaintRequested();

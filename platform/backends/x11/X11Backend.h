@@ -21,8 +21,9 @@
 // display without GLX has windows without pixel formats. wglGetProcAddress gives GLX's address
 // for any name, present or not, so ask only for what the context's version or extensions
 // have. On a TrueColor display palettes are
-// only kept in the books (RealizePalette maps nothing). Everything runs on the thread that
-// created the backend.
+// only kept in the books (RealizePalette maps nothing). Where a compositing manager reports the
+// frames it has shown, a view's paints wait for its word on the last one (X11FrameSync.h).
+// Everything runs on the thread that created the backend.
 //
 // This class is the seam: it finds the window object (X11Window.h) or calls the connection
 // (X11Connection.h), and it alone feeds the books with what X reports.
@@ -39,6 +40,7 @@
 #include "GlxDriver.h"
 #include "GlxEntries.h"
 #include "X11Connection.h"
+#include "X11FrameSync.h"
 #include "X11Window.h"
 #include "XlibCalls.h"
 #include "bookkeeping/BookkeepingBackend.h"
@@ -64,6 +66,9 @@ class X11Backend final : public core::BookkeepingBackend {
   bool wglMakeCurrent(HDC dc, HGLRC context) override;
   HGLRC wglGetCurrentContext() override;
   bool SwapBuffers(HDC dc) override;
+  // Also mark the frames of windows that a compositor paces (X11FramePacing.cpp).
+  HDC BeginPaint(HWND window) override;
+  void EndPaint(HWND window) override;
 
   int ScreenResolution() override;
   TRect ScreenWorkArea() override;
@@ -115,6 +120,11 @@ class X11Backend final : public core::BookkeepingBackend {
     return connection_.Glx().Fail(std::move(reason), result);
   }
 
+  // --- Frame pacing by a compositing manager (X11FramePacing.cpp).
+  [[nodiscard]] bool CompositorPacesFrames();
+  // Paces the frames of a window that OpenGL draws in, where a compositor reports them.
+  void PaceFrames(X11Window& window);
+
   // --- Events into the books (X11Loop.cpp, X11Layout.cpp, X11Hints.cpp).
   void HandleEvent(const XEvent& event);
   void HandleDestroyed(const X11Window& window);
@@ -148,6 +158,7 @@ class X11Backend final : public core::BookkeepingBackend {
   void GiveShapesEnteredBeforeWait();
 
   X11Connection connection_;
+  FrameSync frameSync_{connection_.XDisplay()};  // the compositor's word on frames shown
 };
 
 }  // namespace plat::x11

@@ -69,6 +69,7 @@ bool X11Backend::SwapBuffers(HDC dc) {
   if (window == nullptr || window->glWindow == None) return false;
   glXSwapBuffers(connection_.XDisplay(), window->glWindow);
   window->glSwapped = true;
+  frameSync_.Swapped(*window, TimeNow());
   return true;
 }
 

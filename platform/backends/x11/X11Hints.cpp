@@ -203,7 +203,11 @@ void X11Backend::FullScreenRequested(core::WindowRecord& record) {
   ApplyGeometry(window);
 }
 
-void X11Backend::ReportState(X11Window& window) { StateChangedBySystem(window, ReadState(window)); }
+void X11Backend::ReportState(X11Window& window) {
+  const TWindowState state = ReadState(window);
+  StateChangedBySystem(window, state);
+  frameSync_.IconicChanged(window.handle, state == wsMinimized);
+}
 
 TRect X11Backend::ScreenWorkArea() { return WorkArea(connection_); }
 

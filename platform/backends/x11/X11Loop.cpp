@@ -25,6 +25,7 @@ void X11Backend::ReadEvents() {
   }
   TranslatePending();
   connection_.ReportUntrappedErrors();
+  frameSync_.ExpireWaits(TimeNow());
 }
 
 void X11Backend::HandleEvent(const XEvent& event) {
@@ -60,6 +61,7 @@ void X11Backend::HandleEvent(const XEvent& event) {
     case UnmapNotify:
       window->shown = false;
       AwaitExpose(window->handle);
+      frameSync_.Unmapped(window->handle);
       break;
     case PropertyNotify:
       if (IsTopLevel(*window)) HandleProperty(*window, event.xproperty);
@@ -71,7 +73,9 @@ void X11Backend::HandleEvent(const XEvent& event) {
       HandleDestroyed(*window);
       break;
     case ClientMessage:
-      if (IsDeleteRequest(connection_.XDisplay(), event)) QueueClose(window->handle);
+      if (!frameSync_.TakeMessage(event.xclient) && IsDeleteRequest(connection_.XDisplay(), event)) {
+        QueueClose(window->handle);
+      }
       break;
     default:
       break;
@@ -106,7 +110,9 @@ HWND X11Backend::HighestDestroyed(const X11Window& window) {
   return highest;
 }
 
-void X11Backend::Wait(std::optional<Time> until) {
+void X11Backend::Wait(std::optional<Time> wanted) {
+  // A view waiting for the compositor paints when its wait ends, whatever else is due.
+  const std::optional<Time> until = frameSync_.WakeBy(wanted);
   GiveShapesEnteredBeforeWait();
   XFlush(connection_.XDisplay());
   if (XEventsQueued(connection_.XDisplay(), QueuedAlready) > 0) return;

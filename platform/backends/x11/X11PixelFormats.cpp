@@ -36,7 +36,10 @@ bool X11Backend::TakePixelFormat(core::WindowRecord& record, int format) {
         connection_.Glx().Missing().empty() ? "no pixel format " + std::to_string(format) : connection_.Glx().Missing(),
         false);
   }
-  return MakeGLWindow(static_cast<X11Window&>(record), config);
+  auto& window = static_cast<X11Window&>(record);
+  if (!MakeGLWindow(window, config)) return false;
+  PaceFrames(window);
+  return true;
 }
 
 bool MakeGLWindow(X11Window& window, GLXFBConfig config) {

@@ -93,7 +93,11 @@ std::unique_ptr<core::WindowRecord> X11Backend::MakeWindow(const WindowParams& p
 
 void X11Backend::DestroyWindowTree(core::WindowRecord& root) { XDestroyWindow(connection_.XDisplay(), root.handle); }
 
-void X11Backend::ReleaseWindow(core::WindowRecord& window) { FreeXResources(static_cast<X11Window&>(window)); }
+void X11Backend::ReleaseWindow(core::WindowRecord& record) {
+  auto& window = static_cast<X11Window&>(record);
+  FreeXResources(window);
+  frameSync_.Forget(window);
+}
 
 void X11Backend::ShowWindow(core::WindowRecord& window, bool visible) {
   Display* display = connection_.XDisplay();

@@ -36,6 +36,7 @@
 #define XGContextFromGC ::plat::x11::xlib.XGContextFromGC
 #define XGetErrorText ::plat::x11::xlib.XGetErrorText
 #define XGetICValues ::plat::x11::xlib.XGetICValues
+#define XGetSelectionOwner ::plat::x11::xlib.XGetSelectionOwner
 #define XGetIMValues ::plat::x11::xlib.XGetIMValues
 #define XGetVisualInfo ::plat::x11::xlib.XGetVisualInfo
 #define XGetWindowAttributes ::plat::x11::xlib.XGetWindowAttributes

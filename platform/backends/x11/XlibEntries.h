@@ -41,6 +41,7 @@
   X(XGContextFromGC)             \
   X(XGetErrorText)               \
   X(XGetICValues)                \
+  X(XGetSelectionOwner)          \
   X(XGetIMValues)                \
   X(XGetVisualInfo)              \
   X(XGetWindowAttributes)        \
