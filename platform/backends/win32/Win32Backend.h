@@ -92,7 +92,7 @@ class Win32Backend final : public Backend {
 
  private:
   // The record of one of our windows, or nullptr.
-  Win32Window* Find(HWND window) { return connection_.Find(ToWin32<::HWND>(window)); }
+  Win32Window* Record(HWND window) { return connection_.Record(ToWin32<::HWND>(window)); }
   // Whether the device context is one of our windows'.
   bool OwnDC(HDC dc) { return connection_.OwnDC(ToWin32<::HDC>(dc)); }
 

@@ -43,17 +43,17 @@ Win32Connection::~Win32Connection() {
   return created;
 }
 
-Win32Window* Win32Connection::Find(::HWND handle) {
+Win32Window* Win32Connection::Record(::HWND handle) {
   const auto it =
       std::find_if(windows_.begin(), windows_.end(), [handle](const auto& w) { return w->handle == handle; });
   return it == windows_.end() ? nullptr : it->get();
 }
 
-void Win32Connection::Forget(const Win32Window& window) {
+void Win32Connection::ForgetWindow(const Win32Window& window) {
   std::erase_if(windows_, [&window](const auto& w) { return w.get() == &window; });
 }
 
-bool Win32Connection::OwnDC(::HDC dc) { return dc != nullptr && Find(::WindowFromDC(dc)) != nullptr; }
+bool Win32Connection::OwnDC(::HDC dc) { return dc != nullptr && Record(::WindowFromDC(dc)) != nullptr; }
 
 void Win32Connection::MoveByProgram(::HWND window, int x, int y, int width, int height) {
   // Win32 reports the move back at once (WM_WINDOWPOSCHANGED); the program asked for it, so

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "Win32TimerWindow.h"
-#include "Win32WindowClasses.h"
 #include "platform/Backend.h"
 // After the platform headers; see Win32Api.h.
 #include "WglDriver.h"
 #include "Win32Api.h"
+#include "Win32TimerWindow.h"
+#include "Win32WindowClasses.h"
 
 namespace plat::win32 {
 
@@ -40,9 +40,9 @@ class Win32Connection {
   // A native window for `params` whose messages go to `sink`; 0 when it cannot be made.
   ::HWND OpenWindow(const WindowParams& params, WindowSink& sink);
   // One of our windows, or nullptr. (Not FindWindow: <windows.h> makes that a macro.)
-  Win32Window* Find(::HWND handle);
+  Win32Window* Record(::HWND handle);
   // The window goes from the books once Win32 has sent its last message.
-  void Forget(const Win32Window& window);
+  void ForgetWindow(const Win32Window& window);
   // Whether the device context is one of our windows'.
   bool OwnDC(::HDC dc);
 

@@ -20,7 +20,7 @@ constexpr std::size_t kMaxPaletteEntries = sizeof(LogPalette::palPalEntry) / siz
 
 // Only our windows' device contexts: for 0 Win32 would give the screen's.
 HDC Win32Backend::GetDC(HWND window) {
-  if (Find(window) == nullptr) return 0;
+  if (Record(window) == nullptr) return 0;
   return FromWin32(::GetDC(ToWin32<::HWND>(window)));
 }
 

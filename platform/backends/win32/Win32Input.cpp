@@ -85,7 +85,7 @@ void HandleMove(Win32Window& window, WPARAM wParam, LPARAM lParam) {
   InputTracking& input = window.connection->Input();
   if (input.hover != window.handle) {
     // The window left has its WM_MOUSELEAVE still to come; its sink hears of it now, first.
-    Win32Window* left = input.hover != nullptr ? window.connection->Find(input.hover) : nullptr;
+    Win32Window* left = input.hover != nullptr ? window.connection->Record(input.hover) : nullptr;
     if (left != nullptr) left->sink->MouseLeave();
     input.hover = window.handle;
     TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window.handle, 0};
@@ -104,7 +104,7 @@ void HandleWheel(Win32Window& window, bool horizontal, WPARAM wParam) {
   POINT place{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
   const ::HWND capture = ::GetCapture();
   const ::HWND under = capture != nullptr ? capture : WindowFromPoint(place);
-  Win32Window* target = under != nullptr ? window.connection->Find(under) : nullptr;
+  Win32Window* target = under != nullptr ? window.connection->Record(under) : nullptr;
   if (target == nullptr) target = &window;
   ScreenToClient(target->handle, &place);
   target->sink->MouseWheel(horizontal, GET_WHEEL_DELTA_WPARAM(wParam), MouseShift(GET_KEYSTATE_WPARAM(wParam)), place.x,
@@ -199,7 +199,7 @@ void SetCursorShape(Win32Window& window, int cursor) {
 }
 
 HWND Win32Backend::SetCapture(HWND window) {
-  if (Find(window) == nullptr) return 0;
+  if (Record(window) == nullptr) return 0;
   return FromWin32(::SetCapture(ToWin32<::HWND>(window)));
 }
 
@@ -207,22 +207,22 @@ bool Win32Backend::ReleaseCapture() { return ::ReleaseCapture() != FALSE; }
 
 HWND Win32Backend::GetCapture() {
   const ::HWND capture = ::GetCapture();
-  return capture != nullptr && connection_.Find(capture) != nullptr ? FromWin32(capture) : 0;
+  return capture != nullptr && connection_.Record(capture) != nullptr ? FromWin32(capture) : 0;
 }
 
 HWND Win32Backend::SetFocus(HWND window) {
-  if (window != 0 && Find(window) == nullptr) return 0;
+  if (window != 0 && Record(window) == nullptr) return 0;
   const ::HWND previous = ::SetFocus(ToWin32<::HWND>(window));
-  return previous != nullptr && connection_.Find(previous) != nullptr ? FromWin32(previous) : 0;
+  return previous != nullptr && connection_.Record(previous) != nullptr ? FromWin32(previous) : 0;
 }
 
 HWND Win32Backend::GetFocus() {
   const ::HWND focus = ::GetFocus();
-  return focus != nullptr && connection_.Find(focus) != nullptr ? FromWin32(focus) : 0;
+  return focus != nullptr && connection_.Record(focus) != nullptr ? FromWin32(focus) : 0;
 }
 
 bool Win32Backend::SetNativeWindowCursor(HWND window, int cursor) {
-  Win32Window* record = Find(window);
+  Win32Window* record = Record(window);
   if (record == nullptr) return false;
   SetCursorShape(*record, cursor);
   return true;

@@ -44,7 +44,7 @@ void EnterFullScreen(WindowLayout& layout, ::HWND handle) {
   GetMonitorInfoA(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), &monitor);
   ::SetWindowLongA(handle, GWL_STYLE, (layout.restoreStyle & ~static_cast<LONG>(WS_OVERLAPPEDWINDOW)) | WS_POPUP);
   const RECT& r = monitor.rcMonitor;
-  SetWindowPos(handle, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
+  SetWindowPos(handle, win32api::kTopOfZOrder, r.left, r.top, r.right - r.left, r.bottom - r.top,
                SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
 }
 
@@ -132,20 +132,20 @@ std::optional<LRESULT> HandleLayoutMessage(Win32Window& window, UINT message, WP
 // --- The seam's operations of layout and the screen.
 
 TBounds Win32Backend::GetWindowBounds(HWND window) {
-  const Win32Window* record = Find(window);
+  const Win32Window* record = Record(window);
   return record != nullptr ? WindowBounds(*record) : TBounds{};
 }
 
 void Win32Backend::SetNativeWindowConstraints(HWND window, TSize minimum, TSize maximum) {
-  if (Win32Window* record = Find(window)) SetConstraints(*record, minimum, maximum);
+  if (Win32Window* record = Record(window)) SetConstraints(*record, minimum, maximum);
 }
 
 void Win32Backend::SetNativeWindowState(HWND window, TWindowState state) {
-  if (Win32Window* record = Find(window)) SetState(*record, state);
+  if (Win32Window* record = Record(window)) SetState(*record, state);
 }
 
 void Win32Backend::SetNativeFullScreen(HWND window, bool fullScreen) {
-  if (Win32Window* record = Find(window)) SetFullScreen(*record, fullScreen);
+  if (Win32Window* record = Record(window)) SetFullScreen(*record, fullScreen);
 }
 
 int Win32Backend::ScreenResolution() {

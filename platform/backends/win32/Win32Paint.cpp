@@ -37,7 +37,7 @@ void HandlePaint(Win32Window& window) {
   LetSizeReachDrawable(window);
   window.sink->PaintRequested();
   // A sink that did not paint would get the same WM_PAINT again at once, for ever.
-  if (const Win32Window* still = connection.Find(handle); still != nullptr && still->paints.begun == begun) {
+  if (const Win32Window* still = connection.Record(handle); still != nullptr && still->paints.begun == begun) {
     ValidateRect(handle, nullptr);
   }
 }

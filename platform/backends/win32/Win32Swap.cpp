@@ -66,7 +66,7 @@ bool SwapFrame(Win32Window& window, ::HDC dc) {
 
 bool Win32Backend::SwapBuffers(HDC dc) {
   const ::HDC handle = ToWin32<::HDC>(dc);
-  Win32Window* window = connection_.Find(::WindowFromDC(handle));
+  Win32Window* window = connection_.Record(::WindowFromDC(handle));
   return window != nullptr ? SwapFrame(*window, handle) : ::SwapBuffers(handle) != FALSE;
 }
 

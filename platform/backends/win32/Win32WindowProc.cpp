@@ -53,7 +53,7 @@ LRESULT HandleMessage(Win32Window& window, UINT message, WPARAM wParam, LPARAM l
   WindowSink* sink = window.sink;
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
-    window.connection->Forget(window);
+    window.connection->ForgetWindow(window);
     if (sink != nullptr) sink->Destroyed();
     return DefWindowProcW(handle, message, wParam, lParam);
   }

@@ -18,11 +18,11 @@ HWND Win32Backend::CreateNativeWindow(const WindowParams& params, WindowSink& si
 
 // Win32 sends WM_DESTROY to the window and then to its descendants, and WM_NCDESTROY to all.
 void Win32Backend::DestroyNativeWindow(HWND window) {
-  if (Find(window) != nullptr) DestroyWindow(ToWin32<::HWND>(window));
+  if (Record(window) != nullptr) DestroyWindow(ToWin32<::HWND>(window));
 }
 
 void Win32Backend::ShowNativeWindow(HWND window, bool visible) {
-  const Win32Window* record = Find(window);
+  const Win32Window* record = Record(window);
   if (record == nullptr) return;
   ShowWindow(record->handle, !visible ? SW_HIDE : record->topLevel ? ShowCommand(*record) : SW_SHOW);
 }
@@ -51,19 +51,19 @@ std::uint32_t Win32Backend::SetWindowLongA(HWND window, int index, std::uint32_t
 
 bool Win32Backend::InvalidateRect(HWND window, const TRect* rect, bool erase) {
   // Not for a window of another program, nor for 0, which Win32 takes as "every window".
-  if (Find(window) == nullptr) return false;
+  if (Record(window) == nullptr) return false;
   RECT area{};
   if (rect != nullptr) area = RECT{rect->Left, rect->Top, rect->Right, rect->Bottom};
   return ::InvalidateRect(ToWin32<::HWND>(window), rect != nullptr ? &area : nullptr, erase ? TRUE : FALSE) != FALSE;
 }
 
 HDC Win32Backend::BeginPaint(HWND window) {
-  Win32Window* record = Find(window);
+  Win32Window* record = Record(window);
   return record != nullptr ? BeginWindowPaint(*record) : 0;
 }
 
 void Win32Backend::EndPaint(HWND window) {
-  if (Win32Window* record = Find(window)) EndWindowPaint(*record);
+  if (Win32Window* record = Record(window)) EndWindowPaint(*record);
 }
 
 void Win32Backend::FillRect(HDC dc, const TRect& rect, TColor rgb) {
