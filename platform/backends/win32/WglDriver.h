@@ -17,9 +17,6 @@
 
 namespace plat::win32 {
 
-// The system's text for a Win32 error code, for the messages of raised errors.
-std::string SystemErrorText(DWORD error);
-
 class WglDriver : public core::FailureReason {
  public:
   // `instance` registers the hidden window's class.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "WglDriver.h"
+#include "Win32Text.h"
 
 namespace plat::win32 {
 

@@ -12,8 +12,9 @@
 #endif
 #include <windows.h>
 
-// HWND_MESSAGE casts to HWND, which inside namespace plat is our integer type; it is spelled
-// here, where HWND is Win32's.
+// HWND_MESSAGE and HWND_TOP cast to HWND, which inside namespace plat is our integer type;
+// they are spelled here, where HWND is Win32's.
 namespace win32api {
 inline const ::HWND kMessageOnlyParent = HWND_MESSAGE;
+inline const ::HWND kTopOfZOrder = HWND_TOP;
 }  // namespace win32api

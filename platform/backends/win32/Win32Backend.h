@@ -6,61 +6,27 @@
 // Our handles are the Win32 handles, cast to integers. Everything runs on the thread that
 // created the backend, as Win32 windows and WGL contexts require. The windows are Unicode
 // windows, so that WM_CHAR brings UTF-16; the pointer's shapes are the system's cursors.
+//
+// The seam's operations are thin: they find the window's record (Win32Window.h) and hand it
+// to the topic that works on one window, or call what the process keeps (Win32Connection.h).
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <memory>
-#include <optional>
 #include <span>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/Backend.h"
 // After the platform headers; see Win32Api.h.
-#include "WglDriver.h"
-#include "Win32Api.h"
+#include "Win32Connection.h"
+#include "Win32Handles.h"
+#include "Win32Window.h"
 
 namespace plat::win32 {
 
-class Win32Backend;
-
-// What the backend keeps for one of its windows; the window's user data points at it.
-struct Win32Window {
-  Win32Backend* backend = nullptr;
-  WindowSink* sink = nullptr;
-  ::HWND handle = nullptr;
-  bool topLevel = false;
-  std::uint64_t paintsBegun = 0;  // BeginPaint calls so far
-  SIZE paintedSize{};             // the client area's size at the last paint
-  SIZE swappedSize{};             // the client area's size at the last frame drawn to fill it
-  int staleRedraws = 0;           // frames redrawn in a row because they missed that size
-  bool missedPaint = false;       // a paint skipped while its form was unseen (Win32FramePacing.cpp)
-
-  // --- Layout and the top-level window.
-  TSize minimum{};  // outer sizes that WM_GETMINMAXINFO gives; 0 bounds nothing
-  TSize maximum{};
-  TWindowState state = wsNormal;  // what the program asked for; a hidden window shows so
-  bool fullScreen = false;
-  LONG restoreStyle = 0;  // the style and place to come back to from full screen
-  WINDOWPLACEMENT restorePlacement{};
-  bool inSizeMove = false;  // inside the system's modal move or size loop
-
-  // --- Input.
-  int cursor = 0;             // the pointer's shape over it, a TCursor
-  wchar_t highSurrogate = 0;  // the first half of a character that WM_CHAR sends in two
-};
-
-// UTF-8 as the UTF-16 that the wide calls take; an ill-formed sequence becomes U+FFFD.
-std::wstring WideText(std::string_view text);
-
 class Win32Backend final : public Backend {
  public:
-  // Registers the timer window's class and creates that window; raises Exception with the
-  // system's error text when either fails.
-  Win32Backend();
-  ~Win32Backend() override;
+  // Raises Exception with the system's error text when the timer window cannot be made.
+  Win32Backend() = default;
 
   HWND CreateNativeWindow(const WindowParams& params, WindowSink& sink) override;
   void DestroyNativeWindow(HWND window) override;
@@ -116,7 +82,7 @@ class Win32Backend final : public Backend {
   int wglGetSwapIntervalEXT() override;
   GLProc wglGetProcAddress(const char* name) override;
   HDC wglGetCurrentDC() override;
-  std::string LastErrorText() override { return wgl_.LastError(); }
+  std::string LastErrorText() override { return connection_.Wgl().LastError(); }
   HWND SetCapture(HWND window) override;
   bool ReleaseCapture() override;
   HWND GetCapture() override;
@@ -125,63 +91,12 @@ class Win32Backend final : public Backend {
   bool SetNativeWindowCursor(HWND window, int cursor) override;
 
  private:
+  // The record of one of our windows, or nullptr.
+  Win32Window* Record(HWND window) { return connection_.Record(ToWin32<::HWND>(window)); }
   // Whether the device context is one of our windows'.
-  bool OwnDC(HDC dc);
+  bool OwnDC(HDC dc) { return connection_.OwnDC(ToWin32<::HDC>(dc)); }
 
-  static LRESULT CALLBACK WindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK TimerWindowProc(::HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam);
-  void HandlePaint(Win32Window& window);
-  void ReportBounds(Win32Window& window, const WINDOWPOS& position);
-  void HandleTimer(WPARAM timer);
-  // Frames nobody would see (Win32FramePacing.cpp): true when the paint was skipped.
-  bool SkipUnseenPaint(Win32Window& window);
-  // The paints that a form's windows skipped, asked for again once it is seen.
-  void RepaintMissed(const Win32Window& topLevel);
-
-  // --- Layout and the top-level window (Win32Layout.cpp, Win32SizeMove.cpp).
-  // The messages of sizes, constraints, states and resolution; nothing for the others.
-  std::optional<LRESULT> HandleLayoutMessage(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam);
-  // The system's modal move and size loop: frames go on through a timer inside it, and each
-  // size change is painted before the loop goes on.
-  std::optional<LRESULT> HandleSizeMove(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam);
-  void ReportState(Win32Window& window, WPARAM sizeType);
-  // The ShowWindow command that shows a window in the state that was asked for.
-  static int ShowCommand(const Win32Window& window);
-
-  // The registered name of the window class for `className` with `classStyle`.
-  std::string WindowClass(const std::string& className, std::uint32_t classStyle);
-  // One of our windows, or nullptr. (Not FindWindow: <windows.h> makes that a macro.)
-  Win32Window* Record(::HWND handle);
-  // The window goes from the books once Win32 has sent its last message.
-  void ForgetWindow(const Win32Window& window);
-
-  // Input (Win32Input.cpp): true when the message was an input message that is answered.
-  bool HandleInput(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-  void HandleButton(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam);
-  void HandleMove(Win32Window& window, WPARAM wParam, LPARAM lParam);
-  void HandleWheel(Win32Window& window, bool horizontal, WPARAM wParam);
-  void HandleKey(Win32Window& window, UINT message, WPARAM wParam);
-  void HandleChar(Win32Window& window, WPARAM wParam);
-  bool HandleSetCursor(Win32Window& window, WPARAM wParam, LPARAM lParam);
-
-  HINSTANCE instance_ = nullptr;
-  ::HWND timerWindow_ = nullptr;
-  std::map<std::pair<std::string, std::uint32_t>, std::string> classes_;
-  std::vector<std::unique_ptr<Win32Window>> windows_;
-  // The open paint brackets, innermost last.
-  std::vector<std::pair<::HWND, PAINTSTRUCT>> paints_;
-  // The window that MoveNativeWindow is moving, whose report of the move is not passed on.
-  ::HWND movedByProgram_ = nullptr;
-  std::map<TimerId, TimerSink*> timers_;
-  WglDriver wgl_;  // OpenGL
-  TimerId nextTimer_ = 1;
-  ::HWND hover_ = nullptr;  // the window whose sink last heard MouseEnter
-  bool keyTaken_ = false;   // the sink took the key being dispatched: it types nothing
+  Win32Connection connection_;
 };
-
-// Per-monitor resolution awareness (version 2) for the process, where the system has it;
-// called before the first window is made.
-void BecomeResolutionAware();
 
 }  // namespace plat::win32

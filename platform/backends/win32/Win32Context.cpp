@@ -20,7 +20,7 @@ constexpr std::size_t kMaxPaletteEntries = sizeof(LogPalette::palPalEntry) / siz
 
 // Only our windows' device contexts: for 0 Win32 would give the screen's.
 HDC Win32Backend::GetDC(HWND window) {
-  if (Record(ToWin32<::HWND>(window)) == nullptr) return 0;
+  if (Record(window) == nullptr) return 0;
   return FromWin32(::GetDC(ToWin32<::HWND>(window)));
 }
 
@@ -49,18 +49,18 @@ bool Win32Backend::wglMakeCurrent(HDC dc, HGLRC context) {
 }
 
 int Win32Backend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
-  return wgl_.Describe(ToWin32<::HDC>(dc), format, size, descriptor);
+  return connection_.Wgl().Describe(ToWin32<::HDC>(dc), format, size, descriptor);
 }
 
 int Win32Backend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) {
-  return descriptor == nullptr ? 0 : wgl_.Choose(ToWin32<::HDC>(dc), *descriptor);
+  return descriptor == nullptr ? 0 : connection_.Wgl().Choose(ToWin32<::HDC>(dc), *descriptor);
 }
 
 bool Win32Backend::SetPixelFormat(HDC dc, int format, const PixelFormatDescriptor* descriptor) {
-  return wgl_.SetFormat(ToWin32<::HDC>(dc), format, descriptor);
+  return connection_.Wgl().SetFormat(ToWin32<::HDC>(dc), format, descriptor);
 }
 
-HGLRC Win32Backend::wglCreateContext(HDC dc) { return wgl_.CreateContext(ToWin32<::HDC>(dc)); }
+HGLRC Win32Backend::wglCreateContext(HDC dc) { return connection_.Wgl().CreateContext(ToWin32<::HDC>(dc)); }
 
 HGLRC Win32Backend::wglGetCurrentContext() { return FromWin32(::wglGetCurrentContext()); }
 

@@ -6,31 +6,31 @@
 
 namespace plat::win32 {
 
-bool Win32Backend::OwnDC(HDC dc) { return dc != 0 && Record(::WindowFromDC(ToWin32<::HDC>(dc))) != nullptr; }
-
-std::string Win32Backend::wglGetExtensionsStringARB(HDC dc) { return OwnDC(dc) ? wgl_.Extensions() : std::string(); }
+std::string Win32Backend::wglGetExtensionsStringARB(HDC dc) {
+  return OwnDC(dc) ? connection_.Wgl().Extensions() : std::string();
+}
 
 bool Win32Backend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) {
   count = 0;
-  return OwnDC(dc) && wgl_.ChooseByAttributes(ToWin32<::HDC>(dc), attributes, formats, count);
+  return OwnDC(dc) && connection_.Wgl().ChooseByAttributes(ToWin32<::HDC>(dc), attributes, formats, count);
 }
 
 bool Win32Backend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
                                                 std::span<int> values) {
-  return OwnDC(dc) && wgl_.FormatAttributes(ToWin32<::HDC>(dc), format, attributes, values);
+  return OwnDC(dc) && connection_.Wgl().FormatAttributes(ToWin32<::HDC>(dc), format, attributes, values);
 }
 
 int Win32Backend::GetPixelFormat(HDC dc) { return OwnDC(dc) ? ::GetPixelFormat(ToWin32<::HDC>(dc)) : 0; }
 
 HGLRC Win32Backend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) {
-  return OwnDC(dc) ? wgl_.CreateContext(ToWin32<::HDC>(dc), share, attributes) : 0;
+  return OwnDC(dc) ? connection_.Wgl().CreateContext(ToWin32<::HDC>(dc), share, attributes) : 0;
 }
 
-bool Win32Backend::wglSwapIntervalEXT(int interval) { return wgl_.SetSwapInterval(interval); }
+bool Win32Backend::wglSwapIntervalEXT(int interval) { return connection_.Wgl().SetSwapInterval(interval); }
 
-int Win32Backend::wglGetSwapIntervalEXT() { return wgl_.SwapInterval(); }
+int Win32Backend::wglGetSwapIntervalEXT() { return connection_.Wgl().SwapInterval(); }
 
-GLProc Win32Backend::wglGetProcAddress(const char* name) { return wgl_.ProcAddress(name); }
+GLProc Win32Backend::wglGetProcAddress(const char* name) { return connection_.Wgl().ProcAddress(name); }
 
 HDC Win32Backend::wglGetCurrentDC() { return FromWin32(::wglGetCurrentDC()); }
 

@@ -5,7 +5,9 @@
 // does not compose (Wine, the basic themes of Windows 7), every paint is drawn as before.
 // DWM's own frame clock (DwmFlush, DwmGetCompositionTimingInfo) is not used: DwmFlush blocks
 // the thread until the next composition, which the loop's timers cannot afford.
-#include "Win32Backend.h"
+#include "Win32Connection.h"
+#include "Win32Paint.h"
+#include "Win32Window.h"
 
 namespace plat::win32 {
 namespace {
@@ -57,23 +59,31 @@ bool Unseen(::HWND window) {
   return IsIconic(topLevel) != FALSE || Cloaked(topLevel);
 }
 
+// A window of ours whose paint was skipped is invalidated again; each child in turn.
+BOOL CALLBACK RepaintIfMissed(::HWND handle, LPARAM connection) {
+  Win32Window* window = reinterpret_cast<Win32Connection*>(connection)->Record(handle);
+  if (window != nullptr && window->paints.missed) {
+    window->paints.missed = false;
+    ::InvalidateRect(handle, nullptr, FALSE);
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 // The paint is taken and remembered, so that the same WM_PAINT does not come again at once.
-bool Win32Backend::SkipUnseenPaint(Win32Window& window) {
+bool SkipUnseenPaint(Win32Window& window) {
   if (!Unseen(window.handle)) return false;
   ValidateRect(window.handle, nullptr);
-  window.missedPaint = true;
+  window.paints.missed = true;
   return true;
 }
 
-void Win32Backend::RepaintMissed(const Win32Window& topLevel) {
+void RepaintMissed(const Win32Window& topLevel) {
   if (!topLevel.topLevel || Unseen(topLevel.handle)) return;
-  for (const std::unique_ptr<Win32Window>& window : windows_) {
-    if (!window->missedPaint || GetAncestor(window->handle, GA_ROOT) != topLevel.handle) continue;
-    window->missedPaint = false;
-    ::InvalidateRect(window->handle, nullptr, FALSE);
-  }
+  const LPARAM connection = reinterpret_cast<LPARAM>(topLevel.connection);
+  RepaintIfMissed(topLevel.handle, connection);
+  EnumChildWindows(topLevel.handle, RepaintIfMissed, connection);
 }
 
 }  // namespace plat::win32

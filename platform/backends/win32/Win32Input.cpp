@@ -1,6 +1,8 @@
 // The Win32 backend's input: the mouse, wheel, key, character and focus messages to the
 // sinks, the pointer coming over a window (WM_MOUSEMOVE) and leaving it (TrackMouseEvent),
 // the capture and focus calls, and the system's cursors through WM_SETCURSOR.
+#include "Win32Input.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -58,9 +60,93 @@ HCURSOR SystemCursor(int cursor) {
   return LoadCursorA(nullptr, shape != std::end(kShapes) ? shape->system : IDC_ARROW);
 }
 
+void HandleButton(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
+  TMouseButton button = mbLeft;
+  if (message >= WM_RBUTTONDOWN && message <= WM_RBUTTONDBLCLK) button = mbRight;
+  if (message >= WM_MBUTTONDOWN && message <= WM_MBUTTONDBLCLK) button = mbMiddle;
+  if (message >= WM_XBUTTONDOWN && message <= WM_XBUTTONDBLCLK) {
+    button = GET_XBUTTON_WPARAM(wParam) == XBUTTON2 ? mbExtra2 : mbExtra1;
+  }
+  const bool up =
+      message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP || message == WM_XBUTTONUP;
+  const bool doubled = message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK ||
+                       message == WM_XBUTTONDBLCLK;
+  const TShiftState shift = MouseShift(GET_KEYSTATE_WPARAM(wParam)) | (doubled ? ssDouble : 0U);
+  const int x = GET_X_LPARAM(lParam);
+  const int y = GET_Y_LPARAM(lParam);
+  if (up) {
+    window.sink->MouseUp(button, shift, x, y);
+  } else {
+    window.sink->MouseDown(button, shift, x, y);
+  }
+}
+
+void HandleMove(Win32Window& window, WPARAM wParam, LPARAM lParam) {
+  InputTracking& input = window.connection->Input();
+  if (input.hover != window.handle) {
+    // The window left has its WM_MOUSELEAVE still to come; its sink hears of it now, first.
+    Win32Window* left = input.hover != nullptr ? window.connection->Record(input.hover) : nullptr;
+    if (left != nullptr) left->sink->MouseLeave();
+    input.hover = window.handle;
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window.handle, 0};
+    TrackMouseEvent(&track);
+    window.sink->MouseEnter();
+  }
+  window.sink->MouseMove(MouseShift(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+}
+
+void HandleWheel(Win32Window& window, bool horizontal, WPARAM wParam) {
+  // The wheel's message goes to the window with the focus, at a place on the screen; it
+  // belongs to the window with the capture, else to the window under the pointer.
+  // HACK: Wine gives WM_MOUSEHWHEEL no place (0, 0); the message's own place is the same
+  // as the one that Windows puts into both.
+  const DWORD at = GetMessagePos();
+  POINT place{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+  const ::HWND capture = ::GetCapture();
+  const ::HWND under = capture != nullptr ? capture : WindowFromPoint(place);
+  Win32Window* target = under != nullptr ? window.connection->Record(under) : nullptr;
+  if (target == nullptr) target = &window;
+  ScreenToClient(target->handle, &place);
+  target->sink->MouseWheel(horizontal, GET_WHEEL_DELTA_WPARAM(wParam), MouseShift(GET_KEYSTATE_WPARAM(wParam)), place.x,
+                           place.y);
+}
+
+void HandleKey(Win32Window& window, UINT message, WPARAM wParam) {
+  // VK_PACKET carries a character that no key typed (SendInput's); it comes as WM_CHAR.
+  if (wParam == VK_PACKET) return;
+  const auto key = static_cast<unsigned short>(wParam);
+  if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
+    window.connection->Input().keyTaken = window.sink->KeyDown(key, KeyShift());
+  } else {
+    window.sink->KeyUp(key, KeyShift());
+  }
+}
+
+void HandleChar(Win32Window& window, WPARAM wParam) {
+  const auto unit = static_cast<wchar_t>(wParam);
+  if (IS_HIGH_SURROGATE(unit)) {
+    window.input.highSurrogate = unit;
+    return;
+  }
+  char32_t character = unit;
+  if (IS_LOW_SURROGATE(unit) && window.input.highSurrogate != 0) {
+    character = 0x10000 + ((static_cast<char32_t>(window.input.highSurrogate) - 0xD800) << 10) + (unit - 0xDC00);
+  }
+  window.input.highSurrogate = 0;
+  window.sink->Char(character);
+}
+
+// Over the client area of this very window the pointer shows its shape; elsewhere (a frame,
+// a child) the system's default choice stands.
+bool HandleSetCursor(Win32Window& window, WPARAM wParam, LPARAM lParam) {
+  if (reinterpret_cast<::HWND>(wParam) != window.handle || LOWORD(lParam) != HTCLIENT) return false;
+  ::SetCursor(SystemCursor(window.input.cursor));
+  return true;
+}
+
 }  // namespace
 
-bool Win32Backend::HandleInput(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool HandleInput(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   result = 0;
   if ((message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) ||
       (message >= WM_XBUTTONDOWN && message <= WM_XBUTTONDBLCLK)) {
@@ -74,8 +160,8 @@ bool Win32Backend::HandleInput(Win32Window& window, UINT message, WPARAM wParam,
       HandleMove(window, wParam, lParam);
       return true;
     case WM_MOUSELEAVE:
-      if (hover_ == window.handle) {
-        hover_ = nullptr;
+      if (::HWND& hover = window.connection->Input().hover; hover == window.handle) {
+        hover = nullptr;
         window.sink->MouseLeave();
       }
       return true;
@@ -105,90 +191,15 @@ bool Win32Backend::HandleInput(Win32Window& window, UINT message, WPARAM wParam,
   }
 }
 
-void Win32Backend::HandleButton(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
-  TMouseButton button = mbLeft;
-  if (message >= WM_RBUTTONDOWN && message <= WM_RBUTTONDBLCLK) button = mbRight;
-  if (message >= WM_MBUTTONDOWN && message <= WM_MBUTTONDBLCLK) button = mbMiddle;
-  if (message >= WM_XBUTTONDOWN && message <= WM_XBUTTONDBLCLK) {
-    button = GET_XBUTTON_WPARAM(wParam) == XBUTTON2 ? mbExtra2 : mbExtra1;
-  }
-  const bool up =
-      message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP || message == WM_XBUTTONUP;
-  const bool doubled = message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK ||
-                       message == WM_XBUTTONDBLCLK;
-  const TShiftState shift = MouseShift(GET_KEYSTATE_WPARAM(wParam)) | (doubled ? ssDouble : 0U);
-  const int x = GET_X_LPARAM(lParam);
-  const int y = GET_Y_LPARAM(lParam);
-  if (up) {
-    window.sink->MouseUp(button, shift, x, y);
-  } else {
-    window.sink->MouseDown(button, shift, x, y);
-  }
-}
-
-void Win32Backend::HandleMove(Win32Window& window, WPARAM wParam, LPARAM lParam) {
-  if (hover_ != window.handle) {
-    // The window left has its WM_MOUSELEAVE still to come; its sink hears of it now, first.
-    if (Win32Window* left = hover_ != nullptr ? Record(hover_) : nullptr) left->sink->MouseLeave();
-    hover_ = window.handle;
-    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window.handle, 0};
-    TrackMouseEvent(&track);
-    window.sink->MouseEnter();
-  }
-  window.sink->MouseMove(MouseShift(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-}
-
-void Win32Backend::HandleWheel(Win32Window& window, bool horizontal, WPARAM wParam) {
-  // The wheel's message goes to the window with the focus, at a place on the screen; it
-  // belongs to the window with the capture, else to the window under the pointer.
-  // HACK: Wine gives WM_MOUSEHWHEEL no place (0, 0); the message's own place is the same
-  // as the one that Windows puts into both.
-  const DWORD at = GetMessagePos();
-  POINT place{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
-  const ::HWND capture = ::GetCapture();
-  const ::HWND under = capture != nullptr ? capture : WindowFromPoint(place);
-  Win32Window* target = under != nullptr ? Record(under) : nullptr;
-  if (target == nullptr) target = &window;
-  ScreenToClient(target->handle, &place);
-  target->sink->MouseWheel(horizontal, GET_WHEEL_DELTA_WPARAM(wParam), MouseShift(GET_KEYSTATE_WPARAM(wParam)), place.x,
-                           place.y);
-}
-
-void Win32Backend::HandleKey(Win32Window& window, UINT message, WPARAM wParam) {
-  // VK_PACKET carries a character that no key typed (SendInput's); it comes as WM_CHAR.
-  if (wParam == VK_PACKET) return;
-  const auto key = static_cast<unsigned short>(wParam);
-  if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
-    keyTaken_ = window.sink->KeyDown(key, KeyShift());
-  } else {
-    window.sink->KeyUp(key, KeyShift());
-  }
-}
-
-void Win32Backend::HandleChar(Win32Window& window, WPARAM wParam) {
-  const auto unit = static_cast<wchar_t>(wParam);
-  if (IS_HIGH_SURROGATE(unit)) {
-    window.highSurrogate = unit;
-    return;
-  }
-  char32_t character = unit;
-  if (IS_LOW_SURROGATE(unit) && window.highSurrogate != 0) {
-    character = 0x10000 + ((static_cast<char32_t>(window.highSurrogate) - 0xD800) << 10) + (unit - 0xDC00);
-  }
-  window.highSurrogate = 0;
-  window.sink->Char(character);
-}
-
-// Over the client area of this very window the pointer shows its shape; elsewhere (a frame,
-// a child) the system's default choice stands.
-bool Win32Backend::HandleSetCursor(Win32Window& window, WPARAM wParam, LPARAM lParam) {
-  if (reinterpret_cast<::HWND>(wParam) != window.handle || LOWORD(lParam) != HTCLIENT) return false;
-  ::SetCursor(SystemCursor(window.cursor));
-  return true;
+void SetCursorShape(Win32Window& window, int cursor) {
+  window.input.cursor = cursor;
+  // The pointer over the window shows the new shape at once, not at its next move.
+  POINT place{};
+  if (GetCursorPos(&place) != FALSE && WindowFromPoint(place) == window.handle) ::SetCursor(SystemCursor(cursor));
 }
 
 HWND Win32Backend::SetCapture(HWND window) {
-  if (Record(ToWin32<::HWND>(window)) == nullptr) return 0;
+  if (Record(window) == nullptr) return 0;
   return FromWin32(::SetCapture(ToWin32<::HWND>(window)));
 }
 
@@ -196,27 +207,24 @@ bool Win32Backend::ReleaseCapture() { return ::ReleaseCapture() != FALSE; }
 
 HWND Win32Backend::GetCapture() {
   const ::HWND capture = ::GetCapture();
-  return capture != nullptr && Record(capture) != nullptr ? FromWin32(capture) : 0;
+  return capture != nullptr && connection_.Record(capture) != nullptr ? FromWin32(capture) : 0;
 }
 
 HWND Win32Backend::SetFocus(HWND window) {
-  if (window != 0 && Record(ToWin32<::HWND>(window)) == nullptr) return 0;
+  if (window != 0 && Record(window) == nullptr) return 0;
   const ::HWND previous = ::SetFocus(ToWin32<::HWND>(window));
-  return previous != nullptr && Record(previous) != nullptr ? FromWin32(previous) : 0;
+  return previous != nullptr && connection_.Record(previous) != nullptr ? FromWin32(previous) : 0;
 }
 
 HWND Win32Backend::GetFocus() {
   const ::HWND focus = ::GetFocus();
-  return focus != nullptr && Record(focus) != nullptr ? FromWin32(focus) : 0;
+  return focus != nullptr && connection_.Record(focus) != nullptr ? FromWin32(focus) : 0;
 }
 
 bool Win32Backend::SetNativeWindowCursor(HWND window, int cursor) {
-  Win32Window* record = Record(ToWin32<::HWND>(window));
+  Win32Window* record = Record(window);
   if (record == nullptr) return false;
-  record->cursor = cursor;
-  // The pointer over the window shows the new shape at once, not at its next move.
-  POINT place{};
-  if (GetCursorPos(&place) != FALSE && WindowFromPoint(place) == record->handle) ::SetCursor(SystemCursor(cursor));
+  SetCursorShape(*record, cursor);
   return true;
 }
 

@@ -1,6 +1,8 @@
 // Sizes and the top-level window on Win32: bounds as the system holds them, constraints
 // answered in WM_GETMINMAXINFO, minimised and maximised states, the borderless full-screen
-// window, per-monitor resolution (WM_DPICHANGED) and the largest OpenGL frame.
+// window, per-monitor resolution (WM_DPICHANGED), the screen and the largest OpenGL frame.
+#include "Win32Layout.h"
+
 #include "Win32Backend.h"
 
 namespace plat::win32 {
@@ -18,6 +20,40 @@ TWindowState StateOfSize(WPARAM sizeType) {
   return sizeType == SIZE_MINIMIZED ? wsMinimized : sizeType == SIZE_MAXIMIZED ? wsMaximized : wsNormal;
 }
 
+void ReportState(Win32Window& window, WPARAM sizeType) {
+  const TWindowState state = StateOfSize(sizeType);
+  if (!window.topLevel || state == window.layout.state || sizeType > SIZE_MAXIMIZED) return;
+  window.layout.state = state;
+  window.sink->StateChanged(state);
+}
+
+void AnswerMinMaxInfo(const WindowLayout& layout, MINMAXINFO& info) {
+  if (layout.minimum.cx > 0) info.ptMinTrackSize.x = layout.minimum.cx;
+  if (layout.minimum.cy > 0) info.ptMinTrackSize.y = layout.minimum.cy;
+  if (layout.maximum.cx > 0) info.ptMaxTrackSize.x = info.ptMaxSize.x = layout.maximum.cx;
+  if (layout.maximum.cy > 0) info.ptMaxTrackSize.y = info.ptMaxSize.y = layout.maximum.cy;
+}
+
+// A borderless window the size of its monitor: what the system treats as full screen.
+void EnterFullScreen(WindowLayout& layout, ::HWND handle) {
+  layout.restoreStyle = ::GetWindowLongA(handle, GWL_STYLE);
+  layout.restorePlacement.length = sizeof layout.restorePlacement;
+  GetWindowPlacement(handle, &layout.restorePlacement);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoA(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), &monitor);
+  ::SetWindowLongA(handle, GWL_STYLE, (layout.restoreStyle & ~static_cast<LONG>(WS_OVERLAPPEDWINDOW)) | WS_POPUP);
+  const RECT& r = monitor.rcMonitor;
+  SetWindowPos(handle, win32api::kTopOfZOrder, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
+}
+
+void LeaveFullScreen(const WindowLayout& layout, ::HWND handle) {
+  ::SetWindowLongA(handle, GWL_STYLE, layout.restoreStyle);
+  SetWindowPlacement(handle, &layout.restorePlacement);
+  SetWindowPos(handle, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+}
+
 }  // namespace
 
 void BecomeResolutionAware() {
@@ -27,60 +63,89 @@ void BecomeResolutionAware() {
   }
 }
 
-TBounds Win32Backend::GetWindowBounds(HWND window) {
-  const Win32Window* record = Record(ToWin32<::HWND>(window));
-  if (record == nullptr) return {};
+TBounds WindowBounds(const Win32Window& window) {
   RECT outer{};
-  ::GetWindowRect(record->handle, &outer);
+  ::GetWindowRect(window.handle, &outer);
   // A child's place is in its parent's client area, as MoveNativeWindow takes it.
-  if (!record->topLevel) MapWindowPoints(nullptr, GetParent(record->handle), reinterpret_cast<POINT*>(&outer), 2);
+  if (!window.topLevel) MapWindowPoints(nullptr, GetParent(window.handle), reinterpret_cast<POINT*>(&outer), 2);
   return TBounds{outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
 }
 
-void Win32Backend::SetNativeWindowConstraints(HWND window, TSize minimum, TSize maximum) {
-  Win32Window* record = Record(ToWin32<::HWND>(window));
-  if (record == nullptr || !record->topLevel) return;
-  record->minimum = minimum;
-  record->maximum = maximum;
+void SetConstraints(Win32Window& window, TSize minimum, TSize maximum) {
+  if (!window.topLevel) return;
+  window.layout.minimum = minimum;
+  window.layout.maximum = maximum;
 }
 
-int Win32Backend::ShowCommand(const Win32Window& window) {
-  return window.state == wsMinimized   ? SW_SHOWMINIMIZED
-         : window.state == wsMaximized ? SW_SHOWMAXIMIZED
-                                       : SW_SHOWNORMAL;
+int ShowCommand(const Win32Window& window) {
+  return window.layout.state == wsMinimized   ? SW_SHOWMINIMIZED
+         : window.layout.state == wsMaximized ? SW_SHOWMAXIMIZED
+                                              : SW_SHOWNORMAL;
+}
+
+void SetState(Win32Window& window, TWindowState state) {
+  if (!window.topLevel || window.layout.state == state) return;
+  window.layout.state = state;
+  if (IsWindowVisible(window.handle) != FALSE) {
+    ShowWindow(window.handle, state == wsMinimized ? SW_MINIMIZE : state == wsMaximized ? SW_MAXIMIZE : SW_RESTORE);
+  }
+}
+
+void SetFullScreen(Win32Window& window, bool fullScreen) {
+  if (!window.topLevel || window.layout.fullScreen == fullScreen) return;
+  window.layout.fullScreen = fullScreen;
+  if (fullScreen) {
+    EnterFullScreen(window.layout, window.handle);
+  } else {
+    LeaveFullScreen(window.layout, window.handle);
+  }
+}
+
+void ReportBounds(Win32Window& window, const WINDOWPOS& position) {
+  if ((position.flags & SWP_NOMOVE) != 0 && (position.flags & SWP_NOSIZE) != 0) return;
+  if (window.connection->MovedByProgram(window.handle)) return;
+  // A minimised window sits far off the screen; its bounds are those it will come back to.
+  if (IsIconic(window.handle) != FALSE) return;
+  RECT outer{};
+  GetWindowRect(window.handle, &outer);
+  window.sink->BoundsChanged(outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top);
+}
+
+std::optional<LRESULT> HandleLayoutMessage(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_GETMINMAXINFO:
+      AnswerMinMaxInfo(window.layout, *reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
+    case WM_SIZE:
+      ReportState(window, wParam);
+      return std::nullopt;
+    case WM_DPICHANGED: {
+      const RECT& r = *reinterpret_cast<const RECT*>(lParam);
+      window.sink->ResolutionChanged(LOWORD(wParam), TRect{r.left, r.top, r.right, r.bottom});
+      return 0;
+    }
+    default:
+      return HandleSizeMove(window, message, wParam, lParam);
+  }
+}
+
+// --- The seam's operations of layout and the screen.
+
+TBounds Win32Backend::GetWindowBounds(HWND window) {
+  const Win32Window* record = Record(window);
+  return record != nullptr ? WindowBounds(*record) : TBounds{};
+}
+
+void Win32Backend::SetNativeWindowConstraints(HWND window, TSize minimum, TSize maximum) {
+  if (Win32Window* record = Record(window)) SetConstraints(*record, minimum, maximum);
 }
 
 void Win32Backend::SetNativeWindowState(HWND window, TWindowState state) {
-  Win32Window* record = Record(ToWin32<::HWND>(window));
-  if (record == nullptr || !record->topLevel || record->state == state) return;
-  record->state = state;
-  if (IsWindowVisible(record->handle) != FALSE) {
-    ShowWindow(record->handle, state == wsMinimized ? SW_MINIMIZE : state == wsMaximized ? SW_MAXIMIZE : SW_RESTORE);
-  }
+  if (Win32Window* record = Record(window)) SetState(*record, state);
 }
 
 void Win32Backend::SetNativeFullScreen(HWND window, bool fullScreen) {
-  Win32Window* record = Record(ToWin32<::HWND>(window));
-  if (record == nullptr || !record->topLevel || record->fullScreen == fullScreen) return;
-  record->fullScreen = fullScreen;
-  const ::HWND handle = record->handle;
-  if (!fullScreen) {
-    ::SetWindowLongA(handle, GWL_STYLE, record->restoreStyle);
-    SetWindowPlacement(handle, &record->restorePlacement);
-    SetWindowPos(handle, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-    return;
-  }
-  // A borderless window the size of its monitor: what the system treats as full screen.
-  record->restoreStyle = ::GetWindowLongA(handle, GWL_STYLE);
-  record->restorePlacement.length = sizeof record->restorePlacement;
-  GetWindowPlacement(handle, &record->restorePlacement);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoA(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), &monitor);
-  ::SetWindowLongA(handle, GWL_STYLE, (record->restoreStyle & ~static_cast<LONG>(WS_OVERLAPPEDWINDOW)) | WS_POPUP);
-  const RECT& r = monitor.rcMonitor;
-  SetWindowPos(handle, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
-               SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
+  if (Win32Window* record = Record(window)) SetFullScreen(*record, fullScreen);
 }
 
 int Win32Backend::ScreenResolution() {
@@ -98,37 +163,8 @@ TRect Win32Backend::ScreenWorkArea() {
   return TRect{area.left, area.top, area.right, area.bottom};
 }
 
-TSize Win32Backend::GetMaxDrawableSize(HDC dc, HGLRC context) { return wgl_.MaxViewport(ToWin32<::HDC>(dc), context); }
-
-void Win32Backend::ReportState(Win32Window& window, WPARAM sizeType) {
-  const TWindowState state = StateOfSize(sizeType);
-  if (!window.topLevel || state == window.state || sizeType > SIZE_MAXIMIZED) return;
-  window.state = state;
-  window.sink->StateChanged(state);
-}
-
-std::optional<LRESULT> Win32Backend::HandleLayoutMessage(Win32Window& window, UINT message, WPARAM wParam,
-                                                         LPARAM lParam) {
-  switch (message) {
-    case WM_GETMINMAXINFO: {
-      auto& info = *reinterpret_cast<MINMAXINFO*>(lParam);
-      if (window.minimum.cx > 0) info.ptMinTrackSize.x = window.minimum.cx;
-      if (window.minimum.cy > 0) info.ptMinTrackSize.y = window.minimum.cy;
-      if (window.maximum.cx > 0) info.ptMaxTrackSize.x = info.ptMaxSize.x = window.maximum.cx;
-      if (window.maximum.cy > 0) info.ptMaxTrackSize.y = info.ptMaxSize.y = window.maximum.cy;
-      return 0;
-    }
-    case WM_SIZE:
-      ReportState(window, wParam);
-      return std::nullopt;
-    case WM_DPICHANGED: {
-      const RECT& r = *reinterpret_cast<const RECT*>(lParam);
-      window.sink->ResolutionChanged(LOWORD(wParam), TRect{r.left, r.top, r.right, r.bottom});
-      return 0;
-    }
-    default:
-      return HandleSizeMove(window, message, wParam, lParam);
-  }
+TSize Win32Backend::GetMaxDrawableSize(HDC dc, HGLRC context) {
+  return connection_.Wgl().MaxViewport(ToWin32<::HDC>(dc), context);
 }
 
 }  // namespace plat::win32

@@ -2,11 +2,12 @@
 // posted messages first, then input, then paints, then timer ticks, and merges ticks and
 // pointer moves by itself.
 #include "Win32Backend.h"
+#include "Win32Text.h"
 #include "platform/Exceptions.h"
 
 namespace plat::win32 {
 
-bool Win32Backend::ProcessNextMessage() {
+bool Win32Connection::NextMessage() {
   MSG message{};
   // The wide calls: our windows are Unicode windows.
   const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -19,25 +20,19 @@ bool Win32Backend::ProcessNextMessage() {
   }
   // The key's character is made after the key was dispatched: a key the program took
   // (Tab moving the focus) types none.
-  keyTaken_ = false;
+  input_.keyTaken = false;
   DispatchMessageW(&message);
-  if (!keyTaken_) TranslateMessage(&message);
+  if (!input_.keyTaken) TranslateMessage(&message);
   return true;
 }
 
+bool Win32Backend::ProcessNextMessage() { return connection_.NextMessage(); }
+
 void Win32Backend::PostQuitMessage(int exitCode) { ::PostQuitMessage(exitCode); }
 
-TimerId Win32Backend::SetTimer(TimerSink& sink, unsigned interval) {
-  const TimerId id = nextTimer_++;
-  if (::SetTimer(timerWindow_, id, interval, nullptr) == 0) return 0;
-  timers_[id] = &sink;
-  return id;
-}
+TimerId Win32Backend::SetTimer(TimerSink& sink, unsigned interval) { return connection_.Timers().Set(sink, interval); }
 
-// KillTimer also takes a tick of this timer out of the queue if one is waiting there.
-void Win32Backend::KillTimer(TimerId timer) {
-  if (timers_.erase(timer) != 0) ::KillTimer(timerWindow_, timer);
-}
+void Win32Backend::KillTimer(TimerId timer) { connection_.Timers().Kill(timer); }
 
 // The box runs its own loop, which goes on dispatching paints and ticks to our windows.
 void Win32Backend::ShowMessageBox(std::string_view text, std::string_view caption) {

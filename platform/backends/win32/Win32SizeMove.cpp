@@ -2,7 +2,8 @@
 // loop of its own in which paints and ticks wait behind the mouse. A timer inside that loop
 // paints what is pending, and every size change is painted at once, so that the view's next
 // frame has the new size before the loop goes on.
-#include "Win32Backend.h"
+#include "Win32Layout.h"
+#include "Win32Window.h"
 
 namespace plat::win32 {
 namespace {
@@ -14,16 +15,16 @@ void PaintPendingNow(::HWND top) { RedrawWindow(top, nullptr, nullptr, RDW_UPDAT
 
 }  // namespace
 
-std::optional<LRESULT> Win32Backend::HandleSizeMove(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> HandleSizeMove(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!window.topLevel) return std::nullopt;
   const ::HWND handle = window.handle;
   switch (message) {
     case WM_ENTERSIZEMOVE:
-      window.inSizeMove = true;
+      window.layout.inSizeMove = true;
       ::SetTimer(handle, kSizeMoveTimer, USER_TIMER_MINIMUM, nullptr);
       return 0;
     case WM_EXITSIZEMOVE:
-      window.inSizeMove = false;
+      window.layout.inSizeMove = false;
       ::KillTimer(handle, kSizeMoveTimer);
       return 0;
     case WM_TIMER:
@@ -31,7 +32,7 @@ std::optional<LRESULT> Win32Backend::HandleSizeMove(Win32Window& window, UINT me
       PaintPendingNow(handle);
       return 0;
     case WM_WINDOWPOSCHANGED: {
-      if (!window.inSizeMove) return std::nullopt;
+      if (!window.layout.inSizeMove) return std::nullopt;
       ReportBounds(window, *reinterpret_cast<const WINDOWPOS*>(lParam));
       const LRESULT result = DefWindowProcA(handle, message, wParam, lParam);
       // The layout that the report ran has invalidated what changed size: painted now.

@@ -1,4 +1,6 @@
 // Showing a window's OpenGL frame, and drawing it once more where it missed the window's size.
+#include "Win32Swap.h"
+
 #include <cstring>
 
 #include "Win32Backend.h"
@@ -44,24 +46,28 @@ bool SameSize(SIZE a, SIZE b) { return a.cx == b.cx && a.cy == b.cy; }
 
 // Only the first frame at a new size is looked at, and not the window's first frame (there is
 // no old size to miss), so a window that keeps its size reads nothing back.
-bool Win32Backend::SwapBuffers(HDC dc) {
-  const ::HDC handle = ToWin32<::HDC>(dc);
-  Win32Window* window = Record(::WindowFromDC(handle));
-  if (window == nullptr) return ::SwapBuffers(handle) != FALSE;
+bool SwapFrame(Win32Window& window, ::HDC dc) {
   RECT area{};
-  ::GetClientRect(window->handle, &area);
+  ::GetClientRect(window.handle, &area);
   const SIZE client{area.right, area.bottom};
-  const bool resized = window->swappedSize.cx != 0 && !SameSize(client, window->swappedSize);
-  const bool stale = resized && window->staleRedraws < kMaxStaleRedraws && !FrameFills(client);
-  const bool shown = ::SwapBuffers(handle) != FALSE;
+  SwapState& swaps = window.swaps;
+  const bool resized = swaps.swappedSize.cx != 0 && !SameSize(client, swaps.swappedSize);
+  const bool stale = resized && swaps.staleRedraws < kMaxStaleRedraws && !FrameFills(client);
+  const bool shown = ::SwapBuffers(dc) != FALSE;
   if (stale) {
-    ++window->staleRedraws;
-    ::InvalidateRect(window->handle, nullptr, FALSE);
+    ++swaps.staleRedraws;
+    ::InvalidateRect(window.handle, nullptr, FALSE);
     return shown;
   }
-  window->swappedSize = client;
-  window->staleRedraws = 0;
+  swaps.swappedSize = client;
+  swaps.staleRedraws = 0;
   return shown;
+}
+
+bool Win32Backend::SwapBuffers(HDC dc) {
+  const ::HDC handle = ToWin32<::HDC>(dc);
+  Win32Window* window = connection_.Record(::WindowFromDC(handle));
+  return window != nullptr ? SwapFrame(*window, handle) : ::SwapBuffers(handle) != FALSE;
 }
 
 }  // namespace plat::win32
