@@ -89,7 +89,6 @@ class TestingSystem {
   ManualClock& Clock() { return clock_; }
   [[nodiscard]] const SimulatedScreen& ScreenNow() const { return screen_; }
   TestingGL& GL() { return gl_; }
-  [[nodiscard]] const TestingGL& GL() const { return gl_; }
   // ChoosePixelFormat: the display's own format, unless the test makes it fail; the
   // request is kept for LastChosenFormat.
   int ChooseFormat(const PixelFormatDescriptor* descriptor);
