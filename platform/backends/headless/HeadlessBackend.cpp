@@ -1,10 +1,15 @@
 // The headless backend's start: whether it is asked for, its options from the environment, and
 // tearing down, with the last frames saved when asked and before EGL goes.
+#include "platform/headless/HeadlessBackend.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
+#include "HeadlessCapture.h"
+#include "HeadlessEvents.h"
 #include "HeadlessGL.h"
+#include "HeadlessWindow.h"
 #include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
 
@@ -71,7 +76,11 @@ Options Options::FromEnvironment() {
   return options;
 }
 
-HeadlessBackend::HeadlessBackend(Options options) : options_(std::move(options)), gl_(std::make_unique<HeadlessGL>()) {
+HeadlessBackend::HeadlessBackend(Options options)
+    : options_(std::move(options)),
+      gl_(std::make_unique<HeadlessGL>()),
+      events_(std::make_unique<InjectedEvents>()),
+      capture_(std::make_unique<FrameCapture>(options_.capturePath)) {
   if (options_.timeLimit) closeAt_ = TimeNow() + *options_.timeLimit;
   // Without OpenGL no frame can come: a run that waits for frames would never end, and one
   // that is to save a frame could only fail at its end.
@@ -85,16 +94,15 @@ HeadlessBackend::HeadlessBackend(Options options) : options_(std::move(options))
 HeadlessBackend::~HeadlessBackend() {
   // What a run that did not end through the loop leaves, said as it goes.
   try {
-    if (!loopEnded_) SaveLastFrames();
+    if (!loopEnded_) capture_->SaveLastFrames(*gl_, Windows());
   } catch (const Exception& error) {
     WriteDiagnostic(error.what());
   }
   if (gl_->display == nullptr) return;
   // EGL wants its contexts and surfaces gone before the display is terminated.
   gl_->driver.DestroyContexts();
-  for (core::WindowRecord* window : Windows().InCreationOrder()) {
-    gl_->DestroyBuffer(static_cast<HeadlessWindow*>(window)->surface);
-  }
+  for (core::WindowRecord* window : Windows().InCreationOrder())
+    static_cast<HeadlessWindow*>(window)->DestroyBuffer(*gl_);
 }
 
 // The driver keeps the reasons, those of its own refusals among them.

@@ -1,34 +1,17 @@
-// Saving the last presented frame of each window when the loop ends or the window goes
-// (OGL_HEADLESS_CAPTURE), one file per window: read from the window's pbuffer with a context
-// of the backend's own, since the program's context may be gone by then.
+// The headless captures: each window's last frame read from its pbuffer and written as PNG,
+// the first window to present a frame to the path as given, the n-th with "-n" before the
+// extension.
+#include "HeadlessCapture.h"
+
 #include <vector>
 
-#include "EglConfig.h"
 #include "EglError.h"
-#include "HeadlessGL.h"
+#include "HeadlessWindow.h"
 #include "platform/Exceptions.h"
-#include "platform/OpenGL.h"
 #include "platform/PngFile.h"
 
 namespace plat::headless {
 namespace {
-
-// The buffer's pixels, bottom row first; empty when no context can read it.
-std::vector<std::uint8_t> ReadBuffer(HeadlessGL& gl, const HeadlessWindow& window) {
-  const EGLDisplay display = gl.display->Handle();
-  const EGLContext reader = egl::CreateDesktopContext(display, window.config);
-  if (reader == EGL_NO_CONTEXT) return {};
-  const egl::Driver::Binding previous = gl.driver.Bound();
-  std::vector<std::uint8_t> rows;
-  if (gl.driver.Bind(window.surface, window.surface, reader)) {
-    rows.resize(static_cast<std::size_t>(window.surfaceWidth) * static_cast<std::size_t>(window.surfaceHeight) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, window.surfaceWidth, window.surfaceHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-  }
-  gl.driver.Bind(previous);
-  eglDestroyContext(display, reader);
-  return rows;
-}
 
 // Where the extension of the file's name begins (its last dot, unless that begins the name),
 // else the end.
@@ -40,34 +23,38 @@ std::size_t ExtensionAt(const std::string& path) {
 
 }  // namespace
 
-void HeadlessBackend::SaveLastFrame(HeadlessWindow& window) {
-  if (options_.capturePath.empty() || !window.frameUnsaved) return;
+void FrameCapture::Presented(HeadlessWindow& window) {
+  if (window.presentedAs == 0) window.presentedAs = ++windowsPresented_;
+  window.frameUnsaved = true;
+}
+
+void FrameCapture::SaveLastFrame(HeadlessGL& gl, HeadlessWindow& window) const {
+  if (path_.empty() || !window.frameUnsaved) return;
   window.frameUnsaved = false;
-  const std::vector<std::uint8_t> rows = ReadBuffer(*gl_, window);
+  const std::vector<std::uint8_t> rows = window.ReadBuffer(gl);
   if (rows.empty())
     throw Exception("OGL_HEADLESS_CAPTURE: cannot read the last frame: " + egl::Failure("eglMakeCurrent"));
   try {
-    SavePngFile(TRgbaImage::FromBottomUp(window.surfaceWidth, window.surfaceHeight, rows), CapturePathOf(window));
+    SavePngFile(TRgbaImage::FromBottomUp(window.surfaceWidth, window.surfaceHeight, rows), PathOf(window));
   } catch (const Exception& error) {
     throw Exception(std::string("OGL_HEADLESS_CAPTURE: ") + error.what());
   }
 }
 
-void HeadlessBackend::SaveLastFrames() {
-  if (options_.capturePath.empty()) return;
+void FrameCapture::SaveLastFrames(HeadlessGL& gl, const core::WindowBook& windows) const {
+  if (path_.empty()) return;
   if (windowsPresented_ == 0) {
-    throw Exception("OGL_HEADLESS_CAPTURE: no frame was presented, " + options_.capturePath + " is not written");
+    throw Exception("OGL_HEADLESS_CAPTURE: no frame was presented, " + path_ + " is not written");
   }
-  for (core::WindowRecord* window : Windows().InCreationOrder()) SaveLastFrame(static_cast<HeadlessWindow&>(*window));
+  for (core::WindowRecord* window : windows.InCreationOrder()) SaveLastFrame(gl, static_cast<HeadlessWindow&>(*window));
 }
 
 // The first window keeps the path as given, so that a program with one view writes exactly
 // the file that was asked for.
-std::string HeadlessBackend::CapturePathOf(const HeadlessWindow& window) const {
-  const std::string& path = options_.capturePath;
-  if (window.presentedAs <= 1) return path;
-  const std::size_t at = ExtensionAt(path);
-  return path.substr(0, at) + "-" + std::to_string(window.presentedAs) + path.substr(at);
+std::string FrameCapture::PathOf(const HeadlessWindow& window) const {
+  if (window.presentedAs <= 1) return path_;
+  const std::size_t at = ExtensionAt(path_);
+  return path_.substr(0, at) + "-" + std::to_string(window.presentedAs) + path_.substr(at);
 }
 
 }  // namespace plat::headless

@@ -3,13 +3,13 @@
 // pbuffer starts with.
 #include <algorithm>
 #include <string>
-#include <utility>
 
-#include "EglError.h"
 #include "EglFormats.h"
 #include "HeadlessGL.h"
+#include "HeadlessWindow.h"
 #include "platform/Diagnostics.h"
 #include "platform/OpenGL.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace plat::headless {
 
@@ -30,30 +30,15 @@ int HeadlessBackend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* /*de
   return FindWindowByDC<HeadlessWindow>(dc) != nullptr ? 1 : 0;
 }
 
-// No context can be drawing into the old buffer yet: the format is set before any is made.
-bool HeadlessBackend::TakePixelFormat(core::WindowRecord& record, int format) {
-  auto& window = static_cast<HeadlessWindow&>(record);
-  if (window.surface == EGL_NO_SURFACE) {
-    return format == 1 || Fail("the window has no OpenGL buffer: " + gl_->failure, false);
-  }
-  const EGLConfig config = gl_->driver.Config(format);
-  if (config == nullptr) return Fail("no pixel format " + std::to_string(format), false);
-  if (config == window.config) return true;
-  const EGLSurface buffer = gl_->MakeBuffer(config, window.surfaceWidth, window.surfaceHeight);
-  if (buffer == EGL_NO_SURFACE) return Fail(egl::Failure("eglCreatePbufferSurface"), false);
-  gl_->DestroyBuffer(std::exchange(window.surface, buffer));
-  window.config = config;
-  return true;
+bool HeadlessBackend::TakePixelFormat(core::WindowRecord& window, int format) {
+  return static_cast<HeadlessWindow&>(window).TakeFormat(*gl_, format);
 }
 
 HGLRC HeadlessBackend::wglCreateContext(HDC dc) {
   const HeadlessWindow* window = FindWindowByDC<HeadlessWindow>(dc);
   if (window == nullptr) return 0;
-  if (window->surface == EGL_NO_SURFACE) {
-    // Said once: every view would say the same.
-    if (!gl_->failure.empty() && !std::exchange(gl_->failureReported, true)) {
-      WriteDiagnostic("headless: no OpenGL: " + gl_->failure);
-    }
+  if (!window->HasBuffer()) {
+    gl_->ReportFailureOnce();
     return 0;
   }
   const HGLRC context = gl_->driver.Create(window->config, 0, nullptr);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "HeadlessGL.h"
+#include "HeadlessWindow.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace plat::headless {
 std::string HeadlessBackend::wglGetExtensionsStringARB(HDC dc) {

@@ -1,5 +1,5 @@
 // The headless backend's EGL: the off-screen display and its config, opened when first
-// needed, and the pbuffers that are the windows' OpenGL buffers.
+// needed, the pbuffers that are the windows' OpenGL buffers, and why there is no OpenGL.
 #include "HeadlessGL.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 
 #include "EglConfig.h"
 #include "EglError.h"
+#include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
 
 namespace plat::headless {
@@ -35,6 +36,10 @@ bool HeadlessGL::Ready() {
 EGLSurface HeadlessGL::MakeBuffer(EGLConfig config, int width, int height) const {
   const EGLint size[] = {EGL_WIDTH, std::max(width, 1), EGL_HEIGHT, std::max(height, 1), EGL_NONE};
   return eglCreatePbufferSurface(display->Handle(), config, size);
+}
+
+void HeadlessGL::ReportFailureOnce() {
+  if (!failure.empty() && !std::exchange(failureReported, true)) WriteDiagnostic("headless: no OpenGL: " + failure);
 }
 
 }  // namespace plat::headless

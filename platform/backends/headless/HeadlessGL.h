@@ -1,33 +1,16 @@
-// The headless backend's private state: what it keeps for one window besides the core's
-// record, and its EGL display, configs and driver, opened when the first window with its
-// own device context needs them.
+// The headless backend's system-wide OpenGL: its EGL display, configs and driver, opened
+// when the first window with its own device context needs them.
 #pragma once
 
 #include <EGL/egl.h>
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "EglDisplay.h"
 #include "EglDriver.h"
-#include "platform/headless/HeadlessBackend.h"
 
 namespace plat::headless {
-
-struct HeadlessWindow : core::WindowRecord {
-  // The window's OpenGL buffer (CS_OWNDC windows, once EGL works), of the size given, and
-  // the config it was made with: pixel format 1's until another is set.
-  EGLSurface surface = EGL_NO_SURFACE;
-  EGLConfig config = nullptr;
-  int surfaceWidth = 0;
-  int surfaceHeight = 0;
-  // Its place among the windows in the order of their first frames (1 for the first), which
-  // names its capture; 0 before its first frame.
-  int presentedAs = 0;
-  // The buffer holds a presented frame that is not saved yet.
-  bool frameUnsaved = false;
-};
 
 struct HeadlessGL {
   // Opens the display and lists the configs on the first call; false, with `failure`
@@ -37,6 +20,8 @@ struct HeadlessGL {
   [[nodiscard]] EGLSurface MakeBuffer(EGLConfig config, int width, int height) const;
   // Destroys a buffer, first leaving it when it is current.
   void DestroyBuffer(EGLSurface surface) { driver.DestroySurface(surface); }
+  // Says why there is no OpenGL, once: every view would say the same.
+  void ReportFailureOnce();
 
   std::unique_ptr<egl::Display> display;
   std::string failure;  // why there is no OpenGL, once known

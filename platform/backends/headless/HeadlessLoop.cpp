@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "HeadlessCapture.h"
+#include "HeadlessEvents.h"
 #include "HeadlessGL.h"
+#include "HeadlessWindow.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace plat::headless {
 
@@ -13,35 +17,22 @@ bool HeadlessBackend::ProcessNextMessage() {
   if (BookkeepingBackend::ProcessNextMessage()) return true;
   // The windows still hold their last frames; a capture that fails is the run's error.
   loopEnded_ = true;
-  SaveLastFrames();
+  capture_->SaveLastFrames(*gl_, Windows());
   return false;
 }
 
-void HeadlessBackend::RequestClose(HWND window) { Inject({Injected::Kind::Close, window, {}}); }
+void HeadlessBackend::RequestClose(HWND window) { events_->Push({Injected::Kind::Close, window, {}}); }
 
-void HeadlessBackend::Expose(HWND window, const TRect& area) { Inject({Injected::Kind::Expose, window, area}); }
+void HeadlessBackend::Expose(HWND window, const TRect& area) { events_->Push({Injected::Kind::Expose, window, area}); }
 
 void HeadlessBackend::MoveBySystem(HWND window, int x, int y, int width, int height) {
-  Inject({Injected::Kind::Move, window, TRect{x, y, width, height}});
+  events_->Push({Injected::Kind::Move, window, TRect{x, y, width, height}});
 }
 
-void HeadlessBackend::DestroyBySystem(HWND window) { Inject({Injected::Kind::Destroy, window, {}}); }
-
-void HeadlessBackend::Inject(const Injected& event) {
-  {
-    const std::lock_guard lock(injectedMutex_);
-    injected_.push_back(event);
-  }
-  injectedArrived_.notify_one();
-}
+void HeadlessBackend::DestroyBySystem(HWND window) { events_->Push({Injected::Kind::Destroy, window, {}}); }
 
 void HeadlessBackend::ReadEvents() {
-  std::vector<Injected> events;
-  {
-    const std::lock_guard lock(injectedMutex_);
-    events.swap(injected_);
-  }
-  for (const Injected& event : events) Apply(event);
+  for (const Injected& event : events_->Take()) Apply(event);
   if (closeAt_ && TimeNow() >= *closeAt_) {
     closeAt_.reset();
     CloseTopLevels();
@@ -79,14 +70,12 @@ void HeadlessBackend::EndFrameCount() {
 }
 
 void HeadlessBackend::CountFrame(HeadlessWindow& window) {
-  if (window.presentedAs == 0) window.presentedAs = ++windowsPresented_;
-  window.frameUnsaved = true;
+  capture_->Presented(window);
   if (++framesPresented_ == options_.frames.value_or(0)) EndFrameCount();
 }
 
 void HeadlessBackend::Wait(std::optional<Time> until) {
-  std::unique_lock lock(injectedMutex_);
-  if (!injected_.empty()) return;
+  if (events_->Pending()) return;
   if (closeAt_) until = std::min(until.value_or(*closeAt_), *closeAt_);
   // Nothing is pending and no timer runs: with no one outside to inject anything, no frame
   // will come again, so a frame count ends the run here.
@@ -95,7 +84,7 @@ void HeadlessBackend::Wait(std::optional<Time> until) {
     return;
   }
   if (!until) {
-    injectedArrived_.wait(lock, [this] { return !injected_.empty(); });
+    events_->WaitFor(std::nullopt);
     return;
   }
   if (options_.untimed) {
@@ -104,7 +93,7 @@ void HeadlessBackend::Wait(std::optional<Time> until) {
   }
   const std::chrono::steady_clock::time_point wake{
       std::chrono::duration_cast<std::chrono::steady_clock::duration>(*until - skipped_)};
-  injectedArrived_.wait_until(lock, wake, [this] { return !injected_.empty(); });
+  events_->WaitFor(wake);
 }
 
 HeadlessBackend::Time HeadlessBackend::TimeNow() {

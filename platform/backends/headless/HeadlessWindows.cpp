@@ -1,9 +1,12 @@
 // Native windows of the headless backend: records in the core's books, an OpenGL buffer for
 // each window with its own device context, made again at every change of size, and the
 // first paint when a window comes into view.
+#include "HeadlessCapture.h"
 #include "HeadlessGL.h"
+#include "HeadlessWindow.h"
 #include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace plat::headless {
 
@@ -18,13 +21,7 @@ std::unique_ptr<core::WindowRecord> HeadlessBackend::MakeWindow(const WindowPara
   auto record = std::make_unique<HeadlessWindow>();
   record->handle = nextWindow_++;
   record->shown = params.parent != 0 && (params.style & WS_VISIBLE) != 0;
-  // Without EGL the window still exists; its context fails later, saying why.
-  if ((params.classStyle & CS_OWNDC) != 0 && gl_->Ready()) {
-    record->config = gl_->driver.Config(1);
-    record->surface = gl_->MakeBuffer(record->config, params.width, params.height);
-    record->surfaceWidth = params.width;
-    record->surfaceHeight = params.height;
-  }
+  record->MakeBuffer(*gl_, params);
   return record;
 }
 
@@ -34,12 +31,11 @@ void HeadlessBackend::ReleaseWindow(core::WindowRecord& window) {
   auto& w = static_cast<HeadlessWindow&>(window);
   // A window that goes before the loop ends can only say that its frame is not saved.
   try {
-    SaveLastFrame(w);
+    capture_->SaveLastFrame(*gl_, w);
   } catch (const Exception& error) {
     WriteDiagnostic(error.what());
   }
-  if (w.surface != EGL_NO_SURFACE) gl_->DestroyBuffer(w.surface);
-  w.surface = EGL_NO_SURFACE;
+  w.DestroyBuffer(*gl_);
 }
 
 void HeadlessBackend::ShowWindow(core::WindowRecord& window, bool visible) {
@@ -48,22 +44,7 @@ void HeadlessBackend::ShowWindow(core::WindowRecord& window, bool visible) {
   if (visible && !was && Windows().Viewable(window)) InvalidateTree(window.handle);
 }
 
-// A pbuffer keeps its size, so a resized window gets a new one; a context drawing into
-// the old one moves over with it.
-void HeadlessBackend::MoveWindow(core::WindowRecord& window) {
-  auto& w = static_cast<HeadlessWindow&>(window);
-  if (w.surface == EGL_NO_SURFACE || (w.width == w.surfaceWidth && w.height == w.surfaceHeight)) return;
-  const EGLSurface replaced = w.surface;
-  const bool current = gl_->driver.Bound().draw == replaced;
-  const EGLContext context = gl_->driver.Bound().context;
-  w.surface = gl_->MakeBuffer(w.config, w.width, w.height);
-  w.surfaceWidth = w.width;
-  w.surfaceHeight = w.height;
-  if (current && w.surface != EGL_NO_SURFACE) gl_->driver.Bind(w.surface, w.surface, context);
-  gl_->DestroyBuffer(replaced);
-  // Its frame went with the old buffer.
-  w.frameUnsaved = false;
-}
+void HeadlessBackend::MoveWindow(core::WindowRecord& window) { static_cast<HeadlessWindow&>(window).FollowSize(*gl_); }
 
 void HeadlessBackend::SetNativeWindowText(HWND /*window*/, std::string_view /*text*/) {}
 

@@ -3,18 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/testing/CallLog.h"
+#include "TestingLog.h"
 #include "platform/testing/TestingBackend.h"
 
 namespace plat::testing {
 namespace {
-
-template <class MakeEntry>
-void Log(MakeEntry&& make) {
-  if (CallLog::Instance().Recording()) CallLog::Instance().Add(make());
-}
-
-std::string Num(std::uintmax_t value) { return std::to_string(value); }
 
 // "{0x2042=4, 0x2014=24}": an attribute list as the log shows it.
 std::string Attributes(const int* attributes) {
@@ -29,19 +22,14 @@ std::string Attributes(const int* attributes) {
 
 }  // namespace
 
-int TestingBackend::SwapInterval(HWND window) const {
-  const NativeWindow* w = Find(window);
-  return w == nullptr ? 0 : w->swapInterval;
-}
-
 std::string TestingBackend::wglGetExtensionsStringARB(HDC dc) {
-  const std::string names = FindByDC(dc) != nullptr ? gl_.Extensions() : std::string();
+  const std::string names = FindByDC(dc) != nullptr ? GL().Extensions() : std::string();
   Log([&] { return "wglGetExtensionsStringARB(" + Num(dc) + ") -> " + names; });
   return names;
 }
 
 bool TestingBackend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) {
-  const bool known = gl_.ChooseByAttributes(FindByDC(dc) != nullptr, attributes, formats, count);
+  const bool known = GL().ChooseByAttributes(FindByDC(dc) != nullptr, attributes, formats, count);
   Log([&] {
     return "wglChoosePixelFormatARB(" + Num(dc) + ", " + Attributes(attributes) + ") -> " +
            (count == 1 ? Num(static_cast<unsigned>(formats[0])) : std::string(known ? "none" : "false"));
@@ -52,13 +40,13 @@ bool TestingBackend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std:
 bool TestingBackend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
                                                   std::span<int> values) {
   Log([&] { return "wglGetPixelFormatAttribivARB(" + Num(dc) + ", " + std::to_string(format) + ")"; });
-  return FindByDC(dc) != nullptr && gl_.FormatAttributes(format, attributes, values);
+  return FindByDC(dc) != nullptr && GL().FormatAttributes(format, attributes, values);
 }
 
 HGLRC TestingBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) {
   const NativeWindow* w = FindByDC(dc);
-  const HGLRC context = gl_.CreateContext(dc, w != nullptr ? w->pixelFormat : 0, share, attributes,
-                                          w == nullptr || failures_.createContext);
+  const HGLRC context = GL().CreateContext(dc, w != nullptr ? w->pixelFormat : 0, share, attributes,
+                                           w == nullptr || Fail().createContext);
   Log([&] {
     return "wglCreateContextAttribsARB(" + Num(dc) + ", " + Num(share) + ", " + Attributes(attributes) + ") -> " +
            Num(context);
@@ -68,28 +56,28 @@ HGLRC TestingBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int*
 
 bool TestingBackend::wglSwapIntervalEXT(int interval) {
   Log([&] { return "wglSwapIntervalEXT(" + std::to_string(interval) + ")"; });
-  NativeWindow* w = FindByDC(gl_.CurrentDC());
-  const bool allowed = interval >= 0 || (interval == -1 && gl_.Limits().swapControlTear);
-  if (w == nullptr || !gl_.Limits().swapControl || !allowed) {
-    return gl_.Fail("no swap interval " + std::to_string(interval), false);
+  NativeWindow* w = FindByDC(GL().CurrentDC());
+  const bool allowed = interval >= 0 || (interval == -1 && GL().Limits().swapControlTear);
+  if (w == nullptr || !GL().Limits().swapControl || !allowed) {
+    return GL().Fail("no swap interval " + std::to_string(interval), false);
   }
   w->swapInterval = interval;
   return true;
 }
 
 int TestingBackend::wglGetSwapIntervalEXT() {
-  const NativeWindow* w = FindByDC(gl_.CurrentDC());
+  const NativeWindow* w = FindByDC(GL().CurrentDC());
   const int interval = w == nullptr ? 0 : w->swapInterval;
   Log([&] { return "wglGetSwapIntervalEXT() -> " + std::to_string(interval); });
   return interval;
 }
 
 GLProc TestingBackend::wglGetProcAddress(const char* name) {
-  const GLProc proc = gl_.ProcAddress(name);
+  const GLProc proc = GL().ProcAddress(name);
   Log([&] { return "wglGetProcAddress(" + std::string(name) + ")" + (proc != nullptr ? "" : " -> NULL"); });
   return proc;
 }
 
-HDC TestingBackend::wglGetCurrentDC() { return gl_.CurrentDC(); }
+HDC TestingBackend::wglGetCurrentDC() { return GL().CurrentDC(); }
 
 }  // namespace plat::testing

@@ -22,11 +22,6 @@ std::string Version(int version) { return std::to_string(version / 10) + "." + s
 
 }  // namespace
 
-const GLFormat* TestingGL::Format(int format) const {
-  if (format < 1 || format > static_cast<int>(formats_.size())) return nullptr;
-  return &formats_[static_cast<std::size_t>(format - 1)];
-}
-
 std::string TestingGL::Extensions() const {
   std::string names;
   if (limits_.pixelFormatARB) names += "WGL_ARB_pixel_format WGL_ARB_multisample WGL_ARB_framebuffer_sRGB ";
@@ -37,122 +32,27 @@ std::string TestingGL::Extensions() const {
   return names;
 }
 
-std::optional<GLFormat> TestingGL::Grant(const int* attributes) {
-  GLFormat granted;
-  PixelFormatDescriptor& d = granted.descriptor;
-  d.nSize = sizeof(PixelFormatDescriptor);
-  d.nVersion = 1;
-  d.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
-  d.iPixelType = PFD_TYPE_RGBA;
-  for (const int* a = attributes; a != nullptr && a[0] != 0; a += 2) {
-    if (!GrantAttribute(granted, a[0], a[1])) return std::nullopt;
-  }
-  return granted;
-}
-
-bool TestingGL::GrantAttribute(GLFormat& granted, int name, int value) {
-  PixelFormatDescriptor& d = granted.descriptor;
-  const auto bits = static_cast<std::uint8_t>(value);
-  switch (name) {
-    case WGL_DRAW_TO_WINDOW_ARB:
-    case WGL_SUPPORT_OPENGL_ARB:
-    case WGL_PIXEL_TYPE_ARB:
-    case WGL_ACCELERATION_ARB:
-    case WGL_SAMPLE_BUFFERS_ARB:
-      return true;
-    case WGL_DOUBLE_BUFFER_ARB:
-      if (value != 0) d.dwFlags |= PFD_DOUBLEBUFFER;
-      return true;
-    case WGL_COLOR_BITS_ARB:
-      d.cColorBits = std::max<std::uint8_t>(bits, 24);
-      return true;
-    case WGL_ALPHA_BITS_ARB:
-      d.cAlphaBits = bits;
-      return true;
-    case WGL_DEPTH_BITS_ARB:
-      d.cDepthBits = bits;
-      return true;
-    case WGL_STENCIL_BITS_ARB:
-      d.cStencilBits = bits;
-      return value <= limits_.maxStencilBits || Refused("no stencil buffer of " + Num(bits) + " bits");
-    case WGL_SAMPLES_ARB:
-      granted.samples = value;
-      return value <= limits_.maxSamples || Refused("no format with " + Num(bits) + " samples");
-    case WGL_FRAMEBUFFER_SRGB_CAPABLE_ARB:
-      granted.srgb = value != 0;
-      return value == 0 || limits_.srgb || Refused("no sRGB-capable format");
-    default:
-      return Refused("unknown attribute " + Num(static_cast<unsigned>(name)));
-  }
-}
-
-int TestingGL::FormatNumber(const GLFormat& format) {
-  const auto same = [&](const GLFormat& f) {
-    return f.descriptor == format.descriptor && f.samples == format.samples && f.srgb == format.srgb;
-  };
-  const auto it = std::find_if(formats_.begin(), formats_.end(), same);
-  if (it != formats_.end()) return static_cast<int>(it - formats_.begin()) + 1;
-  formats_.push_back(format);
-  return static_cast<int>(formats_.size());
-}
-
 bool TestingGL::ChooseByAttributes(bool onAWindow, const int* attributes, std::span<int> formats, unsigned& count) {
   lastFormatRequest_ = Copy(attributes);
   count = 0;
   bool known = onAWindow && limits_.pixelFormatARB;
   std::optional<GLFormat> granted;
   if (known) {
-    granted = Grant(attributes);
+    std::string refusal;
+    granted = TestingFormats::Grant(limits_, attributes, refusal);
+    if (!granted) Fail(std::move(refusal), false);
     // A request that the limits refuse meets no format; a name that is not known fails.
     known = granted.has_value() || LastError().rfind("unknown attribute", 0) != 0;
   }
   if (granted && !formats.empty()) {
-    formats[0] = FormatNumber(*granted);
+    formats[0] = formats_.Number(*granted);
     count = 1;
   }
   return known;
 }
 
 bool TestingGL::FormatAttributes(int format, std::span<const int> attributes, std::span<int> values) const {
-  const GLFormat* f = Format(format);
-  if (!limits_.pixelFormatARB || values.size() < attributes.size()) return false;
-  for (std::size_t i = 0; i < attributes.size(); ++i) {
-    if (attributes[i] == WGL_NUMBER_PIXEL_FORMATS_ARB) {
-      values[i] = static_cast<int>(formats_.size());
-      continue;
-    }
-    if (f == nullptr) return false;
-    const PixelFormatDescriptor& d = f->descriptor;
-    switch (attributes[i]) {
-      case WGL_DOUBLE_BUFFER_ARB:
-        values[i] = (d.dwFlags & PFD_DOUBLEBUFFER) != 0 ? 1 : 0;
-        break;
-      case WGL_COLOR_BITS_ARB:
-        values[i] = d.cColorBits;
-        break;
-      case WGL_ALPHA_BITS_ARB:
-        values[i] = d.cAlphaBits;
-        break;
-      case WGL_DEPTH_BITS_ARB:
-        values[i] = d.cDepthBits;
-        break;
-      case WGL_STENCIL_BITS_ARB:
-        values[i] = d.cStencilBits;
-        break;
-      case WGL_SAMPLE_BUFFERS_ARB:
-        values[i] = f->samples > 0 ? 1 : 0;
-        break;
-      case WGL_SAMPLES_ARB:
-        values[i] = f->samples;
-        break;
-      case WGL_FRAMEBUFFER_SRGB_CAPABLE_ARB:
-        values[i] = f->srgb ? 1 : 0;
-        break;
-      default:
-        return false;
-    }
-  }
-  return true;
+  return limits_.pixelFormatARB && formats_.Attributes(format, attributes, values);
 }
 
 HGLRC TestingGL::CreateContext(HDC dc) {

@@ -7,7 +7,6 @@
 
 #include "TestingLog.h"
 #include "platform/Cursors.h"
-#include "platform/VirtualKeys.h"
 #include "platform/testing/TestingBackend.h"
 
 namespace plat::testing {
@@ -58,80 +57,43 @@ std::string Describe(const InputEvent& e) {
   return {};
 }
 
-// The character that a key of a US keyboard types, or 0.
-char32_t TypedBy(unsigned short key, bool shift, bool ctrl) {
-  if (key >= 'A' && key <= 'Z') return ctrl ? key - 'A' + 1 : shift ? key : key - 'A' + 'a';
-  if (ctrl) return 0;
-  if (key >= '0' && key <= '9') return shift ? U")!@#$%^&*("[key - '0'] : key;
-  switch (key) {
-    case VK_SPACE:
-      return U' ';
-    case VK_RETURN:
-      return U'\r';
-    case VK_TAB:
-      return U'\t';
-    case VK_BACK:
-      return U'\b';
-    case VK_ESCAPE:
-      return 0x1B;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
-
-TShiftState TestingBackend::Held() const {
-  TShiftState shift = 0;
-  if (shiftHeld_) shift |= ssShift;
-  if (altHeld_) shift |= ssAlt;
-  if (ctrlHeld_) shift |= ssCtrl;
-  if ((buttonsHeld_ & (1U << mbLeft)) != 0) shift |= ssLeft;
-  if ((buttonsHeld_ & (1U << mbRight)) != 0) shift |= ssRight;
-  if ((buttonsHeld_ & (1U << mbMiddle)) != 0) shift |= ssMiddle;
-  return shift;
-}
 
 void TestingBackend::MovePointer(HWND window, int x, int y) {
   Log([&] { return "MovePointer(" + Num(window) + ", " + Int(x) + ", " + Int(y) + ")"; });
-  pointerWindow_ = window;
-  pointerX_ = x;
-  pointerY_ = y;
+  user_.MoveTo(window, x, y);
   QueuePointerOver(window);
-  QueueMove(window, Held(), x, y);
+  QueueMove(window, user_.Held(), x, y);
 }
 
 void TestingBackend::PressButton(TMouseButton button, bool down) {
   Log([&] { return "PressButton(" + Button(button) + ", " + Bool(down) + ")"; });
-  buttonsHeld_ = down ? buttonsHeld_ | (1U << button) : buttonsHeld_ & ~(1U << button);
-  QueueButton(pointerWindow_, button, down, Held(), pointerX_, pointerY_, Now());
+  user_.SetButton(button, down);
+  QueueButton(user_.Window(), button, down, user_.Held(), user_.X(), user_.Y(), Now());
 }
 
 void TestingBackend::TurnWheel(int delta, bool horizontal) {
   Log([&] { return "TurnWheel(" + Int(delta) + ", " + Bool(horizontal) + ")"; });
-  QueueWheel(pointerWindow_, horizontal, delta, Held(), pointerX_, pointerY_);
+  QueueWheel(user_.Window(), horizontal, delta, user_.Held(), user_.X(), user_.Y());
 }
 
 void TestingBackend::PressKey(unsigned short key, bool down) {
   Log([&] { return "PressKey(" + Num(key) + ", " + Bool(down) + ")"; });
-  if (key == VK_SHIFT || key == VK_LSHIFT || key == VK_RSHIFT) shiftHeld_ = down;
-  if (key == VK_CONTROL || key == VK_LCONTROL || key == VK_RCONTROL) ctrlHeld_ = down;
-  if (key == VK_MENU || key == VK_LMENU || key == VK_RMENU) altHeld_ = down;
-  QueueKey(pointerWindow_, key, down, Held());
-  // With Alt held a key is a menu's shortcut, which types nothing.
-  if (!down || altHeld_) return;
-  if (const char32_t typed = TypedBy(key, shiftHeld_, ctrlHeld_); typed != 0) QueueChar(pointerWindow_, typed, true);
+  user_.SetKey(key, down);
+  QueueKey(user_.Window(), key, down, user_.Held());
+  if (!down) return;
+  if (const char32_t typed = user_.Typed(key); typed != 0) QueueChar(user_.Window(), typed, true);
 }
 
 void TestingBackend::TypeCharacter(char32_t character) {
   Log([&] { return "TypeCharacter(U+" + Num(character) + ")"; });
-  QueueChar(pointerWindow_, character, false);
+  QueueChar(user_.Window(), character, false);
 }
 
 int TestingBackend::CursorShown() const {
   constexpr int kShapes[] = {crNone,    crArrow,     crCross, crIBeam,    crSizeNESW, crSizeNS,    crSizeNWSE, crSizeWE,
                              crUpArrow, crHourGlass, crNo,    crAppStart, crHelp,     crHandPoint, crSizeAll};
-  const NativeWindow* w = Find(pointerWindow_);
+  const NativeWindow* w = Find(user_.Window());
   const int cursor = w != nullptr ? w->cursor : crDefault;
   return std::find(std::begin(kShapes), std::end(kShapes), cursor) != std::end(kShapes) ? cursor : crArrow;
 }

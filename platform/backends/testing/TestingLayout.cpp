@@ -1,8 +1,6 @@
 // The testing backend's share of layout: constraints kept the way a window manager keeps
 // them, a window manager's frame, state and resolution changes injected by tests, full
 // screen, the screen and the largest frame; every call logged.
-#include <algorithm>
-
 #include "platform/testing/CallLog.h"
 #include "platform/testing/TestingBackend.h"
 
@@ -17,26 +15,18 @@ void Log(const std::string& entry) {
   if (CallLog::Instance().Recording()) CallLog::Instance().Add(entry);
 }
 
-int Keep(int value, int minimum, int maximum) {
-  if (maximum > 0) value = std::min(value, maximum);
-  return std::max(value, minimum);
-}
-
 }  // namespace
 
 void TestingBackend::MoveBySystem(HWND window, int x, int y, int width, int height) {
   NativeWindow* w = Find(window);
   if (w == nullptr) return;
-  if (w->parent == 0) {
-    width = Keep(width, w->minimum.cx, w->maximum.cx);
-    height = Keep(height, w->minimum.cy, w->maximum.cy);
-  }
+  if (w->parent == 0) w->KeepWithinConstraints(width, height);
   MovedBySystem(*w, x, y, width, height);
 }
 
 void TestingBackend::WindowMade(core::WindowRecord& window, const WindowParams& /*params*/) {
   // A window inside another program's has that program's frame, not one of its own.
-  if (window.parent == 0 && window.foreignParent == 0) TakeFrameWithinOuterBounds(window, frame_);
+  if (window.parent == 0 && window.foreignParent == 0) TakeFrameWithinOuterBounds(window, ScreenNow().frame);
 }
 
 void TestingBackend::ChangeFrameBySystem(HWND window, const TRect& frame) {
@@ -73,18 +63,19 @@ void TestingBackend::SetNativeFullScreen(HWND window, bool fullScreen) {
 }
 
 void TestingBackend::FullScreenRequested(core::WindowRecord& window) {
-  const TBounds to =
-      window.fullScreen ? TBounds{screen_.Left, screen_.Top, screen_.Right - screen_.Left, screen_.Bottom - screen_.Top}
-                        : window.restoreBounds;
+  const TRect& screen = ScreenNow().area;
+  const TBounds to = window.fullScreen
+                         ? TBounds{screen.Left, screen.Top, screen.Right - screen.Left, screen.Bottom - screen.Top}
+                         : window.restoreBounds;
   MovedBySystem(window, to.Left, to.Top, to.Width, to.Height);
 }
 
-int TestingBackend::ScreenResolution() { return dpi_; }
+int TestingBackend::ScreenResolution() { return ScreenNow().dpi; }
 
-TRect TestingBackend::ScreenWorkArea() { return screen_; }
+TRect TestingBackend::ScreenWorkArea() { return ScreenNow().area; }
 
 TSize TestingBackend::GetMaxDrawableSize(HDC dc, HGLRC context) {
-  const TSize size = gl_.MaxDrawableSize(context);
+  const TSize size = GL().MaxDrawableSize(context);
   Log("GetMaxDrawableSize(" + std::to_string(dc) + ", " + std::to_string(context) + ") -> " + Size(size));
   return size;
 }

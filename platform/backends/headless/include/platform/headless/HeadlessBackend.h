@@ -20,17 +20,18 @@
 // window's pbuffer (a release reaches EGL only when another context is made current or the context is deleted),
 // SwapBuffers flushes, wglGetProcAddress is eglGetProcAddress. Everything else runs on the thread that made the
 // backend.
+//
+// The backend is the seam's face: its overrides find the window's object (HeadlessWindow:
+// its pbuffer and config) and call it, or the system-wide parts: the EGL display and driver
+// (HeadlessGL), the injected events (InjectedEvents) and the captures (FrameCapture).
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "bookkeeping/BookkeepingBackend.h"
 #include "platform/Backend.h"
@@ -61,6 +62,9 @@ struct Options {
 
 struct HeadlessGL;
 struct HeadlessWindow;
+struct Injected;
+class InjectedEvents;
+class FrameCapture;
 
 class HeadlessBackend final : public core::BookkeepingBackend {
  public:
@@ -127,15 +131,7 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   bool TakePixelFormat(core::WindowRecord& window, int format) override;
 
  private:
-  // An event from outside, kept until the loop takes it.
-  struct Injected {
-    enum class Kind : unsigned char { Close, Expose, Move, Destroy } kind;
-    HWND window = 0;
-    TRect area;  // the exposed area, or the new bounds as x, y, width, height
-  };
-
   HeadlessWindow* FindWindow(HWND handle) const;
-  void Inject(const Injected& event);
   void Apply(const Injected& event);
   // Asks every top-level window to close, as the end of a session does.
   void CloseTopLevels();
@@ -149,26 +145,17 @@ class HeadlessBackend final : public core::BookkeepingBackend {
     return result;
   }
   void KeepError(std::string reason);
-  // Saves the window's last frame when it has one not saved yet; raises Exception saying why
-  // it cannot.
-  void SaveLastFrame(HeadlessWindow& window);
-  // The same for every window, and a frame that none presented counts as a failure.
-  void SaveLastFrames();
-  [[nodiscard]] std::string CapturePathOf(const HeadlessWindow& window) const;
 
   Options options_;
   std::unique_ptr<HeadlessGL> gl_;
+  std::unique_ptr<InjectedEvents> events_;
+  std::unique_ptr<FrameCapture> capture_;
   std::optional<Time> closeAt_;  // the time limit, until it has sent its close requests
   Time skipped_{};               // what untimed waits moved the clock on by
   std::uint64_t framesPresented_ = 0;
   bool frameCountEnded_ = false;
-  bool loopEnded_ = false;    // the loop has taken a quit and saved the frames
-  int windowsPresented_ = 0;  // windows that have presented a frame, for their capture's name
+  bool loopEnded_ = false;  // the loop has taken a quit and saved the frames
   HWND nextWindow_ = 1;
-
-  std::mutex injectedMutex_;
-  std::condition_variable injectedArrived_;
-  std::vector<Injected> injected_;
 };
 
 }  // namespace plat::headless

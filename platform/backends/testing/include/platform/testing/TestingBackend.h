@@ -10,10 +10,13 @@
 // nothing. Windows have no frame unless a test gives one (SetFrame); a move by the system
 // keeps a top-level window within its constraints, as a window manager does; full screen
 // covers the screen rectangle, while minimising and maximising change only the state.
+//
+// The backend is the seam's face: its overrides log the call and hand it to the window's
+// object (NativeWindow), the simulated system (TestingSystem, which tests reach through the
+// backend) or the books.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,55 +24,19 @@
 
 #include "bookkeeping/BookkeepingBackend.h"
 #include "platform/Backend.h"
-#include "platform/testing/TestingGL.h"
+#include "platform/testing/NativeWindow.h"
+#include "platform/testing/SimulatedUser.h"
+#include "platform/testing/TestingSystem.h"
 
 namespace plat::testing {
 
-// What the display reports as its pixel format number 1.
-struct Display {
-  PixelFormatDescriptor format;
-  static Display TrueColor();
-  // An 8-bit palette-managed display with the given bit counts and shifts.
-  static Display Palette8(std::uint8_t redBits, std::uint8_t redShift, std::uint8_t greenBits, std::uint8_t greenShift,
-                          std::uint8_t blueBits, std::uint8_t blueShift);
-  static Display Palette332() { return Palette8(3, 0, 3, 3, 2, 6); }
-};
-
-// Calls that a test makes fail.
-struct Failures {
-  bool createWindow = false;
-  bool getDC = false;
-  bool choosePixelFormat = false;
-  bool setPixelFormat = false;
-  bool createPalette = false;
-  bool createContext = false;
-  bool makeCurrent = false;
-  bool setTimer = false;
-};
-
-// A window of the testing backend: the core's record and what the test can look at.
-struct NativeWindow : core::WindowRecord {
-  WindowParams params;
-  int swapInterval = 1;
-  int dcTaken = 0;  // GetDC calls not yet matched by ReleaseDC
-};
-
-class TestingBackend : public core::BookkeepingBackend {
+class TestingBackend : public core::BookkeepingBackend, public TestingSystem {
  public:
   // The palette that a device context holds before the program selects one.
   static constexpr HPALETTE kDefaultPalette = 3000;
 
   explicit TestingBackend(Display display = Display::TrueColor());
   ~TestingBackend() override;
-
-  // The manual clock, in milliseconds. The loop moves it when it waits; a test moves it to
-  // stand for time spent inside a handler.
-  [[nodiscard]] std::uint64_t Now() const { return now_; }
-  void Advance(std::uint64_t milliseconds) { now_ += milliseconds; }
-  // Runs `action` while the loop waits, once the clock reaches `time`.
-  void At(std::uint64_t time, std::function<void()> action);
-  // How often the loop went to sleep.
-  [[nodiscard]] int Waits() const { return waits_; }
 
   // What the user or the window system does.
   void RequestClose(HWND window);
@@ -83,19 +50,9 @@ class TestingBackend : public core::BookkeepingBackend {
   void ChangeStateBySystem(HWND window, TWindowState state);
   // The window went to a screen of another resolution (WM_DPICHANGED).
   void ChangeResolutionBySystem(HWND window, int dpi, const TRect& suggested);
-  // The borders (left, top, right, bottom) that a window manager puts round the top-level
-  // windows made from now on, inside their outer bounds; none at first.
-  void SetFrame(const TRect& frame) { frame_ = frame; }
   // The frame of a top-level window changed after it was made (as _NET_FRAME_EXTENTS may
   // come late): its outer bounds stay, its client area changes, and the loop reports it.
   void ChangeFrameBySystem(HWND window, const TRect& frame);
-
-  // The display's resolution, screen and largest frame (96, 1024 by 768, 16384 by 16384).
-  void SetScreen(int dpi, const TRect& screen) {
-    dpi_ = dpi;
-    screen_ = screen;
-  }
-  void SetMaxDrawableSize(TSize size) { gl_.SetMaxDrawableSize(size); }
 
   // The user's pointer and keyboard, logged as they are made. The pointer is over `window`
   // at (x, y) of its client area; buttons, the wheel and keys act where it is, with the
@@ -113,29 +70,15 @@ class TestingBackend : public core::BookkeepingBackend {
   // crDefault and for numbers without a shape.
   [[nodiscard]] int CursorShown() const;
 
-  Failures& Fail() { return failures_; }
   [[nodiscard]] const NativeWindow* Window(HWND window) const;
   [[nodiscard]] std::vector<HWND> LiveWindows() const;
   [[nodiscard]] std::optional<LogPalette> PaletteContents(HPALETTE palette) const;
-  [[nodiscard]] const PixelFormatDescriptor& LastChosenFormat() const { return lastChosen_; }
-  [[nodiscard]] int LiveContexts() const { return gl_.LiveContexts(); }
   [[nodiscard]] int LivePalettes() const { return static_cast<int>(Palettes().Count()); }
   [[nodiscard]] int LiveTimers() const { return static_cast<int>(Timers().Count()); }
   // Device contexts taken and not given back, those of destroyed windows included.
   [[nodiscard]] int TakenDCs() const;
-  [[nodiscard]] HGLRC CurrentContext() const { return gl_.Current(); }
-  [[nodiscard]] const std::vector<std::string>& MessageBoxes() const { return messageBoxes_; }
-
-  // The display's OpenGL and what was asked of it through the attribute-list operations.
-  GLLimits& Limits() { return gl_.Limits(); }
-  [[nodiscard]] const std::vector<int>& LastFormatRequest() const { return gl_.LastFormatRequest(); }
-  [[nodiscard]] const std::vector<int>& LastContextRequest() const { return gl_.LastContextRequest(); }
-  [[nodiscard]] const GLFormat* Format(int format) const { return gl_.Format(format); }
-  [[nodiscard]] const GLContext* Context(HGLRC context) const { return gl_.Context(context); }
   // The swap interval of a window, as wglSwapIntervalEXT left it (1 until then).
   [[nodiscard]] int SwapInterval(HWND window) const;
-  // Makes `proc` the entry point that wglGetProcAddress gives for `name`.
-  void DefineProc(const std::string& name, GLProc proc) { gl_.DefineProc(name, proc); }
 
   HWND CreateNativeWindow(const WindowParams& params, WindowSink& sink) override;
   void DestroyNativeWindow(HWND window) override;
@@ -183,7 +126,7 @@ class TestingBackend : public core::BookkeepingBackend {
   int wglGetSwapIntervalEXT() override;
   GLProc wglGetProcAddress(const char* name) override;
   HDC wglGetCurrentDC() override;
-  std::string LastErrorText() override { return gl_.LastError(); }
+  std::string LastErrorText() override { return GL().LastError(); }
 
   HWND SetCapture(HWND window) override;
   bool ReleaseCapture() override;
@@ -211,36 +154,12 @@ class TestingBackend : public core::BookkeepingBackend {
   bool TakePixelFormat(core::WindowRecord& window, int format) override;
 
  private:
-  struct Scheduled {
-    std::uint64_t time = 0;
-    std::function<void()> action;
-  };
-
   NativeWindow* Find(HWND window) const;
   NativeWindow* FindByDC(HDC dc) const;
-  [[nodiscard]] TShiftState Held() const;
 
-  Display display_;
-  Failures failures_;
-  TestingGL gl_;
-  std::vector<Scheduled> scheduled_;
-  std::vector<std::string> messageBoxes_;
-  PixelFormatDescriptor lastChosen_;
+  SimulatedUser user_;
   HWND nextWindow_ = 1;
-  std::uint64_t now_ = 0;
-  int waits_ = 0;
-  int dpi_ = 96;
-  TRect screen_{0, 0, 1024, 768};
-  TRect frame_{};
   int dcsOfDestroyedWindows_ = 0;
-  // The user's pointer and keys.
-  HWND pointerWindow_ = 0;
-  int pointerX_ = 0;
-  int pointerY_ = 0;
-  unsigned buttonsHeld_ = 0;  // one bit per TMouseButton
-  bool shiftHeld_ = false;
-  bool ctrlHeld_ = false;
-  bool altHeld_ = false;
 };
 
 }  // namespace plat::testing

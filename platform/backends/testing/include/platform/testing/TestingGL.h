@@ -1,5 +1,5 @@
-// The testing backend's OpenGL, as a driver of its own: pixel formats (the display's own as
-// number 1, then those that wglChoosePixelFormatARB granted within the limits), contexts
+// The testing backend's OpenGL, as a driver of its own: pixel formats (TestingFormats: the
+// display's own as number 1, then those that wglChoosePixelFormatARB granted), contexts
 // recorded as they were made, the program's current context, the entry points a test
 // defines, the largest frame, and the reason of the last refusal. The backend logs each call
 // and answers for device contexts and windows.
@@ -15,30 +15,9 @@
 #include "bookkeeping/ContextBook.h"
 #include "bookkeeping/FailureReason.h"
 #include "platform/Types.h"
+#include "platform/testing/TestingFormats.h"
 
 namespace plat::testing {
-
-// What the display's OpenGL can give through the attribute-list operations; a test lowers
-// these to make it refuse parts of a request. Versions are major * 10 + minor.
-struct GLLimits {
-  bool pixelFormatARB = true;  // WGL_ARB_pixel_format, _multisample, framebuffer_sRGB
-  int maxSamples = 8;
-  bool srgb = true;
-  int maxStencilBits = 8;
-  bool createContextARB = true;  // WGL_ARB_create_context(_profile)
-  int maxCoreVersion = 45;
-  int maxCompatibilityVersion = 45;
-  bool debug = true;
-  bool swapControl = true;       // WGL_EXT_swap_control
-  bool swapControlTear = false;  // WGL_EXT_swap_control_tear: interval -1
-};
-
-// A pixel format of the display: the record DescribePixelFormat gives, and what it adds.
-struct GLFormat {
-  PixelFormatDescriptor descriptor;
-  int samples = 0;
-  bool srgb = false;
-};
 
 // A rendering context as it was made.
 struct GLContext {
@@ -51,14 +30,13 @@ struct GLContext {
 
 class TestingGL : public core::FailureReason {
  public:
-  explicit TestingGL(const PixelFormatDescriptor& displayFormat) : formats_{GLFormat{displayFormat}} {}
+  explicit TestingGL(const PixelFormatDescriptor& displayFormat) : formats_(displayFormat) {}
 
   GLLimits& Limits() { return limits_; }
-  [[nodiscard]] const GLLimits& Limits() const { return limits_; }
 
   // --- Pixel formats, numbered from 1.
-  [[nodiscard]] int FormatCount() const { return static_cast<int>(formats_.size()); }
-  [[nodiscard]] const GLFormat* Format(int format) const;
+  [[nodiscard]] int FormatCount() const { return formats_.Count(); }
+  [[nodiscard]] const GLFormat* Format(int format) const { return formats_.Format(format); }
   // The WGL extensions that the limits allow, separated by spaces.
   [[nodiscard]] std::string Extensions() const;
   // Grants the request as a format (see the header of the backend); false for a request
@@ -87,18 +65,12 @@ class TestingGL : public core::FailureReason {
   }
 
  private:
-  // The format that an attribute list asks for, or nullopt (with the reason kept) when the
-  // limits refuse it or a name is unknown.
-  std::optional<GLFormat> Grant(const int* attributes);
-  bool GrantAttribute(GLFormat& granted, int name, int value);
-  int FormatNumber(const GLFormat& format);
-  bool Refused(std::string reason) { return Fail(std::move(reason), false); }
   void SetCurrent(HGLRC context, HDC dc) {
     current_ = context;
     currentDC_ = dc;
   }
 
-  std::vector<GLFormat> formats_;
+  TestingFormats formats_;
   GLLimits limits_;
   core::ContextBook<GLContext> contexts_{2001};
   std::vector<int> lastFormatRequest_;
