@@ -23,8 +23,7 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr double kTick = 0.01;
 
-void Frame(GLFWwindow* window, const viewer::Model& model, const viewerbench::Orbit& orbit,
-           viewer::PanelState& panel) {
+void Frame(GLFWwindow* window, const viewer::Model& model, const viewerbench::Orbit& orbit, viewer::PanelState& panel) {
   ImGui_ImplOpenGL2_NewFrame();
   ImGui_ImplGlfw_NewFrame();
   ImGui::NewFrame();

@@ -53,11 +53,11 @@ for round in $(seq "$rounds"); do
   if [ $((round % 2)) -eq 1 ]; then order=(viewer glfw); else order=(glfw viewer); fi
   for name in "${order[@]}"; do
     if [ "$name" = viewer ]; then
-      set -- $(pace viewer "$viewer_title" "${viewer[@]}")
-      viewer_cpu=$1 viewer_fps=$2
+      result=$(pace viewer "$viewer_title" "${viewer[@]}")
+      read -r viewer_cpu viewer_fps <<<"$result"
     else
-      set -- $(pace glfw ogl_glfw_panel "${glfw[@]}")
-      glfw_cpu=$1 glfw_fps=$2
+      result=$(pace glfw ogl_glfw_panel "${glfw[@]}")
+      read -r glfw_cpu glfw_fps <<<"$result"
     fi
   done
   printf '%s\t%s\t%s\t%s\t%s\n' "$round" "$viewer_cpu" "$glfw_cpu" "$viewer_fps" "$glfw_fps" >>"$work/rounds.tsv"

@@ -15,6 +15,7 @@
 #include "DemoRun.h"
 #include "ViewerProgram.h"
 #include "XProbe.h"
+#include "XftDpiEnvironment.h"
 
 namespace viewertest {
 namespace {
@@ -190,17 +191,8 @@ TEST_F(ViewerPanelTest, AClickOnAMeshInItsListSelectsItAsAClickInTheViewDoes) {
   EXPECT_TRUE(AwaitTitle(kTitle)) << "Escape";
 }
 
-// With OGL_TEST_XFT_DPI set, the X server's Xft.dpi becomes that before any test starts the viewer.
-class XftDpi : public ::testing::Environment {
- public:
-  void SetUp() override {
-    const char* dpi = std::getenv("OGL_TEST_XFT_DPI");
-    if (dpi == nullptr) return;
-    const xprobe::Connection connection;
-    xprobe::SetResources(connection.display(), std::string("Xft.dpi:\t") + dpi + "\n");
-  }
-};
-const ::testing::Environment* const kXftDpi = ::testing::AddGlobalTestEnvironment(new XftDpi);
+// The server at the resolution that the 192-dpi entry gives, before any test opens it.
+const ::testing::Environment* const kXftDpi = ::testing::AddGlobalTestEnvironment(new xprobe::XftDpiEnvironment);
 
 }  // namespace
 }  // namespace viewertest
