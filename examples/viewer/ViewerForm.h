@@ -66,6 +66,7 @@ class TViewerForm : public plat::TForm {
   void SelectAt(int x, int y);
   void ShowSelection(std::optional<std::size_t> mesh);
 
+  // The model's meshes to pick from, built when first asked for.
   [[nodiscard]] const ModelSelection& Selection();
 
   std::unique_ptr<ModelSelection> selection_;  // built at the first click
