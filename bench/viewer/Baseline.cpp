@@ -11,13 +11,11 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <numbers>
 
-#include "ModelDrawing.h"
 #include "ModelImport.h"
+#include "OrbitFrame.h"
 #include "platform/OpenGL.h"
 
 namespace {
@@ -26,52 +24,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kTick = std::chrono::milliseconds(10);
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-constexpr double kDegree = std::numbers::pi / 180.0;
-
-// Where oglview's camera starts: looking at the box's centre from (1.2, 0.9, 2.0), far
-// enough for the box's bounding sphere to fill the height.
-struct Orbit {
-  double centre[3] = {0, 0, 0};
-  double distance = 1;
-  double yaw = std::atan2(-1.2, 2.0) / kDegree;
-  double pitch = std::atan2(0.9, std::hypot(1.2, 2.0)) / kDegree;
-};
-
-Orbit FitTo(const viewer::Bounds& box) {
-  Orbit orbit;
-  double squared = 0;
-  for (int axis = 0; axis < 3; ++axis) {
-    orbit.centre[axis] = 0.5 * (box.min[axis] + box.max[axis]);
-    squared += (box.max[axis] - box.min[axis]) * (box.max[axis] - box.min[axis]);
-  }
-  orbit.distance = 0.5 * std::sqrt(squared) / std::sin(22.5 * kDegree);
-  return orbit;
-}
-
-void DrawFrame(const viewer::Model& model, const Orbit& orbit) {
-  const float forward[3] = {static_cast<float>(std::cos(orbit.pitch * kDegree) * std::sin(orbit.yaw * kDegree)),
-                            static_cast<float>(-std::sin(orbit.pitch * kDegree)),
-                            static_cast<float>(-std::cos(orbit.pitch * kDegree) * std::cos(orbit.yaw * kDegree))};
-  glViewport(0, 0, kWidth, kHeight);
-  glClearColor(0x20 / 255.0F, 0x28 / 255.0F, 0x40 / 255.0F, 1.0F);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(45.0, static_cast<double>(kWidth) / kHeight, orbit.distance / 100, orbit.distance * 100);
-  glRotatef(static_cast<float>(orbit.pitch), 1, 0, 0);
-  glRotatef(static_cast<float>(orbit.yaw), 0, 1, 0);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glTranslatef(static_cast<float>(forward[0] * orbit.distance - orbit.centre[0]),
-               static_cast<float>(forward[1] * orbit.distance - orbit.centre[1]),
-               static_cast<float>(forward[2] * orbit.distance - orbit.centre[2]));
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_LIGHTING);
-  glEnable(GL_LIGHT0);
-  viewer::SetupHeadlight(forward);
-  viewer::DrawModel(model);
-}
-
 // The view's choice: the deepest depth buffer with 8-bit colour channels.
 XVisualInfo* ChooseVisual(Display* display) {
   for (const int depthBits : {32, 1, 0}) {
@@ -116,14 +68,14 @@ struct Surface {
   bool releaseContext;
 };
 
-void Present(const Surface& surface, const viewer::Model& model, const Orbit& orbit) {
+void Present(const Surface& surface, const viewer::Model& model, const viewerbench::Orbit& orbit) {
   if (surface.releaseContext) glXMakeCurrent(surface.display, surface.window, surface.context);
-  DrawFrame(model, orbit);
+  viewerbench::DrawFrame(model, orbit, kWidth, kHeight);
   glXSwapBuffers(surface.display, surface.window);
   if (surface.releaseContext) glXMakeCurrent(surface.display, None, nullptr);
 }
 
-void Loop(const Surface& surface, const viewer::Model& model, Orbit orbit) {
+void Loop(const Surface& surface, const viewer::Model& model, viewerbench::Orbit orbit) {
   Display* display = surface.display;
   const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
   const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
@@ -169,7 +121,7 @@ int main(int argc, char** argv) {
   const Windows windows = CreateWindows(display, *visual, deleteWindow, "ogl_viewer_baseline");
   const GLXContext context = glXCreateContext(display, visual, nullptr, True);
   if (!releaseContext) glXMakeCurrent(display, windows.view, context);
-  Loop({display, windows.view, context, releaseContext}, model, FitTo(model.Box()));
+  Loop({display, windows.view, context, releaseContext}, model, viewerbench::FitTo(model.Box()));
   glXMakeCurrent(display, None, nullptr);
   glXDestroyContext(display, context);
   XDestroyWindow(display, windows.top);

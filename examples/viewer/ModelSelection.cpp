@@ -1,6 +1,7 @@
 // The model's meshes for picking: only triangles can be hit; lines and points are skipped.
 #include "ModelSelection.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -20,6 +21,12 @@ std::optional<ModelSelection::Hit> ModelSelection::MeshAt(const ogl::pick::Ray& 
   const std::optional<ogl::pick::PickHit> hit = ogl::pick::PickNearest(objects_, ray);
   if (!hit) return std::nullopt;
   return Hit{meshOf_[hit->object], objects_[hit->object].WorldBounds()};
+}
+
+std::optional<ogl::pick::Box> ModelSelection::BoxOf(std::size_t mesh) const {
+  const auto found = std::find(meshOf_.begin(), meshOf_.end(), mesh);
+  if (found == meshOf_.end()) return std::nullopt;
+  return objects_[static_cast<std::size_t>(found - meshOf_.begin())].WorldBounds();
 }
 
 std::string CaptionFor(const std::string& fileName, const Model& model, std::optional<std::size_t> selected) {

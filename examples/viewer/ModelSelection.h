@@ -25,6 +25,8 @@ class ModelSelection {
   };
   // The mesh `ray` meets first; nothing when it meets none.
   [[nodiscard]] std::optional<Hit> MeshAt(const ogl::pick::Ray& ray) const;
+  // The box of mesh number `mesh` in world coordinates; nothing for a mesh of lines or points.
+  [[nodiscard]] std::optional<ogl::pick::Box> BoxOf(std::size_t mesh) const;
 
  private:
   std::vector<ogl::pick::TPickObject> objects_;

@@ -145,13 +145,25 @@ void TViewerForm::ViewMouseUp(plat::TObject* /*sender*/, plat::TMouseButton butt
 void TViewerForm::SelectAt(int x, int y) {
   const std::optional<ogl::pick::Ray> ray = View->RayAt(x + 0.5, y + 0.5);
   if (!ray) return;
-  if (selection_ == nullptr) selection_ = std::make_unique<ModelSelection>(*TheStartup.model);
-  const std::optional<ModelSelection::Hit> hit = selection_->MeshAt(*ray);
+  const std::optional<ModelSelection::Hit> hit = Selection().MeshAt(*ray);
   if (hit) Outline->Select(hit->box);
   ShowSelection(hit ? std::optional(hit->mesh) : std::nullopt);
 }
 
+const ModelSelection& TViewerForm::Selection() {
+  if (selection_ == nullptr) selection_ = std::make_unique<ModelSelection>(*TheStartup.model);
+  return *selection_;
+}
+
+// A mesh of lines or points is not picked, and so is not selected here either.
+void TViewerForm::SelectMesh(std::optional<std::size_t> mesh) {
+  const std::optional<ogl::pick::Box> box = mesh ? Selection().BoxOf(*mesh) : std::nullopt;
+  if (box) Outline->Select(*box);
+  ShowSelection(box ? mesh : std::nullopt);
+}
+
 void TViewerForm::ShowSelection(std::optional<std::size_t> mesh) {
+  selected_ = mesh;
   if (!mesh) Outline->ClearSelection();
   SetCaption(CaptionFor(TheStartup.fileName, *TheStartup.model, mesh));
 #if OGL_TEXT_LABELS

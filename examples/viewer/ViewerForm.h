@@ -54,13 +54,23 @@ class TViewerForm : public plat::TForm {
   void ViewMouseDown(plat::TObject* sender, plat::TMouseButton button, plat::TShiftState shift, int x, int y);
   void ViewMouseUp(plat::TObject* sender, plat::TMouseButton button, plat::TShiftState shift, int x, int y);
   // @}
+  // The selected mesh (its number in the model's meshes), as a click in the view or on the
+  // panel's list selects it: its outline, and its name and triangles in the caption and label.
+  // @{
+  [[nodiscard]] std::optional<std::size_t> SelectedMesh() const { return selected_; }
+  void SelectMesh(std::optional<std::size_t> mesh);
+  // @}
 
  private:
   void FrameModel();
   void SelectAt(int x, int y);
   void ShowSelection(std::optional<std::size_t> mesh);
 
+  // The model's meshes to pick from, built when first asked for.
+  [[nodiscard]] const ModelSelection& Selection();
+
   std::unique_ptr<ModelSelection> selection_;  // built at the first click
+  std::optional<std::size_t> selected_;
 #if OGL_TEXT_LABELS
   // The selection's name and triangles in the view's top-left corner, made at the first
   // selection; a build without text shows them in the caption only.

@@ -97,7 +97,9 @@ TEST(ViewerExit, AWrongCommandLineShowsTheUsage) {
        {std::vector<std::string>{}, std::vector<std::string>{"a.obj", "b.obj"}, std::vector<std::string>{"--orbit"}}) {
     demotest::DemoRun run(ViewerExecutable(), "", {}, arguments);
     EXPECT_EQ(run.process().WaitForExit(kDeadline), 2);
-    EXPECT_NE(run.Output().find("usage: oglview [--orbit] FILE"), std::string::npos) << run.Output();
+    // A build with Dear ImGui names its --panel between the two.
+    EXPECT_NE(run.Output().find("usage: oglview [--orbit] "), std::string::npos) << run.Output();
+    EXPECT_NE(run.Output().find("FILE\n"), std::string::npos) << run.Output();
   }
 }
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "GlyphFont.h"
 #include "OGLLabel.h"
 #include "XProbe.h"
+#include "XftDpiEnvironment.h"
 #include "platform/Backend.h"
 #include "platform/OpenGL.h"
 
@@ -154,17 +154,8 @@ TEST_P(LabelTest, OnA192DpiScreenTheGlyphsAreRasterisedAtTwiceThePixelSize) {
 INSTANTIATE_TEST_SUITE_P(Headless, LabelTest, Values("headless"));
 INSTANTIATE_TEST_SUITE_P(X11, LabelTest, Values("x11"));
 
-// With OGL_TEST_XFT_DPI set, the X server's Xft.dpi becomes that before any test opens it.
-class XftDpi : public ::testing::Environment {
- public:
-  void SetUp() override {
-    const char* dpi = std::getenv("OGL_TEST_XFT_DPI");
-    if (dpi == nullptr) return;
-    const xprobe::Connection connection;
-    xprobe::SetResources(connection.display(), std::string("Xft.dpi:\t") + dpi + "\n");
-  }
-};
-const ::testing::Environment* const kXftDpi = ::testing::AddGlobalTestEnvironment(new XftDpi);
+// The server at the resolution that the 192-dpi entry gives, before any test opens it.
+const ::testing::Environment* const kXftDpi = ::testing::AddGlobalTestEnvironment(new xprobe::XftDpiEnvironment);
 
 }  // namespace
 }  // namespace capturetest

@@ -134,12 +134,17 @@ Rgb ScreenPixel(Display* display, Window window, int x, int y) {
 
 std::vector<Rgb> ScreenPixels(Display* display, Window window) {
   const Geometry place = ScreenGeometry(display, window);
-  XImage* image = XGetImage(display, RootWindowOf(display), place.x, place.y, static_cast<unsigned>(place.width),
-                            static_cast<unsigned>(place.height), AllPlanes, ZPixmap);
+  return ScreenPixels(display, window, Geometry{0, 0, place.width, place.height});
+}
+
+std::vector<Rgb> ScreenPixels(Display* display, Window window, const Geometry& area) {
+  const Geometry place = ScreenGeometry(display, window);
+  XImage* image = XGetImage(display, RootWindowOf(display), place.x + area.x, place.y + area.y,
+                            static_cast<unsigned>(area.width), static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
   if (image == nullptr) throw std::runtime_error("cannot read the screen");
   std::vector<Rgb> pixels;
-  for (int y = 0; y < place.height; ++y) {
-    for (int x = 0; x < place.width; ++x) {
+  for (int y = 0; y < area.height; ++y) {
+    for (int x = 0; x < area.width; ++x) {
       const unsigned long pixel = XGetPixel(image, x, y);
       pixels.push_back(
           {Channel(pixel, image->red_mask), Channel(pixel, image->green_mask), Channel(pixel, image->blue_mask)});

@@ -65,6 +65,8 @@ std::vector<Window> Children(Display* display, Window window);
 Rgb ScreenPixel(Display* display, Window window, int x, int y);
 // What the screen shows of the whole window, row by row from the top, in one request.
 std::vector<Rgb> ScreenPixels(Display* display, Window window);
+// The same of `area` of the window, which must lie on the screen.
+std::vector<Rgb> ScreenPixels(Display* display, Window window, const Geometry& area);
 
 // Sends WM_PROTOCOLS/WM_DELETE_WINDOW, as a window manager does for its close box.
 void SendDeleteWindow(Display* display, Window window);

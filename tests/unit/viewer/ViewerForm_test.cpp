@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ModelImport.h"
@@ -196,6 +197,29 @@ TEST_F(ViewerFormTest, EscapeAndAClickOnEmptySpaceClearTheSelection) {
   click(view.ClientWidth() / 2, view.ClientHeight() / 2);
   ASSERT_TRUE(ViewerForm->Outline->HasSelection());
   click(2, 2);
+  EXPECT_FALSE(ViewerForm->Outline->HasSelection());
+  EXPECT_EQ(ViewerForm->Caption(), "box.obj - 12 triangles");
+}
+
+// The panel's list selects by the mesh's number: the same outline and caption as a click on
+// the mesh, and the selection it reads back, which Escape clears.
+TEST_F(ViewerFormTest, SelectingAMeshByItsNumberDoesWhatAClickOnItDoes) {
+  Paint();
+  ogl::TOGLView& view = *ViewerForm->View;
+  backend().MovePointer(view.WindowHandle(), view.ClientWidth() / 2, view.ClientHeight() / 2);
+  backend().PressButton(plat::mbLeft, true);
+  backend().PressButton(plat::mbLeft, false);
+  Deliver();
+  ASSERT_EQ(ViewerForm->SelectedMesh(), std::optional<std::size_t>(0));
+  const std::string clicked = ViewerForm->Caption();
+  Press(plat::VK_ESCAPE);
+  EXPECT_EQ(ViewerForm->SelectedMesh(), std::nullopt);
+
+  ViewerForm->SelectMesh(0);
+  EXPECT_EQ(ViewerForm->SelectedMesh(), std::optional<std::size_t>(0));
+  EXPECT_TRUE(ViewerForm->Outline->HasSelection());
+  EXPECT_EQ(ViewerForm->Caption(), clicked);
+  ViewerForm->SelectMesh(std::nullopt);
   EXPECT_FALSE(ViewerForm->Outline->HasSelection());
   EXPECT_EQ(ViewerForm->Caption(), "box.obj - 12 triangles");
 }
