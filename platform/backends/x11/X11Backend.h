@@ -57,8 +57,10 @@ struct X11Window : core::WindowRecord {
   GC gc = nullptr;       // made on the first FillRect
   Drawable gcTarget = None;
   // The child window that OpenGL draws in, made by SetPixelFormat, with its visual and
-  // colormap; None before that.
+  // colormap; None before that. Contexts are bound to glDrawable and it is swapped: the GLX
+  // driver's GLX window for glWindow, or glWindow itself.
   Window glWindow = None;
+  GLXDrawable glDrawable = None;
   XVisualInfo glVisual{};
   Colormap colormap = None;
   Colormap hostColormap = None;  // of a window inside another program's, for its own visual
@@ -156,10 +158,15 @@ class X11Backend final : public core::BookkeepingBackend {
   bool MakeGLWindow(X11Window& window, GLXFBConfig config);
   // Keeps the GL child window over the whole client area after a resize.
   void FitGLWindow(X11Window& window);
-  // A window of the GL window's visual that `context` is bound to, so that its next binding
-  // to the GL window asks Mesa's drawable for its size again; the caller destroys it.
+  // Has the next binding of the GL window ask Mesa's drawable for its size again: a new
+  // GLX window, or the context bound to a window of the GL window's visual, which the
+  // caller destroys (None otherwise).
+  Window RenewDrawableSize(X11Window& window, GLXContext context);
   Window BindElsewhere(const X11Window& window, GLXContext context);
-  [[nodiscard]] X11Window* FindWindowByGLWindow(Window glWindow) const;
+  // The window whose GL window or GL drawable is `drawable`.
+  [[nodiscard]] X11Window* FindWindowByGLWindow(Window drawable) const;
+  // Destroys the GLX window of the window's GL window, while that window still exists.
+  void DestroyGLDrawable(X11Window& window);
   // Sets the last error's text and gives `result`.
   template <class T>
   T Fail(std::string reason, T result) {

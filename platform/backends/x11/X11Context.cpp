@@ -38,9 +38,9 @@ bool X11Backend::wglMakeCurrent(HDC dc, HGLRC context) {
   X11Window* window = FindWindowByDC<X11Window>(dc);
   const GLXContext* native = glx_->Native(context);
   if (window == nullptr || native == nullptr || window->glWindow == None) return glx_->MakeCurrent(None, context);
-  const Window elsewhere = window->glResizedBeforeSwap ? BindElsewhere(*window, *native) : None;
+  const Window elsewhere = window->glResizedBeforeSwap ? RenewDrawableSize(*window, *native) : None;
   window->glResizedBeforeSwap = false;
-  const bool bound = glx_->MakeCurrent(window->glWindow, context);
+  const bool bound = glx_->MakeCurrent(window->glDrawable, context);
   if (elsewhere != None) XDestroyWindow(display_, elsewhere);
   return bound;
 }
@@ -53,8 +53,16 @@ int X11Backend::wglGetSwapIntervalEXT() { return glx_->SwapInterval(); }
 
 GLProc X11Backend::wglGetProcAddress(const char* name) { return glx_->ProcAddress(name); }
 
-// Mesa asks a drawable for its size again when a context comes to it from another drawable;
-// a swap would do as well, but would show a frame.
+// A new GLX window has Mesa's drawable made again at the window's size. A plain X window's
+// drawable goes when its last context leaves it, and is made again at the next binding; a
+// swap would do as well, but would show a frame.
+Window X11Backend::RenewDrawableSize(X11Window& window, GLXContext context) {
+  if (window.glDrawable == window.glWindow) return BindElsewhere(window, context);
+  DestroyGLDrawable(window);
+  window.glDrawable = glx_->CreateDrawable(glx_->Config(window.pixelFormat), window.glWindow);
+  return None;
+}
+
 Window X11Backend::BindElsewhere(const X11Window& window, GLXContext context) {
   XSetWindowAttributes attributes{};
   attributes.colormap = window.colormap;
@@ -72,7 +80,7 @@ Window X11Backend::BindElsewhere(const X11Window& window, GLXContext context) {
 bool X11Backend::SwapBuffers(HDC dc) {
   X11Window* window = FindWindowByDC<X11Window>(dc);
   if (window == nullptr || window->glWindow == None) return false;
-  glXSwapBuffers(display_, window->glWindow);
+  glXSwapBuffers(display_, window->glDrawable);
   window->glSwapped = true;
   return true;
 }

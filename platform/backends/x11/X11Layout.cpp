@@ -206,8 +206,10 @@ TSize X11Backend::GetMaxDrawableSize(HDC dc, HGLRC context) {
   const GLXContext current = glXGetCurrentContext();
   const GLXDrawable drawable = glXGetCurrentDrawable();
   GLint dims[2] = {0, 0};
-  if (glXMakeCurrent(display_, DrawingWindow(*window), *native) == True) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
-  glXMakeCurrent(display_, current != nullptr ? drawable : None, current);
+  const GLXDrawable target = window->glDrawable != None ? window->glDrawable : DrawingWindow(*window);
+  if (glXMakeContextCurrent(display_, target, target, *native) == True) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+  const GLXDrawable previous = current != nullptr ? drawable : None;
+  glXMakeContextCurrent(display_, previous, previous, current);
   if (dims[0] == 0) return {};
   maxDrawable_ =
       TSize{std::min(static_cast<int>(dims[0]), kLargestSize), std::min(static_cast<int>(dims[1]), kLargestSize)};

@@ -55,7 +55,10 @@ bool X11Backend::MakeGLWindow(X11Window& window, GLXFBConfig config) {
                     static_cast<unsigned>(window.xHeight), 0, window.glVisual.depth, InputOutput,
                     window.glVisual.visual, CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &attributes);
   XMapWindow(display_, window.glWindow);
-  if (!trap.Failed()) return true;
+  if (!trap.Failed()) {
+    window.glDrawable = glx_->CreateDrawable(config, window.glWindow);
+    return true;
+  }
   if (window.glWindow != None) XDestroyWindow(display_, window.glWindow);
   XFreeColormap(display_, window.colormap);
   window.glWindow = None;
@@ -69,12 +72,18 @@ void X11Backend::FitGLWindow(X11Window& window) {
   XResizeWindow(display_, window.glWindow, static_cast<unsigned>(window.xWidth), static_cast<unsigned>(window.xHeight));
 }
 
-X11Window* X11Backend::FindWindowByGLWindow(Window glWindow) const {
+X11Window* X11Backend::FindWindowByGLWindow(Window drawable) const {
+  if (drawable == None) return nullptr;
   for (core::WindowRecord* record : Windows().InCreationOrder()) {
     auto* window = static_cast<X11Window*>(record);
-    if (window->glWindow == glWindow && glWindow != None) return window;
+    if (window->glWindow == drawable || window->glDrawable == drawable) return window;
   }
   return nullptr;
+}
+
+void X11Backend::DestroyGLDrawable(X11Window& window) {
+  glx_->DestroyDrawable(window.glDrawable, window.glWindow);
+  window.glDrawable = None;
 }
 
 }  // namespace plat::x11

@@ -98,10 +98,17 @@ unsigned long X11Backend::PixelOf(const XVisualInfo& visual, TColor rgb) {
   return pixel;
 }
 
-void X11Backend::DestroyWindowTree(core::WindowRecord& root) { XDestroyWindow(display_, root.handle); }
+void X11Backend::DestroyWindowTree(core::WindowRecord& root) {
+  for (const HWND each : Windows().Subtree(root.handle)) {
+    if (X11Window* window = FindWindow(each)) DestroyGLDrawable(*window);
+  }
+  XDestroyWindow(display_, root.handle);
+}
 
 void X11Backend::ReleaseWindow(core::WindowRecord& window) {
   auto& w = static_cast<X11Window&>(window);
+  // A window that another client destroyed still has its GLX window here.
+  DestroyGLDrawable(w);
   if (w.gc != nullptr) XFreeGC(display_, w.gc);
   if (w.colormap != None) XFreeColormap(display_, w.colormap);
   if (w.hostColormap != None) XFreeColormap(display_, w.hostColormap);
