@@ -52,12 +52,7 @@ class X11SharedContextTest : public X11BackendTest {
       dcs_[i] = backend_->GetDC(views_[i]);
       WaitUntilOnServer(views_[i], top_);
     }
-    plat::PixelFormatDescriptor request{};
-    request.nSize = sizeof request;
-    request.nVersion = 1;
-    request.dwFlags = plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER;
-    request.iPixelType = plat::PFD_TYPE_RGBA;
-    request.cColorBits = 24;
+    const plat::PixelFormatDescriptor request = ViewRequest();
     for (const HDC dc : dcs_)
       ASSERT_TRUE(backend_->SetPixelFormat(dc, backend_->ChoosePixelFormat(dc, &request), &request));
     ShowAndWaitForPaint(form_);
