@@ -1,5 +1,7 @@
 // The GLX driver's drawables: a GLX window for each GL child window, made with it and
 // destroyed before it.
+#include <string>
+
 #include "GlxDriver.h"
 // GLX and Xlib as the backend calls them.
 #include "X11Backend.h"
@@ -11,18 +13,16 @@ GLXDrawable GlxDriver::CreateDrawable(GLXFBConfig config, Window window) {
   ErrorTrap trap(display_);
   const GLXWindow made = glXCreateWindow(display_, config, window, nullptr);
   if (!trap.Failed() && made != None) return made;
+  // Mesa keeps a record of a refused one too.
   if (made != None) glXDestroyWindow(display_, made);
-  return window;
+  return Fail("GLX refused a window of the pixel format: " + trap.ErrorText(), GLXDrawable{None});
 }
 
-void GlxDriver::DestroyDrawable(GLXDrawable drawable, Window window) {
-  if (drawable == None || drawable == window) return;
+void GlxDriver::DestroyDrawable(GLXDrawable drawable) {
+  if (drawable == None) return;
   // No context is left bound to a drawable that is gone.
   if (glXGetCurrentDrawable() == drawable) Release();
-  // The server has freed it already when another client destroyed the window.
-  ErrorTrap trap(display_);
   glXDestroyWindow(display_, drawable);
-  (void)trap.Failed();
 }
 
 }  // namespace plat::x11

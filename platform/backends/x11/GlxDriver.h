@@ -49,14 +49,13 @@ class GlxDriver : public core::FailureReason {
 
   // --- Drawables.
 
-  // The GLX window of a GL child window: Mesa keeps its buffers and shared-memory image for
-  // it while contexts come and go, where it frees those of a plain X window with the window's
-  // last binding and makes them again at its next frame. Where the server refuses one, the
-  // window itself, bound as before.
+  // The GLX window of a GL child window, None when the server refuses it. Mesa keeps its
+  // buffers and shared-memory image for it while contexts come and go, where it frees those
+  // of a plain X window with the window's last binding and makes them again at its next frame.
   [[nodiscard]] GLXDrawable CreateDrawable(GLXFBConfig config, Window window);
   // Destroys what CreateDrawable made, before the window goes; the thread's context is
-  // released first when it is bound there. Nothing for the window itself.
-  void DestroyDrawable(GLXDrawable drawable, Window window);
+  // released first when it is bound there.
+  void DestroyDrawable(GLXDrawable drawable);
 
   // --- Contexts; a window without a pixel format (`format` 0) has none.
 

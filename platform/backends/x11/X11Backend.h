@@ -16,8 +16,8 @@
 // attribute asked of GLX once), chosen through glXChooseFBConfig. An X window's visual is
 // fixed when it is made, so a window is made with its parent's visual and SetPixelFormat
 // gives it a child window of the format's visual that covers its client area: OpenGL draws
-// there (through the GLX window made for it), the erase fills it, its exposures count as the window's, and it selects no input, so
-// pointer and key events go on to the window itself. A
+// there (through the GLX window made for it), the erase fills it, its exposures count as the
+// window's, and it selects no input, so pointer and key events go on to the window itself. A
 // display without GLX has windows without pixel formats. wglGetProcAddress gives GLX's address
 // for any name, present or not, so ask only for what the context's version or extensions
 // have. On a TrueColor display palettes are
@@ -57,8 +57,8 @@ struct X11Window : core::WindowRecord {
   GC gc = nullptr;       // made on the first FillRect
   Drawable gcTarget = None;
   // The child window that OpenGL draws in, made by SetPixelFormat, with its visual and
-  // colormap; None before that. Contexts are bound to glDrawable and it is swapped: the GLX
-  // driver's GLX window for glWindow, or glWindow itself.
+  // colormap; None before that. Contexts are bound to glDrawable, the GLX window made for
+  // it, and it is swapped.
   Window glWindow = None;
   GLXDrawable glDrawable = None;
   XVisualInfo glVisual{};
@@ -158,11 +158,8 @@ class X11Backend final : public core::BookkeepingBackend {
   bool MakeGLWindow(X11Window& window, GLXFBConfig config);
   // Keeps the GL child window over the whole client area after a resize.
   void FitGLWindow(X11Window& window);
-  // Has the next binding of the GL window ask Mesa's drawable for its size again: a new
-  // GLX window, or the context bound to a window of the GL window's visual, which the
-  // caller destroys (None otherwise).
-  Window RenewDrawableSize(X11Window& window, GLXContext context);
-  Window BindElsewhere(const X11Window& window, GLXContext context);
+  // Gives the GL window a new GLX window, whose first binding asks the window's size.
+  void RenewGLDrawable(X11Window& window);
   // The window whose GL window or GL drawable is `drawable`.
   [[nodiscard]] X11Window* FindWindowByGLWindow(Window drawable) const;
   // Destroys the GLX window of the window's GL window, while that window still exists.

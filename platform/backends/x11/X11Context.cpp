@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "X11Backend.h"
-#include "X11ErrorTrap.h"
 
 namespace plat::x11 {
 XVisualInfo X11Backend::InheritedVisual(HWND parent) {
@@ -38,11 +37,9 @@ bool X11Backend::wglMakeCurrent(HDC dc, HGLRC context) {
   X11Window* window = FindWindowByDC<X11Window>(dc);
   const GLXContext* native = glx_->Native(context);
   if (window == nullptr || native == nullptr || window->glWindow == None) return glx_->MakeCurrent(None, context);
-  const Window elsewhere = window->glResizedBeforeSwap ? RenewDrawableSize(*window, *native) : None;
+  if (window->glResizedBeforeSwap) RenewGLDrawable(*window);
   window->glResizedBeforeSwap = false;
-  const bool bound = glx_->MakeCurrent(window->glDrawable, context);
-  if (elsewhere != None) XDestroyWindow(display_, elsewhere);
-  return bound;
+  return glx_->MakeCurrent(window->glDrawable, context);
 }
 
 HGLRC X11Backend::wglGetCurrentContext() { return glx_->CurrentContext(); }
@@ -53,33 +50,15 @@ int X11Backend::wglGetSwapIntervalEXT() { return glx_->SwapInterval(); }
 
 GLProc X11Backend::wglGetProcAddress(const char* name) { return glx_->ProcAddress(name); }
 
-// A new GLX window has Mesa's drawable made again at the window's size. A plain X window's
-// drawable goes when its last context leaves it, and is made again at the next binding; a
-// swap would do as well, but would show a frame.
-Window X11Backend::RenewDrawableSize(X11Window& window, GLXContext context) {
-  if (window.glDrawable == window.glWindow) return BindElsewhere(window, context);
+// A new GLX window has Mesa's drawable made again at the window's size.
+void X11Backend::RenewGLDrawable(X11Window& window) {
   DestroyGLDrawable(window);
   window.glDrawable = glx_->CreateDrawable(glx_->Config(window.pixelFormat), window.glWindow);
-  return None;
-}
-
-Window X11Backend::BindElsewhere(const X11Window& window, GLXContext context) {
-  XSetWindowAttributes attributes{};
-  attributes.colormap = window.colormap;
-  ErrorTrap trap(display_);
-  const Window other = XCreateWindow(display_, window.glWindow, 0, 0, 1, 1, 0, window.glVisual.depth, InputOutput,
-                                     window.glVisual.visual, CWColormap, &attributes);
-  if (trap.Failed()) {
-    if (other != None) XDestroyWindow(display_, other);
-    return None;
-  }
-  glXMakeCurrent(display_, other, context);
-  return other;
 }
 
 bool X11Backend::SwapBuffers(HDC dc) {
   X11Window* window = FindWindowByDC<X11Window>(dc);
-  if (window == nullptr || window->glWindow == None) return false;
+  if (window == nullptr || window->glDrawable == None) return false;
   glXSwapBuffers(display_, window->glDrawable);
   window->glSwapped = true;
   return true;

@@ -55,15 +55,14 @@ bool X11Backend::MakeGLWindow(X11Window& window, GLXFBConfig config) {
                     static_cast<unsigned>(window.xHeight), 0, window.glVisual.depth, InputOutput,
                     window.glVisual.visual, CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &attributes);
   XMapWindow(display_, window.glWindow);
-  if (!trap.Failed()) {
-    window.glDrawable = glx_->CreateDrawable(config, window.glWindow);
-    return true;
-  }
+  const bool refused = trap.Failed();
+  if (!refused) window.glDrawable = glx_->CreateDrawable(config, window.glWindow);
+  if (window.glDrawable != None) return true;
   if (window.glWindow != None) XDestroyWindow(display_, window.glWindow);
   XFreeColormap(display_, window.colormap);
   window.glWindow = None;
   window.colormap = None;
-  return Fail("the GL window was refused: " + trap.ErrorText(), false);
+  return refused ? Fail("the GL window was refused: " + trap.ErrorText(), false) : false;
 }
 
 void X11Backend::FitGLWindow(X11Window& window) {
@@ -82,7 +81,7 @@ X11Window* X11Backend::FindWindowByGLWindow(Window drawable) const {
 }
 
 void X11Backend::DestroyGLDrawable(X11Window& window) {
-  glx_->DestroyDrawable(window.glDrawable, window.glWindow);
+  glx_->DestroyDrawable(window.glDrawable);
   window.glDrawable = None;
 }
 

@@ -107,8 +107,12 @@ void X11Backend::DestroyWindowTree(core::WindowRecord& root) {
 
 void X11Backend::ReleaseWindow(core::WindowRecord& window) {
   auto& w = static_cast<X11Window&>(window);
-  // A window that another client destroyed still has its GLX window here.
-  DestroyGLDrawable(w);
+  // A window that another client destroyed still has its GLX window here, which the server
+  // freed with it: Mesa's record of it is what is left.
+  if (w.glDrawable != None) {
+    const ErrorTrap trap(display_);
+    DestroyGLDrawable(w);
+  }
   if (w.gc != nullptr) XFreeGC(display_, w.gc);
   if (w.colormap != None) XFreeColormap(display_, w.colormap);
   if (w.hostColormap != None) XFreeColormap(display_, w.hostColormap);

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 
@@ -118,6 +119,20 @@ TEST_F(X11SharedContextTest, AViewDestroyedWithTheContextBoundThereLeavesItToThe
   XSync(observer_, False);
   RunUntil([] { return false; }, 100ms);
   EXPECT_EQ(errors.Text(), "") << "no X error reported";
+}
+
+// The server frees a GLX window with its X window; Mesa's record of it goes when the backend
+// forgets the window, and asking the server for what it freed already is no error to report.
+TEST_F(X11SharedContextTest, AFormAnotherClientDestroysTakesTheViewsGLXWindowsWithoutAReport) {
+  for (std::size_t i = 0; i < kViews.size(); ++i) DrawView(i);
+  StderrCapture errors;
+  XDestroyWindow(observer_, top_);
+  XSync(observer_, False);
+  EXPECT_TRUE(RunUntil([&] { return std::ranges::find(journal_, "Form1.Destroyed") != journal_.end(); }))
+      << "the backend did not hear of it";
+  RunUntil([] { return false; }, 200ms);
+  EXPECT_EQ(backend_->wglGetCurrentContext(), 0U) << "the context was bound to a view that went";
+  EXPECT_EQ(errors.Text(), "");
 }
 
 }  // namespace
