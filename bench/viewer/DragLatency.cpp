@@ -202,11 +202,11 @@ extern "C" void glXSwapBuffers(Display* display, GLXDrawable drawable) {
   if (TheWatch != nullptr) TheWatch->Swapped();
 }
 
-extern "C" Bool glXMakeCurrent(Display* display, GLXDrawable drawable, GLXContext context) {
-  using MakeCurrent = Bool (*)(Display*, GLXDrawable, GLXContext);
-  static const auto real = reinterpret_cast<MakeCurrent>(dlsym(RTLD_NEXT, "glXMakeCurrent"));
+extern "C" Bool glXMakeContextCurrent(Display* display, GLXDrawable draw, GLXDrawable read, GLXContext context) {
+  using MakeCurrent = Bool (*)(Display*, GLXDrawable, GLXDrawable, GLXContext);
+  static const auto real = reinterpret_cast<MakeCurrent>(dlsym(RTLD_NEXT, "glXMakeContextCurrent"));
   if (TheWatch != nullptr && context != nullptr) TheWatch->MadeCurrent();
-  return real(display, drawable, context);
+  return real(display, draw, read, context);
 }
 
 int main(int argc, char** argv) {

@@ -23,7 +23,7 @@ bool GlxDriver::MakeCurrent(Drawable drawable, HGLRC context) {
     Release();
     return false;
   }
-  return glXMakeCurrent(display_, drawable, *native) == True;
+  return glXMakeContextCurrent(display_, drawable, drawable, *native) == True;
 }
 
 bool GlxDriver::Release() { return glXMakeCurrent(display_, None, nullptr) == True; }

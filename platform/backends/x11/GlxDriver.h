@@ -2,8 +2,9 @@
 // described, chosen and read under the WGL names; GLX's extensions and the entry points of
 // those the client library may lack, asked for once, the first time a pixel format is
 // needed; the rendering contexts under the seam's handles; the swap interval; entry points;
-// and why the last call failed. The backend gives the drawables: each window's GL child
-// window of the format's visual.
+// and why the last call failed. The backend gives the windows: each window's GL child
+// window of the format's visual, for which the driver makes the GLX window that contexts
+// are bound to and swapped on.
 #pragma once
 
 #include <GL/glx.h>
@@ -46,6 +47,16 @@ class GlxDriver : public core::FailureReason {
   // Why there are no formats, when there are none.
   [[nodiscard]] const std::string& Missing() { return GLX().missing; }
 
+  // --- Drawables.
+
+  // The GLX window of a GL child window, None when the server refuses it. Mesa keeps its
+  // buffers and shared-memory image for it while contexts come and go, where it frees those
+  // of a plain X window with the window's last binding and makes them again at its next frame.
+  [[nodiscard]] GLXDrawable CreateDrawable(GLXFBConfig config, Window window);
+  // Destroys what CreateDrawable made, before the window goes; the thread's context is
+  // released first when it is bound there.
+  void DestroyDrawable(GLXDrawable drawable);
+
   // --- Contexts; a window without a pixel format (`format` 0) has none.
 
   // A context of GLX's default kind, or of GLX_ARB_create_context's attributes.
@@ -53,7 +64,8 @@ class GlxDriver : public core::FailureReason {
   HGLRC CreateContext(int format, HGLRC share, const int* attributes);
   bool DeleteContext(HGLRC context);
   [[nodiscard]] const GLXContext* Native(HGLRC context) const { return contexts_.Find(context); }
-  // Binds the context to the drawable; a failure leaves the thread without one.
+  // Binds the context to the drawable (drawing and reading); a failure leaves the thread
+  // without one.
   bool MakeCurrent(Drawable drawable, HGLRC context);
   bool Release();
   [[nodiscard]] HGLRC CurrentContext();

@@ -22,7 +22,9 @@ void* GlxEntry(const char* name);
 
 #define glXChooseFBConfig OGL_GLX(glXChooseFBConfig)
 #define glXCreateNewContext OGL_GLX(glXCreateNewContext)
+#define glXCreateWindow OGL_GLX(glXCreateWindow)
 #define glXDestroyContext OGL_GLX(glXDestroyContext)
+#define glXDestroyWindow OGL_GLX(glXDestroyWindow)
 #define glXGetClientString OGL_GLX(glXGetClientString)
 #define glXGetCurrentContext OGL_GLX(glXGetCurrentContext)
 #define glXGetCurrentDrawable OGL_GLX(glXGetCurrentDrawable)
@@ -30,6 +32,7 @@ void* GlxEntry(const char* name);
 #define glXGetFBConfigs OGL_GLX(glXGetFBConfigs)
 #define glXGetProcAddressARB OGL_GLX(glXGetProcAddressARB)
 #define glXGetVisualFromFBConfig OGL_GLX(glXGetVisualFromFBConfig)
+#define glXMakeContextCurrent OGL_GLX(glXMakeContextCurrent)
 #define glXMakeCurrent OGL_GLX(glXMakeCurrent)
 #define glXQueryDrawable OGL_GLX(glXQueryDrawable)
 #define glXQueryExtensionsString OGL_GLX(glXQueryExtensionsString)

@@ -16,8 +16,8 @@
 // attribute asked of GLX once), chosen through glXChooseFBConfig. An X window's visual is
 // fixed when it is made, so a window is made with its parent's visual and SetPixelFormat
 // gives it a child window of the format's visual that covers its client area: OpenGL draws
-// there, the erase fills it, its exposures count as the window's, and it selects no input, so
-// pointer and key events go on to the window itself. A
+// there (through the GLX window made for it), the erase fills it, its exposures count as the
+// window's, and it selects no input, so pointer and key events go on to the window itself. A
 // display without GLX has windows without pixel formats. wglGetProcAddress gives GLX's address
 // for any name, present or not, so ask only for what the context's version or extensions
 // have. On a TrueColor display palettes are
@@ -111,7 +111,8 @@ class X11Backend final : public core::BookkeepingBackend {
 
  private:
   X11Window* FindWindow(HWND handle) const;
-  [[nodiscard]] X11Window* FindWindowByGLWindow(Window glWindow) const;
+  // The window whose GL window or GL drawable is `drawable`.
+  [[nodiscard]] X11Window* FindWindowByGLWindow(Window drawable) const;
   [[nodiscard]] X11Window& TopLevelOf(X11Window& window) const;
   [[nodiscard]] XVisualInfo InheritedVisual(HWND parent);
   // Sets the last error's text and gives `result`.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "X11Backend.h"
-#include "X11ErrorTrap.h"
 
 namespace plat::x11 {
 XVisualInfo X11Backend::InheritedVisual(HWND parent) {
@@ -32,11 +31,9 @@ bool X11Backend::wglMakeCurrent(HDC dc, HGLRC context) {
   const GLXContext* native = connection_.Glx().Native(context);
   if (window == nullptr || native == nullptr || window->glWindow == None)
     return connection_.Glx().MakeCurrent(None, context);
-  const Window elsewhere = window->glResizedBeforeSwap ? BindElsewhere(*window, *native) : None;
+  if (window->glResizedBeforeSwap) RenewGLDrawable(*window);
   window->glResizedBeforeSwap = false;
-  const bool bound = connection_.Glx().MakeCurrent(window->glWindow, context);
-  if (elsewhere != None) XDestroyWindow(connection_.XDisplay(), elsewhere);
-  return bound;
+  return connection_.Glx().MakeCurrent(window->glDrawable, context);
 }
 
 HGLRC X11Backend::wglGetCurrentContext() { return connection_.Glx().CurrentContext(); }
@@ -47,27 +44,17 @@ int X11Backend::wglGetSwapIntervalEXT() { return connection_.Glx().SwapInterval(
 
 GLProc X11Backend::wglGetProcAddress(const char* name) { return connection_.Glx().ProcAddress(name); }
 
-// Mesa asks a drawable for its size again when a context comes to it from another drawable;
-// a swap would do as well, but would show a frame.
-Window BindElsewhere(const X11Window& window, GLXContext context) {
-  Display* display = window.connection.XDisplay();
-  XSetWindowAttributes attributes{};
-  attributes.colormap = window.colormap;
-  ErrorTrap trap(display);
-  const Window other = XCreateWindow(display, window.glWindow, 0, 0, 1, 1, 0, window.glVisual.depth, InputOutput,
-                                     window.glVisual.visual, CWColormap, &attributes);
-  if (trap.Failed()) {
-    if (other != None) XDestroyWindow(display, other);
-    return None;
-  }
-  glXMakeCurrent(display, other, context);
-  return other;
+// A new GLX window has Mesa's drawable made again at the window's size.
+void RenewGLDrawable(X11Window& window) {
+  GlxDriver& glx = window.connection.Glx();
+  DestroyGLDrawable(window);
+  window.glDrawable = glx.CreateDrawable(glx.Config(window.pixelFormat), window.glWindow);
 }
 
 bool X11Backend::SwapBuffers(HDC dc) {
   X11Window* window = FindWindowByDC<X11Window>(dc);
-  if (window == nullptr || window->glWindow == None) return false;
-  glXSwapBuffers(connection_.XDisplay(), window->glWindow);
+  if (window == nullptr || window->glDrawable == None) return false;
+  glXSwapBuffers(connection_.XDisplay(), window->glDrawable);
   window->glSwapped = true;
   frameSync_.Swapped(*window, TimeNow());
   return true;

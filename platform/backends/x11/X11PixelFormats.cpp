@@ -62,12 +62,14 @@ bool MakeGLWindow(X11Window& window, GLXFBConfig config) {
                     static_cast<unsigned>(window.xHeight), 0, window.glVisual.depth, InputOutput,
                     window.glVisual.visual, CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &attributes);
   XMapWindow(display, window.glWindow);
-  if (!trap.Failed()) return true;
+  const bool refused = trap.Failed();
+  if (!refused) window.glDrawable = glx.CreateDrawable(config, window.glWindow);
+  if (window.glDrawable != None) return true;
   if (window.glWindow != None) XDestroyWindow(display, window.glWindow);
   XFreeColormap(display, window.colormap);
   window.glWindow = None;
   window.colormap = None;
-  return glx.Fail("the GL window was refused: " + trap.ErrorText(), false);
+  return refused ? glx.Fail("the GL window was refused: " + trap.ErrorText(), false) : false;
 }
 
 void FitGLWindow(X11Window& window) {
@@ -77,12 +79,18 @@ void FitGLWindow(X11Window& window) {
                 static_cast<unsigned>(window.xHeight));
 }
 
-X11Window* X11Backend::FindWindowByGLWindow(Window glWindow) const {
+X11Window* X11Backend::FindWindowByGLWindow(Window drawable) const {
+  if (drawable == None) return nullptr;
   for (core::WindowRecord* record : Windows().InCreationOrder()) {
     auto* window = static_cast<X11Window*>(record);
-    if (window->glWindow == glWindow && glWindow != None) return window;
+    if (window->glWindow == drawable || window->glDrawable == drawable) return window;
   }
   return nullptr;
+}
+
+void DestroyGLDrawable(X11Window& window) {
+  window.connection.Glx().DestroyDrawable(window.glDrawable);
+  window.glDrawable = None;
 }
 
 }  // namespace plat::x11

@@ -127,8 +127,9 @@ TSize X11Connection::MaxDrawableSize(Drawable drawable, GLXContext context) {
   const GLXContext current = glXGetCurrentContext();
   const GLXDrawable bound = glXGetCurrentDrawable();
   GLint dims[2] = {0, 0};
-  if (glXMakeCurrent(display_, drawable, context) == True) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
-  glXMakeCurrent(display_, current != nullptr ? bound : None, current);
+  if (glXMakeContextCurrent(display_, drawable, drawable, context) == True) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+  const GLXDrawable previous = current != nullptr ? bound : None;
+  glXMakeContextCurrent(display_, previous, previous, current);
   if (dims[0] == 0) return {};
   maxDrawable_ =
       TSize{std::min(static_cast<int>(dims[0]), kLargestSize), std::min(static_cast<int>(dims[1]), kLargestSize)};

@@ -35,8 +35,10 @@ struct X11Window : core::WindowRecord {
   GC gc = nullptr;       // made on the first FillRect
   Drawable gcTarget = None;
   // The child window that OpenGL draws in, made by SetPixelFormat, with its visual and
-  // colormap; None before that.
+  // colormap; None before that. Contexts are bound to glDrawable, the GLX window made for
+  // it, and it is swapped.
   Window glWindow = None;
+  GLXDrawable glDrawable = None;
   XVisualInfo glVisual{};
   Colormap colormap = None;
   Colormap hostColormap = None;  // of a window inside another program's, for its own visual
@@ -82,9 +84,10 @@ void FreeXResources(X11Window& window);
 bool MakeGLWindow(X11Window& window, GLXFBConfig config);
 // Keeps the GL child window over the whole client area after a resize.
 void FitGLWindow(X11Window& window);
-// A window of the GL window's visual that `context` is bound to, so that its next binding
-// to the GL window asks Mesa's drawable for its size again; the caller destroys it.
-Window BindElsewhere(const X11Window& window, GLXContext context);
+// Gives the GL window a new GLX window, whose first binding asks the window's size.
+void RenewGLDrawable(X11Window& window);
+// Destroys the GLX window of the window's GL window, while that window still exists.
+void DestroyGLDrawable(X11Window& window);
 
 // --- Layout (X11Layout.cpp).
 

@@ -62,6 +62,12 @@ void FillWindow(X11Window& window, const TRect& rect, TColor rgb) {
 
 void FreeXResources(X11Window& window) {
   Display* display = window.connection.XDisplay();
+  // A window that another client destroyed still has its GLX window here, which the server
+  // freed with it: Mesa's record of it is what is left.
+  if (window.glDrawable != None) {
+    const ErrorTrap trap(display);
+    DestroyGLDrawable(window);
+  }
   if (window.gc != nullptr) XFreeGC(display, window.gc);
   if (window.colormap != None) XFreeColormap(display, window.colormap);
   if (window.hostColormap != None) XFreeColormap(display, window.hostColormap);
@@ -91,7 +97,12 @@ std::unique_ptr<core::WindowRecord> X11Backend::MakeWindow(const WindowParams& p
   return record;
 }
 
-void X11Backend::DestroyWindowTree(core::WindowRecord& root) { XDestroyWindow(connection_.XDisplay(), root.handle); }
+void X11Backend::DestroyWindowTree(core::WindowRecord& root) {
+  for (const HWND each : Windows().Subtree(root.handle)) {
+    if (X11Window* window = FindWindow(each)) DestroyGLDrawable(*window);
+  }
+  XDestroyWindow(connection_.XDisplay(), root.handle);
+}
 
 void X11Backend::ReleaseWindow(core::WindowRecord& record) {
   auto& window = static_cast<X11Window&>(record);

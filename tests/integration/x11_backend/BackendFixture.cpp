@@ -145,6 +145,17 @@ Window FindTopLevel(Display* display, const std::string& name) {
   return found;
 }
 
+plat::PixelFormatDescriptor ViewRequest() {
+  plat::PixelFormatDescriptor request{};
+  request.nSize = sizeof request;
+  request.nVersion = 1;
+  request.dwFlags = plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER;
+  request.iPixelType = plat::PFD_TYPE_RGBA;
+  request.cColorBits = 24;
+  request.cDepthBits = 32;
+  return request;
+}
+
 StderrCapture::StderrCapture() {
   int ends[2];
   if (pipe(ends) != 0) return;

@@ -93,6 +93,8 @@ void PrintTo(const Rgb& rgb, std::ostream* out);
 [[nodiscard]] bool IsChildOf(Display* display, Window child, Window parent);
 // The top-level window with this WM_NAME, or None.
 [[nodiscard]] Window FindTopLevel(Display* display, const std::string& name);
+// What the view asks for on a true-colour display.
+[[nodiscard]] plat::PixelFormatDescriptor ViewRequest();
 
 // Collects what the process writes to standard error while it lives.
 class StderrCapture {

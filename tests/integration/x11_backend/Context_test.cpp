@@ -27,18 +27,6 @@ class X11ContextTest : public X11BackendTest {
   HDC dc_ = 0;
 };
 
-// What the view asks for on a true-colour display.
-plat::PixelFormatDescriptor ViewRequest() {
-  plat::PixelFormatDescriptor request{};
-  request.nSize = sizeof request;
-  request.nVersion = 1;
-  request.dwFlags = plat::PFD_DRAW_TO_WINDOW | plat::PFD_SUPPORT_OPENGL | plat::PFD_DOUBLEBUFFER;
-  request.iPixelType = plat::PFD_TYPE_RGBA;
-  request.cColorBits = 24;
-  request.cDepthBits = 32;
-  return request;
-}
-
 TEST_F(X11ContextTest, ThePixelFormatsAreTheScreensWindowConfigsAndTheViewsRequestGetsTheDeepestDepth) {
   int configs = 0;
   GLXFBConfig* all = glXGetFBConfigs(observer_, DefaultScreen(observer_), &configs);

@@ -2,7 +2,8 @@
 // they go on: "fill <drawable> <x> <y> <width> <height> <includes children: 0|1>",
 // "clear <drawable>", and the windows made, "window <id> <parent> <background: none|pixel|
 // pixmap|unset>", so that a test can tell what ever painted a view's area. Each line ends
-// with the CLOCK_MONOTONIC time in nanoseconds.
+// with the CLOCK_MONOTONIC time in nanoseconds. The GLX windows made are remembered with
+// their X windows, so that a frame's geometry names the window a person sees.
 #include "DrawLog.h"
 
 #include <GL/gl.h>
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "SwapLog.h"
 
@@ -40,6 +42,17 @@ const char* Background(unsigned long mask, const XSetWindowAttributes* attribute
   return attributes->background_pixmap == None ? "none" : "pixmap";
 }
 
+// GLX window -> its X window.
+std::map<GLXDrawable, Window>& GlxWindows() {
+  static std::map<GLXDrawable, Window> windows;
+  return windows;
+}
+
+Window WindowOf(GLXDrawable drawable) {
+  const auto found = GlxWindows().find(drawable);
+  return found != GlxWindows().end() ? found->second : drawable;
+}
+
 }  // namespace
 
 void RecordGeometry(Display* display, GLXDrawable drawable, std::uint64_t swap) {
@@ -52,14 +65,16 @@ void RecordGeometry(Display* display, GLXDrawable drawable, std::uint64_t swap) 
   unsigned height = 0;
   unsigned border = 0;
   unsigned depth = 0;
-  XGetGeometry(display, drawable, &root, &x, &y, &width, &height, &border, &depth);
-  Line("geometry %llu %lu %d %d %u %u %lld\n", static_cast<unsigned long long>(swap), drawable, viewport[2],
-       viewport[3], width, height);
+  const Window window = WindowOf(drawable);
+  XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth);
+  Line("geometry %llu %lu %d %d %u %u %lld\n", static_cast<unsigned long long>(swap), window, viewport[2], viewport[3],
+       width, height);
 }
 
 }  // namespace swapcounter
 
 using swapcounter::Background;
+using swapcounter::GlxWindows;
 using swapcounter::Line;
 using swapcounter::Real;
 
@@ -97,6 +112,20 @@ __attribute__((visibility("default"))) Window XCreateWindow(Display* display, Wi
   const Window made = real(display, parent, x, y, width, height, border, depth, windowClass, visual, mask, attributes);
   Line("window %lu %lu %s %lld\n", made, parent, Background(mask, attributes));
   return made;
+}
+
+__attribute__((visibility("default"))) GLXWindow glXCreateWindow(Display* display, GLXFBConfig config, Window window,
+                                                                 const int* attributes) {
+  static const auto real = Real<GLXWindow (*)(Display*, GLXFBConfig, Window, const int*)>("glXCreateWindow");
+  const GLXWindow made = real(display, config, window, attributes);
+  if (made != None) GlxWindows()[made] = window;
+  return made;
+}
+
+__attribute__((visibility("default"))) void glXDestroyWindow(Display* display, GLXWindow window) {
+  static const auto real = Real<void (*)(Display*, GLXWindow)>("glXDestroyWindow");
+  GlxWindows().erase(window);
+  real(display, window);
 }
 
 }  // extern "C"

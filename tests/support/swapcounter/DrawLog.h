@@ -8,8 +8,8 @@
 
 namespace swapcounter {
 
-// Before swap `swap`: "geometry <swap> <drawable> <viewport width> <height> <drawable width>
-// <height>".
+// Before swap `swap`: "geometry <swap> <window> <viewport width> <height> <window width>
+// <height>", where a swap of a GLX window names the X window it was made for.
 void RecordGeometry(Display* display, GLXDrawable drawable, std::uint64_t swap);
 
 }  // namespace swapcounter
