@@ -1,10 +1,11 @@
 // The scene helpers' share of a frame: the demo's own form on the headless backend (real Mesa),
 // its view drawn without helpers, with 100 labels at world points, with a grid at its defaults,
 // with an orientation gizmo, and with all three, in interleaved rounds of one run; then the
-// same with the view made 64 x 64 pixels, where Mesa has few pixels to fill, so that what is
-// left is mostly the calls' and the vertices' cost. Prints the process's CPU time and the wall
-// time per frame (the median of the rounds, with their spread) and each case's cost as a share
-// of the frame without helpers of the same size.
+// same with the view made 64 x 64 pixels, where the scene and the grid leave Mesa few pixels to
+// fill (the labels' text keeps its size); then in a core-profile view of the first size without
+// the demo's cube, where the helpers draw with shaders. Prints the process's CPU time and the
+// wall time per frame (the median of the rounds, with their spread) and each case's cost as a
+// share of the frame without helpers of the same view.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -102,9 +103,19 @@ void Run() {
   Helpers helpers(view);
   const std::string size = std::to_string(view.ClientWidth()) + "x" + std::to_string(view.ClientHeight());
   Measure(view, helpers, size.c_str());
+  const int width = view.Width();
+  const int height = view.Height();
   view.SetBounds(view.Left(), view.Top(), kSmallSide, kSmallSide);
   const std::string small = std::to_string(view.ClientWidth()) + "x" + std::to_string(view.ClientHeight());
   Measure(view, helpers, small.c_str());
+  // The helpers' shaders in a core-profile view of the first size, whose OnPaint (the demo's
+  // fixed-function cube) is left out.
+  view.SetBounds(view.Left(), view.Top(), width, height);
+  view.SetOnPaint({});
+  view.SetContextMajor(3);
+  view.SetContextMinor(2);
+  view.SetContextProfile(ogl::cpCore);
+  Measure(view, helpers, "core");
 }
 
 }  // namespace
