@@ -8,6 +8,7 @@
 
 #include "HelperShaders.h"
 #include "OGLView.h"
+#include "OutlineLines.h"
 #include "platform/Diagnostics.h"
 
 namespace ogl {
@@ -109,21 +110,51 @@ void TGridProgram::Upload(std::span<const float> vertices) {
   vertexCount_ = static_cast<int>(vertices.size() / 6);
 }
 
-void TGridProgram::Draw(const THelperFrame& frame, float fadeDistance, bool overScene) {
-  if (vertexCount_ == 0) return;
+void TGridProgram::Use(const THelperFrame& frame, float fadeDistance) const {
   const HelperCalls& gl = *gl_;
-  const SavedState saved = Save();
   gl.useProgram(objects_.program);
   gl.bindVertexArray(objects_.vertexArray);
   gl.uniformMatrix4fv(projection_, 1, GL_FALSE, frame.projection.data());
   gl.uniformMatrix4fv(view_, 1, GL_FALSE, frame.view.data());
   gl.uniform3f(eye_, static_cast<float>(frame.eye.x), static_cast<float>(frame.eye.y), static_cast<float>(frame.eye.z));
   gl.uniform1f(fadeDistance_, fadeDistance);
+}
+
+void TGridProgram::Draw(const THelperFrame& frame, float fadeDistance, bool overScene) {
+  if (vertexCount_ == 0) return;
+  const HelperCalls& gl = *gl_;
+  const SavedState saved = Save();
+  Use(frame, fadeDistance);
   SetCapability(GL_DEPTH_TEST, overScene ? GL_FALSE : GL_TRUE);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   gl.blendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDrawArrays(GL_LINES, 0, vertexCount_);
+  Restore(gl, saved);
+}
+
+// A core profile draws both faces alike, so one polygon mode is read and put back.
+void TGridProgram::DrawSilhouette(const THelperFrame& frame, float lineWidth) {
+  if (vertexCount_ == 0) return;
+  const HelperCalls& gl = *gl_;
+  const SavedState saved = Save();
+  const GLint depthFunc = GLInteger(GL_DEPTH_FUNC);
+  const GLint polygonMode = GLInteger(GL_POLYGON_MODE);
+  const GLboolean offsetLine = glIsEnabled(GL_POLYGON_OFFSET_LINE);
+  const GLboolean cullFace = glIsEnabled(GL_CULL_FACE);
+  std::array<GLfloat, 3> was{};  // the offset's factor and units, the line width
+  glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &was[0]);
+  glGetFloatv(GL_POLYGON_OFFSET_UNITS, &was[1]);
+  glGetFloatv(GL_LINE_WIDTH, &was[2]);
+  Use(frame, 0.0F);
+  outline::SetSilhouetteState(lineWidth);
+  glDrawArrays(GL_TRIANGLES, 0, vertexCount_);
+  glLineWidth(was[2]);
+  glPolygonOffset(was[0], was[1]);
+  SetCapability(GL_POLYGON_OFFSET_LINE, offsetLine);
+  SetCapability(GL_CULL_FACE, cullFace);
+  glPolygonMode(GL_FRONT_AND_BACK, static_cast<GLenum>(polygonMode));
+  glDepthFunc(static_cast<GLenum>(depthFunc));
   Restore(gl, saved);
 }
 

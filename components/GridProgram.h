@@ -31,11 +31,17 @@ class TGridProgram {
   // no fading), hidden by the scene in front of them unless `overScene`, and puts back every
   // binding and setting it changed.
   void Draw(const THelperFrame& frame, float fadeDistance, bool overScene);
+  // Draws the vertices uploaded as triangles whose edges outline their silhouette (see
+  // OGLSelectionOutline.h): as lines `lineWidth` wide, pushed behind their surface, tested
+  // against the scene's depth; puts back every binding and setting it changed.
+  void DrawSilhouette(const THelperFrame& frame, float lineWidth);
   // Gives the objects back.
   void Release();
 
  private:
   TGridProgram();
+  // Binds the program and its vertex array, and sets the frame's uniforms.
+  void Use(const THelperFrame& frame, float fadeDistance) const;
 
   std::unique_ptr<HelperCalls> gl_;
   HelperObjects objects_;

@@ -1,6 +1,6 @@
 // The labels' core-profile objects: GLSL 1.50 shaders (OpenGL 3.2 core) that place client
-// pixels and colour the atlas's coverage, a vertex array and a buffer filled each frame, and the
-// bindings and settings read before drawing and put back.
+// pixels and colour the atlas's coverage, a vertex array and a buffer filled when the view's
+// batches change, and the bindings and settings read before drawing and put back.
 #include "LabelProgram.h"
 
 #include <span>
@@ -116,7 +116,7 @@ std::unique_ptr<TLabelProgram> TLabelProgram::Make(std::string& error) {
 }
 
 // The attributes are set up with every draw: the vertex array records the buffer they read.
-void TLabelProgram::Draw(const std::vector<label::GlyphBatch>& batches, const TOGLView& view) {
+void TLabelProgram::Draw(const std::vector<label::GlyphBatch>& batches, unsigned version, const TOGLView& view) {
   const HelperCalls& gl = *gl_;
   const SavedState saved = Save(gl);
   const std::array<float, 16> projection = label::ClientProjection(view.ClientWidth(), view.ClientHeight());
@@ -126,18 +126,30 @@ void TLabelProgram::Draw(const std::vector<label::GlyphBatch>& batches, const TO
   gl.bindVertexArray(objects_.vertexArray);
   gl.bindBuffer(GL_ARRAY_BUFFER, objects_.buffer);
   SetAttributes(gl);
+  if (version != uploaded_) Upload(batches, version);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   gl.blendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  GLint first = 0;
   for (const label::GlyphBatch& batch : batches) {
-    if (batch.vertices.empty()) continue;
+    const auto count = static_cast<GLsizei>(batch.vertices.size() / label::kVertexFloats);
+    if (count == 0) continue;
     label::AtlasTexture(view, *batch.font, true);
-    const std::span<const float> vertices(batch.vertices);
-    gl.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / label::kVertexFloats));
+    glDrawArrays(GL_TRIANGLES, first, count);
+    first += count;
   }
   Restore(gl, saved);
+}
+
+// Every batch's vertices one after the other, in the order Draw walks them, into the bound buffer.
+void TLabelProgram::Upload(const std::vector<label::GlyphBatch>& batches, unsigned version) {
+  staging_.clear();
+  for (const label::GlyphBatch& batch : batches)
+    staging_.insert(staging_.end(), batch.vertices.begin(), batch.vertices.end());
+  const std::span<const float> vertices(staging_);
+  gl_->bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
+  uploaded_ = version;
 }
 
 void TLabelProgram::Release() { ReleaseHelperObjects(*gl_, objects_); }

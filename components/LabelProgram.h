@@ -30,18 +30,24 @@ class TLabelProgram {
   TLabelProgram& operator=(const TLabelProgram&) = delete;
 
   // Draws each batch's triangles from its font's atlas texture in `view`'s context over its
-  // client area, and puts back every binding and setting it changed.
-  void Draw(const std::vector<label::GlyphBatch>& batches, const TOGLView& view);
+  // client area, and puts back every binding and setting it changed. The buffer takes the
+  // batches again only when `version` (of the view's batches) is not the one it holds.
+  void Draw(const std::vector<label::GlyphBatch>& batches, unsigned version, const TOGLView& view);
   // Gives the objects back.
   void Release();
 
  private:
   TLabelProgram();
+  void Upload(const std::vector<label::GlyphBatch>& batches, unsigned version);
 
   std::unique_ptr<HelperCalls> gl_;
   HelperObjects objects_;
   int projection_ = -1;
   int atlas_ = -1;
+  // The version of the batches in the buffer (0: none), and the vertices of all of them one
+  // after the other, room kept for the next upload.
+  unsigned uploaded_ = 0;
+  std::vector<float> staging_;
 };
 
 }  // namespace ogl

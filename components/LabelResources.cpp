@@ -22,6 +22,8 @@ struct ViewObjects {
   bool programRefused = false;
   std::vector<TOGLLabel*> labels;  // that name the view
   std::vector<GlyphBatch> batches;
+  std::optional<FrameKey> madeFor;  // the frame the batches were made for; none when stale
+  unsigned version = 0;
 };
 
 std::map<const TOGLView*, ViewObjects>& Books() {
@@ -81,21 +83,35 @@ TLabelProgram* LabelProgramFor(const TOGLView& view, std::string& error) {
   return objects.program.get();
 }
 
-void JoinLabels(const TOGLView& view, TOGLLabel& label) { Books()[&view].labels.push_back(&label); }
+void JoinLabels(const TOGLView& view, TOGLLabel& label) {
+  ViewObjects& objects = Books()[&view];
+  objects.labels.push_back(&label);
+  objects.madeFor.reset();
+}
 
 bool LeaveLabels(const TOGLView& view, TOGLLabel& label) {
-  std::vector<TOGLLabel*>& labels = Books()[&view].labels;
-  std::erase(labels, &label);
-  return labels.empty();
+  ViewObjects& objects = Books()[&view];
+  std::erase(objects.labels, &label);
+  objects.madeFor.reset();
+  return objects.labels.empty();
 }
 
 const std::vector<TOGLLabel*>& LabelsOf(const TOGLView& view) { return Books()[&view].labels; }
 
-std::vector<GlyphBatch>& EmptyBatches(const TOGLView& view) {
-  std::vector<GlyphBatch>& batches = Books()[&view].batches;
-  for (GlyphBatch& batch : batches) batch.vertices.clear();
-  return batches;
+void MarkLabelsStale(const TOGLView& view) { Books()[&view].madeFor.reset(); }
+
+std::vector<GlyphBatch>& FrameBatches(const TOGLView& view, const FrameKey& key, bool& remake) {
+  ViewObjects& objects = Books()[&view];
+  remake = objects.madeFor != key;
+  if (remake) {
+    for (GlyphBatch& batch : objects.batches) batch.vertices.clear();
+    objects.madeFor = key;
+    ++objects.version;
+  }
+  return objects.batches;
 }
+
+unsigned BatchesVersion(const TOGLView& view) { return Books()[&view].version; }
 
 // The labels that name the view stay counted: a new context gets new objects.
 void ReleaseLabelObjects(const TOGLView& view) {

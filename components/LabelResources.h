@@ -3,6 +3,8 @@
 // in a core profile one shader program; all given back before the context goes.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,9 +36,27 @@ bool LeaveLabels(const TOGLView& view, TOGLLabel& label);
 // @}
 // The labels that name `view`, in the order they named it.
 const std::vector<TOGLLabel*>& LabelsOf(const TOGLView& view);
-// The batches of `view`'s frame, emptied of vertices but keeping their room, so that a frame
-// allocates nothing once its glyphs have been drawn before.
-std::vector<GlyphBatch>& EmptyBatches(const TOGLView& view);
+// What a frame's glyph vertices depend on besides the labels' settings: the camera, the client
+// area and the screen's resolution.
+struct FrameKey {
+  std::array<float, 16> projection;
+  std::array<float, 16> view;
+  int width;
+  int height;
+  int dpi;
+  friend bool operator==(const FrameKey&, const FrameKey&) = default;
+};
+
+// A label of `view` changed (or one came or went): its next frame makes the vertices again.
+void MarkLabelsStale(const TOGLView& view);
+// The batches of `view`'s frame. Emptied of vertices (keeping their room, so that a frame
+// allocates nothing once its glyphs have been drawn before), with `remake` set, when a label
+// changed or `key` is not the last frame's; otherwise the last frame's, to draw again as
+// they are.
+std::vector<GlyphBatch>& FrameBatches(const TOGLView& view, const FrameKey& key, bool& remake);
+// Counts the times `view`'s batches were made, so that a context's buffer knows whether it
+// holds the present ones.
+unsigned BatchesVersion(const TOGLView& view);
 
 // Gives back the objects made in `view`'s context, which is current.
 void ReleaseLabelObjects(const TOGLView& view);

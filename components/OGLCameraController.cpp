@@ -311,10 +311,17 @@ void TOGLCameraController::Reset() {
 }
 
 void TOGLCameraController::FitToBounds(const TOGLVector& min, const TOGLVector& max) {
-  if (camera_ == nullptr) return;
+  pick::Box box;
+  box.Add(ToVec3(min));
+  box.Add(ToVec3(max));
+  FitToBounds(box);
+}
+
+void TOGLCameraController::FitToBounds(const pick::Box& bounds) {
+  if (camera_ == nullptr || bounds.Empty()) return;
   FollowOutsideChange();
-  const orbit::Vec3 low = ToVec3(min);
-  const orbit::Vec3 high = ToVec3(max);
+  const orbit::Vec3 low = bounds.min;
+  const orbit::Vec3 high = bounds.max;
   const double radius = orbit::Length(high - low) * 0.5;
   const orbit::Lens lens = view_ != nullptr ? LensOfView() : orbit::Lens{camera_->ViewAngle(), 1, 1};
   // The narrower of the two half-angles of the view decides.

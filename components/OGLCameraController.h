@@ -50,6 +50,7 @@
 #include "OGLClass.h"
 #include "OGLView.h"
 #include "OrbitPose.h"
+#include "PickBox.h"
 #include "PressTaker.h"
 #include "platform/Event.h"
 #include "platform/Export.h"
@@ -202,8 +203,14 @@ class OGLSCENE_API TOGLCameraController : public TOGLComponent {
   // Puts the camera back to the saved pose at once.
   void Reset();
   // Looks at the centre of the box from the present direction, from the distance at which
-  // the box's bounding sphere fills the view (within the distance limits), at once.
+  // the box's bounding sphere fills the view (within the distance limits), at once. The box
+  // in world coordinates, as picking's `WorldBounds` gives it (PickObject.h), so that the view
+  // fits what a pick meets, each object through its own matrix; an empty box leaves the camera
+  // where it is.
+  // @{
   void FitToBounds(const TOGLVector& min, const TOGLVector& max);
+  void FitToBounds(const pick::Box& bounds);
+  // @}
   // Whether the camera is still gliding.
   [[nodiscard]] bool Moving() const;
 

@@ -41,6 +41,7 @@ void TOGLGrid::Update(T& field, T value) {
   if (field == value) return;
   field = value;
   program_->SetStale(true);
+  colorsFor_.reset();
   Changed();
 }
 
@@ -49,6 +50,7 @@ void TOGLGrid::UpdateShape(float& field, float value) {
   field = value;
   verticesStale_ = true;
   program_->SetStale(true);
+  colorsFor_.reset();
   Changed();
 }
 
@@ -81,6 +83,7 @@ void TOGLGrid::SetFading(bool value) {
 void TOGLGrid::SetFadeDistance(float value) {
   if (!(value > 0.0F) || !SinglesDiffer(value, fadeDistance_)) return;
   fadeDistance_ = value;
+  colorsFor_.reset();
   Changed();
 }
 
@@ -118,6 +121,19 @@ float TOGLGrid::AlphaAt(const grid::Vertex& vertex, const pick::Vec3& eye) const
   const double dx = vertex.x - eye.x;
   const double dz = vertex.z - eye.z;
   return grid::FadeAlpha(std::sqrt(dx * dx + eye.y * eye.y + dz * dz), fadeDistance_);
+}
+
+const std::vector<std::array<float, 4>>& TOGLGrid::ColorsFor(const pick::Vec3& eye) {
+  if (colorsFor_ && colorsFor_->x == eye.x && colorsFor_->y == eye.y && colorsFor_->z == eye.z) return colors_;
+  const std::array<float, 3> line = grid::ColorOf(lineColor_);
+  const std::array<float, 3> major = grid::ColorOf(majorColor_);
+  colors_.clear();
+  for (const grid::Vertex& vertex : Vertices()) {
+    const std::array<float, 3>& color = vertex.major ? major : line;
+    colors_.push_back({color[0], color[1], color[2], AlphaAt(vertex, eye)});
+  }
+  colorsFor_ = eye;
+  return colors_;
 }
 
 void TOGLGrid::DrawHelper(const THelperFrame& frame) {

@@ -14,7 +14,9 @@
 // there and given back before that context goes.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "GridLines.h"
@@ -102,6 +104,9 @@ class OGLSCENE_API TOGLGrid : public TOGLComponent, public TSceneHelper {
   // The lines for the present settings, made again after a change.
   const std::vector<grid::Vertex>& Vertices();
   [[nodiscard]] float AlphaAt(const grid::Vertex& vertex, const pick::Vec3& eye) const;
+  // The colour of each vertex for a camera at `eye`, made again after a change of a setting or
+  // of the camera's place.
+  const std::vector<std::array<float, 4>>& ColorsFor(const pick::Vec3& eye);
   // The two ways of drawing (OGLGridFixedFunction.cpp, OGLGridCoreProfile.cpp).
   void DrawFixedFunction(const THelperFrame& frame);
   void DrawCoreProfile(const THelperFrame& frame);
@@ -117,6 +122,8 @@ class OGLSCENE_API TOGLGrid : public TOGLComponent, public TSceneHelper {
   float fadeDistance_ = 20.0F;
   std::vector<grid::Vertex> vertices_;
   bool verticesStale_ = true;
+  std::vector<std::array<float, 4>> colors_;
+  std::optional<pick::Vec3> colorsFor_;      // the camera's place the colours were made for; none when stale
   std::unique_ptr<THelperProgram> program_;  // in a core profile
 };
 

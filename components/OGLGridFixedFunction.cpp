@@ -1,6 +1,8 @@
 // TOGLGrid in a fixed-function view: the lines in immediate mode, as the view's own frame draws,
-// each vertex faded on the CPU, with the view's matrices loaded and every attribute it changes
-// pushed and popped.
+// each vertex faded on the CPU (again only when the camera moved or a setting changed), with the
+// view's matrices loaded and every attribute it changes pushed and popped. Immediate mode rather
+// than client arrays: those read through a buffer OnPaint may leave bound, and measured no
+// cheaper on Mesa.
 #include <array>
 
 #include "HelperLink.h"
@@ -34,16 +36,14 @@ void SetLineState() {
 void TOGLGrid::DrawFixedFunction(const THelperFrame& frame) {
   const std::vector<grid::Vertex>& vertices = Vertices();
   if (vertices.empty()) return;
-  const std::array<float, 3> line = grid::ColorOf(lineColor_);
-  const std::array<float, 3> major = grid::ColorOf(majorColor_);
+  const std::vector<std::array<float, 4>>& colors = ColorsFor(frame.eye);
   glPushAttrib(kChangedAttributes);
   SetLineState();
   PushFrameMatrices(frame);
   glBegin(GL_LINES);
-  for (const grid::Vertex& vertex : vertices) {
-    const std::array<float, 3>& color = vertex.major ? major : line;
-    glColor4f(color[0], color[1], color[2], AlphaAt(vertex, frame.eye));
-    glVertex3f(vertex.x, 0.0F, vertex.z);
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    glColor4f(colors[i][0], colors[i][1], colors[i][2], colors[i][3]);
+    glVertex3f(vertices[i].x, 0.0F, vertices[i].z);
   }
   glEnd();
   PopFrameMatrices();

@@ -99,15 +99,22 @@ void TOGLLabel::SetZ(float value) {
   if (SinglesDiffer(value, z_)) Update(z_, value);
 }
 
-// Points are 1/72 inch; the screen says how many pixels an inch has.
-int TOGLLabel::PixelSize() const {
-  const int dpi = plat::BackendInstalled() ? plat::ScreenResolution() : 96;
-  return std::max(1, plat::MulDiv(fontSize_, dpi, 72));
-}
+namespace {
 
+// How many pixels an inch has on the screen.
+int ScreenDpi() { return plat::BackendInstalled() ? plat::ScreenResolution() : 96; }
+
+}  // namespace
+
+// Points are 1/72 inch.
+int TOGLLabel::PixelSize() const { return std::max(1, plat::MulDiv(fontSize_, ScreenDpi(), 72)); }
+
+// The view's labels make their vertices again in its next frame.
 void TOGLLabel::Changed() {
   Inherited::Changed();
-  if (view_ != nullptr && view_->HandleAllocated()) view_->Redraw();
+  if (view_ == nullptr) return;
+  label::MarkLabelsStale(*view_);
+  if (view_->HandleAllocated()) view_->Redraw();
 }
 
 // --- Lifetime -----------------------------------------------------------------------------
@@ -178,12 +185,18 @@ void TOGLLabel::AddGlyphs(const THelperFrame& frame, std::vector<label::GlyphBat
   label::AppendGlyphTriangles(quads_, *origin, font_->Atlas().Side(), grid::ColorOf(color_), batch->vertices);
 }
 
-// The first label of the view draws them all; the others have been drawn with it.
+// The first label of the view draws them all; the others have been drawn with it. Their
+// vertices are made again only when a label, the camera, the client area or the screen's
+// resolution changed.
 void TOGLLabel::DrawHelper(const THelperFrame& frame) {
   const std::vector<TOGLLabel*>& labels = label::LabelsOf(*view_);
   if (labels.empty() || labels.front() != this || view_->ClientWidth() <= 0 || view_->ClientHeight() <= 0) return;
-  std::vector<label::GlyphBatch>& batches = label::EmptyBatches(*view_);
-  for (TOGLLabel* each : labels) each->AddGlyphs(frame, batches);
+  const label::FrameKey key{frame.projection, frame.view, view_->ClientWidth(), view_->ClientHeight(), ScreenDpi()};
+  bool remake = false;
+  std::vector<label::GlyphBatch>& batches = label::FrameBatches(*view_, key, remake);
+  if (remake) {
+    for (TOGLLabel* each : labels) each->AddGlyphs(frame, batches);
+  }
   if (std::all_of(batches.begin(), batches.end(), [](const auto& b) { return b.vertices.empty(); })) return;
   if (frame.coreProfile) {
     DrawCoreProfile(batches);

@@ -14,7 +14,7 @@ void TOGLLabel::DrawCoreProfile(const std::vector<label::GlyphBatch>& batches) {
     if (!error.empty()) Refuse(error);
     return;
   }
-  program->Draw(batches, *view_);
+  program->Draw(batches, label::BatchesVersion(*view_), *view_);
 }
 
 }  // namespace ogl

@@ -59,6 +59,20 @@ void TOGLSelectionOutline::Select(const pick::Box& box, const pick::Matrix& tran
     return;
   }
   edges_ = outline::EdgesOf(box, transform);
+  triangles_.clear();
+  Selected();
+}
+
+void TOGLSelectionOutline::SelectSilhouette(const pick::TPickMesh& mesh, const pick::Matrix& transform) {
+  if (mesh.TriangleCount() == 0) {
+    ClearSelection();
+    return;
+  }
+  triangles_ = outline::TrianglesOf(mesh, transform);
+  Selected();
+}
+
+void TOGLSelectionOutline::Selected() {
   selected_ = true;
   program_->SetStale(true);
   Changed();

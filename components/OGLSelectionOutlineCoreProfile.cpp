@@ -1,5 +1,7 @@
 // TOGLSelectionOutline in a core-profile view: the grid's line program, made at the first frame
-// with a selection in a context, the edges uploaded again after a change of them or their colour.
+// with a selection in a context, the box's edges or the silhouette's triangles uploaded again
+// after a change of them or their colour.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,10 @@ void TOGLSelectionOutline::DrawCoreProfile(const THelperFrame& frame) {
   TGridProgram* program = program_->Ready(*this, "TOGLSelectionOutline");
   if (program == nullptr) return;
   if (program_->Stale()) UploadLines(*program);
+  if (SilhouetteSelected()) {
+    program->DrawSilhouette(frame, 2.0F * DeviceLineWidth());
+    return;
+  }
   GLfloat width = 1.0F;
   glGetFloatv(GL_LINE_WIDTH, &width);
   glLineWidth(DeviceLineWidth());
@@ -25,9 +31,11 @@ void TOGLSelectionOutline::DrawCoreProfile(const THelperFrame& frame) {
 
 void TOGLSelectionOutline::UploadLines(TGridProgram& program) {
   const std::array<float, 3> color = grid::ColorOf(color_);
+  const std::span<const pick::Vec3> points =
+      SilhouetteSelected() ? std::span<const pick::Vec3>(triangles_) : std::span<const pick::Vec3>(edges_);
   std::vector<float> data;
-  data.reserve(edges_.size() * 6);
-  for (const pick::Vec3& point : edges_) {
+  data.reserve(points.size() * 6);
+  for (const pick::Vec3& point : points) {
     data.insert(data.end(), {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.z),
                              color[0], color[1], color[2]});
   }

@@ -1,8 +1,10 @@
 // The box's edges: each corner chosen by three bits (low or high on X, Y, Z), an edge joining two
-// corners that differ in one bit.
+// corners that differ in one bit; a mesh's triangles placed in the world; a silhouette's settings.
 #include "OutlineLines.h"
 
 #include <cstddef>
+
+#include "platform/OpenGL.h"
 
 namespace ogl::outline {
 namespace {
@@ -32,6 +34,27 @@ BoxEdges EdgesOf(const pick::Box& box, const pick::Matrix& transform) {
     }
   }
   return edges;
+}
+
+void SetSilhouetteState(float lineWidth) {
+  glLineWidth(lineWidth);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+  glEnable(GL_POLYGON_OFFSET_LINE);
+  glPolygonOffset(2.0F * lineWidth, 4.0F);
+}
+
+std::vector<pick::Vec3> TrianglesOf(const pick::TPickMesh& mesh, const pick::Matrix& transform) {
+  std::vector<pick::Vec3> corners;
+  corners.reserve(mesh.TriangleCount() * 3);
+  for (std::size_t i = 0; i < mesh.TriangleCount(); ++i) {
+    for (const pick::Vec3& corner : mesh.Triangle(i)) corners.push_back(Transformed(transform, corner));
+  }
+  return corners;
 }
 
 }  // namespace ogl::outline

@@ -1,26 +1,23 @@
-// The triangle test (Möller and Trumbore's, in double precision), the median-split hierarchy
-// and its nearest-first walk.
+// The triangle test (Möller and Trumbore's, in double precision), the hierarchy built by the
+// surface-area heuristic (PickSplit.h) and its nearest-first walk.
 #include "PickMesh.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <utility>
 
 namespace ogl::pick {
 namespace {
 
-// A leaf holds at most this many triangles: few enough that testing them costs about as much
-// as descending one level further.
-constexpr std::uint32_t kLeafSize = 4;
-// Deeper than a median split of 2^32 triangles can go.
-constexpr std::size_t kStackDepth = 64;
+// From this depth on nodes split at the median, so that no mesh, however its triangles bunch
+// together, makes a hierarchy deeper than the walk's stack.
+constexpr std::size_t kSurfaceAreaDepth = 40;
+// Deeper than that and then a median split of 2^32 triangles can go.
+constexpr std::size_t kStackDepth = kSurfaceAreaDepth + 34;
 
 Vec3 Cross(const Vec3& a, const Vec3& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-
-double Along(const Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
 }  // namespace
 
@@ -44,15 +41,25 @@ std::optional<double> RayTriangle(const Ray& ray, const Vec3& a, const Vec3& b, 
 
 TPickMesh::TPickMesh(std::vector<float> positions, std::vector<std::uint32_t> indices)
     : positions_(std::move(positions)), indices_(std::move(indices)), order_(TriangleCount()) {
-  std::iota(order_.begin(), order_.end(), 0U);
-  centres_.reserve(TriangleCount());
-  for (std::size_t i = 0; i < TriangleCount(); ++i) {
-    const auto [a, b, c] = Triangle(i);
-    centres_.push_back((a + b + c) * (1.0 / 3.0));
+  std::vector<BuildTriangle> triangles(TriangleCount());
+  for (std::size_t i = 0; i < TriangleCount(); ++i) triangles[i] = {ExtentOf(i), static_cast<std::uint32_t>(i)};
+  nodes_.reserve(TriangleCount() / 2 + 1);
+  Build(0, triangles, BoxOf(triangles), 0);
+  nodes_.shrink_to_fit();
+  std::transform(triangles.begin(), triangles.end(), order_.begin(), [](const BuildTriangle& t) { return t.number; });
+}
+
+FloatBox TPickMesh::ExtentOf(std::size_t triangle) const {
+  FloatBox extent;
+  const std::uint32_t* corner = &indices_[triangle * 3];
+  for (int axis = 0; axis < 3; ++axis) {
+    const float a = positions_[std::size_t{corner[0]} * 3 + axis];
+    const float b = positions_[std::size_t{corner[1]} * 3 + axis];
+    const float c = positions_[std::size_t{corner[2]} * 3 + axis];
+    extent.min[axis] = std::min({a, b, c});
+    extent.max[axis] = std::max({a, b, c});
   }
-  nodes_.reserve(2 * (TriangleCount() / kLeafSize + 1));
-  Build(0, static_cast<std::uint32_t>(TriangleCount()));
-  centres_ = {};
+  return extent;
 }
 
 Vec3 TPickMesh::Vertex(std::uint32_t index) const {
@@ -67,44 +74,25 @@ std::array<Vec3, 3> TPickMesh::Triangle(std::size_t index) const {
 
 const Box& TPickMesh::Bounds() const { return nodes_.front().box; }
 
-Box TPickMesh::BoundsOf(std::uint32_t first, std::uint32_t count) const {
-  Box box;
-  for (std::uint32_t i = first; i < first + count; ++i) {
-    for (const Vec3& corner : Triangle(order_[i])) box.Add(corner);
-  }
-  return box;
-}
-
-// Depth first, so that a node's first child follows it; a node's box is its children's
-// together, so that each triangle's corners are read once.
-Box TPickMesh::Build(std::uint32_t first, std::uint32_t count) {
+// Depth first, so that a node's first child follows it. From kSurfaceAreaDepth nodes split
+// on at the median, which halves them.
+void TPickMesh::Build(std::uint32_t first, std::span<BuildTriangle> range, const FloatBox& box, std::size_t depth) {
   const std::size_t index = nodes_.size();
-  nodes_.push_back({Box{}, first, count});
-  if (count <= kLeafSize) {
-    nodes_[index].box = BoundsOf(first, count);
-    return nodes_[index].box;
+  const auto count = static_cast<std::uint32_t>(range.size());
+  nodes_.push_back({Box{{box.min[0], box.min[1], box.min[2]}, {box.max[0], box.max[1], box.max[2]}}, first, 0});
+  Split split;
+  if (depth < kSurfaceAreaDepth) {
+    split = SplitBySurfaceArea(range, box);
+  } else if (count > kMaxLeafTriangles) {
+    split = SplitAtMedian(range, box);
   }
-  const std::uint32_t half = SplitAtMedian(first, count);
-  Box box = Build(first, half);
-  const auto second = static_cast<std::uint32_t>(nodes_.size());
-  box.Add(Build(first + half, count - half));
-  nodes_[index] = {box, second, 0};
-  return box;
-}
-
-// Orders the range so that its first half has the smaller centres along the axis where the
-// centres spread widest; returns the size of that half.
-std::uint32_t TPickMesh::SplitAtMedian(std::uint32_t first, std::uint32_t count) {
-  Box spread;
-  for (std::uint32_t i = first; i < first + count; ++i) spread.Add(centres_[order_[i]]);
-  const Vec3 size = spread.max - spread.min;
-  const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
-  const std::uint32_t half = count / 2;
-  const auto begin = order_.begin() + first;
-  std::nth_element(begin, begin + half, begin + count, [this, axis](std::uint32_t a, std::uint32_t b) {
-    return Along(centres_[a], axis) < Along(centres_[b], axis);
-  });
-  return half;
+  if (split.firstCount == 0) {
+    nodes_[index].count = count;
+    return;
+  }
+  Build(first, range.first(split.firstCount), split.first, depth + 1);
+  nodes_[index].first = static_cast<std::uint32_t>(nodes_.size());
+  Build(first + split.firstCount, range.subspan(split.firstCount), split.second, depth + 1);
 }
 
 void TPickMesh::HitLeaf(const Node& leaf, const Ray& ray, std::optional<MeshHit>& best, double& limit) const {

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "PickBox.h"
+#include "PickSplit.h"
 #include "platform/Export.h"
 
 namespace ogl::pick {
@@ -27,9 +29,9 @@ struct OGLSCENE_API MeshHit {
   double t = 0.0;
 };
 
-// Triangles indexed into a vertex list, with a hierarchy of boxes over them (split at the
-// median of the triangles' centres along the longest axis), so that a pick visits only the
-// boxes the ray passes through, nearest first.
+// Triangles indexed into a vertex list, with a hierarchy of boxes over them (each split where
+// the surface-area heuristic puts it, so that a ray is likely to meet few boxes), so that a
+// pick visits only the boxes the ray passes through, nearest first.
 class OGLSCENE_API TPickMesh {
  public:
   // `positions` holds x, y and z of each vertex; `indices` three vertex numbers per
@@ -55,15 +57,13 @@ class OGLSCENE_API TPickMesh {
     std::uint32_t count = 0;
   };
   [[nodiscard]] Vec3 Vertex(std::uint32_t index) const;
-  [[nodiscard]] Box BoundsOf(std::uint32_t first, std::uint32_t count) const;
-  Box Build(std::uint32_t first, std::uint32_t count);
-  [[nodiscard]] std::uint32_t SplitAtMedian(std::uint32_t first, std::uint32_t count);
+  [[nodiscard]] FloatBox ExtentOf(std::size_t triangle) const;
+  void Build(std::uint32_t first, std::span<BuildTriangle> range, const FloatBox& box, std::size_t depth);
   void HitLeaf(const Node& leaf, const Ray& ray, std::optional<MeshHit>& best, double& limit) const;
 
   std::vector<float> positions_;
   std::vector<std::uint32_t> indices_;
   std::vector<std::uint32_t> order_;  // triangle numbers, grouped by leaf
-  std::vector<Vec3> centres_;         // of each triangle, while building
   std::vector<Node> nodes_;           // the root first
 };
 

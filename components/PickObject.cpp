@@ -50,6 +50,12 @@ std::optional<MeshHit> TPickObject::Nearest(const Ray& worldRay, double limit) c
   return mesh_->Nearest({Apply(inverse, worldRay.origin, 1.0), Apply(inverse, worldRay.direction, 0.0)}, limit);
 }
 
+Box WorldBounds(std::span<const TPickObject> objects) {
+  Box box;
+  for (const TPickObject& object : objects) box.Add(object.WorldBounds());
+  return box;
+}
+
 std::optional<PickHit> PickNearest(std::span<const TPickObject> objects, const Ray& ray) {
   std::optional<PickHit> best;
   double limit = std::numeric_limits<double>::infinity();

@@ -60,6 +60,10 @@ struct OGLSCENE_API PickHit {
   Vec3 point;
 };
 
+// The box in world coordinates around every object's WorldBounds (for the camera controller's
+// FitToBounds); empty without any.
+[[nodiscard]] OGLSCENE_API Box WorldBounds(std::span<const TPickObject> objects);
+
 // The nearest hit of `ray` among `objects` (skipping those whose world box lies behind a
 // nearer hit); nothing when it meets none.
 [[nodiscard]] OGLSCENE_API std::optional<PickHit> PickNearest(std::span<const TPickObject> objects, const Ray& ray);

@@ -1,10 +1,13 @@
-// Timing a view's frames for the helpers' benches.
+// The demo's view shown, and its frames timed, for the helpers' benches.
 #include "FrameRounds.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 
+#include "Dif.h"
+#include "platform/Application.h"
+#include "platform/Fpu.h"
 #include "platform/OpenGL.h"
 
 namespace bench {
@@ -21,6 +24,15 @@ double WallSeconds() {
 }
 
 }  // namespace
+
+// As the demo's start-up does, the floating-point control word first.
+ogl::TOGLView& ShowDemoView() {
+  plat::Set8087CW(0x133F);
+  plat::Application->Initialize();
+  plat::Application->CreateForm(dif::Form1);
+  dif::Form1->Show();
+  return *dif::Form1->GL1;
+}
 
 Round DrawFrames(ogl::TOGLView& view, int frames) {
   const double cpu = CpuSeconds();

@@ -1,5 +1,5 @@
-// What the helpers' benches share: a view's frames drawn and finished in a round, timed in the
-// process's CPU and on the wall, and the median and spread of the rounds.
+// What the helpers' benches share: the demo's view shown, its frames drawn and finished in a
+// round, timed in the process's CPU and on the wall, and the median and spread of the rounds.
 #pragma once
 
 #include <vector>
@@ -13,6 +13,9 @@ struct Round {
   double cpu;
   double wall;
 };
+
+// Starts the demo's own form, shown, and gives its view.
+ogl::TOGLView& ShowDemoView();
 
 // Draws `frames` frames of `view`, each finished before the next, so that the rasteriser's
 // threads count in it.

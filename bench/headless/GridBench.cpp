@@ -11,7 +11,6 @@
 #include "FrameRounds.h"
 #include "OGLGrid.h"
 #include "platform/Application.h"
-#include "platform/Fpu.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {
@@ -30,11 +29,7 @@ struct Case {
 };
 
 void Run() {
-  plat::Set8087CW(0x133F);
-  plat::Application->Initialize();
-  plat::Application->CreateForm(dif::Form1);
-  dif::Form1->Show();
-  ogl::TOGLView& view = *dif::Form1->GL1;
+  ogl::TOGLView& view = bench::ShowDemoView();
   auto* atDefaults = new ogl::TOGLGrid(dif::Form1);
   auto* demoScale = new ogl::TOGLGrid(dif::Form1);
   demoScale->SetExtent(30.0F);

@@ -1,18 +1,21 @@
-// The labels' share of a frame: the demo's own form on the headless backend (real Mesa), its
-// view drawn without helpers, with 100 labels at world points, with a grid at its defaults, and
-// with both, in interleaved rounds of one run. Prints the process's CPU time and the wall time
-// per frame (the median of the rounds, with their spread) and each case's cost as a share of
-// the frame without helpers.
+// The scene helpers' share of a frame: the demo's own form on the headless backend (real Mesa),
+// its view drawn without helpers, with 100 labels at world points, with a grid at its defaults,
+// with an orientation gizmo, and with all three, in interleaved rounds of one run; then the
+// same with the view made 64 x 64 pixels, where the scene and the grid leave Mesa few pixels to
+// fill (the labels' text keeps its size); then in a core-profile view of the first size without
+// the demo's cube, where the helpers draw with shaders. Prints the process's CPU time and the
+// wall time per frame (the median of the rounds, with their spread) and each case's cost as a
+// share of the frame without helpers of the same view.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Dif.h"
 #include "FrameRounds.h"
+#include "OGLGizmo.h"
 #include "OGLGrid.h"
 #include "OGLLabel.h"
 #include "platform/Application.h"
-#include "platform/Fpu.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {
@@ -20,11 +23,13 @@ namespace {
 constexpr int kRounds = 7;
 constexpr int kFrames = 400;
 constexpr int kLabels = 100;
+constexpr int kSmallSide = 64;
 
 struct Case {
   const char* name;
   bool grid;
   bool labels;
+  bool gizmo;
   std::vector<double> cpu;
   std::vector<double> wall;
 };
@@ -45,30 +50,31 @@ std::vector<ogl::TOGLLabel*> MakeLabels() {
 
 class Helpers {
  public:
-  explicit Helpers(ogl::TOGLView& view) : view_(view), grid_(new ogl::TOGLGrid(dif::Form1)), labels_(MakeLabels()) {}
+  explicit Helpers(ogl::TOGLView& view)
+      : view_(view),
+        grid_(new ogl::TOGLGrid(dif::Form1)),
+        gizmo_(new ogl::TOGLGizmo(dif::Form1)),
+        labels_(MakeLabels()) {}
 
   void Name(const Case& c, bool name) {
     grid_->SetView(c.grid && name ? &view_ : nullptr);
+    gizmo_->SetView(c.gizmo && name ? &view_ : nullptr);
     for (ogl::TOGLLabel* label : labels_) label->SetView(c.labels && name ? &view_ : nullptr);
   }
 
  private:
   ogl::TOGLView& view_;
   ogl::TOGLGrid* grid_;
+  ogl::TOGLGizmo* gizmo_;
   std::vector<ogl::TOGLLabel*> labels_;
 };
 
-void Run() {
-  plat::Set8087CW(0x133F);
-  plat::Application->Initialize();
-  plat::Application->CreateForm(dif::Form1);
-  dif::Form1->Show();
-  ogl::TOGLView& view = *dif::Form1->GL1;
-  Helpers helpers(view);
-  std::vector<Case> cases = {{"without helpers", false, false, {}, {}},
-                             {"100 labels", false, true, {}, {}},
-                             {"a grid", true, false, {}, {}},
-                             {"a grid and 100 labels", true, true, {}, {}}};
+void Measure(ogl::TOGLView& view, Helpers& helpers, const char* size) {
+  std::vector<Case> cases = {{"without helpers", false, false, false, {}, {}},
+                             {"100 labels", false, true, false, {}, {}},
+                             {"a grid", true, false, false, {}, {}},
+                             {"a gizmo", false, false, true, {}, {}},
+                             {"all three", true, true, true, {}, {}}};
   for (Case& c : cases) {
     helpers.Name(c, true);
     bench::DrawFrames(view, kFrames);  // warm-up: the glyphs rasterised, the textures made
@@ -86,10 +92,30 @@ void Run() {
   const double base = bench::Median(cases[0].cpu);
   for (const Case& c : cases) {
     const double cpu = bench::Median(c.cpu);
-    std::printf("%-22s CPU %7.1f us/frame (spread %4.1f %%), wall %7.1f us/frame (spread %4.1f %%), +%5.1f %% CPU\n",
-                c.name, cpu, bench::Spread(c.cpu), bench::Median(c.wall), bench::Spread(c.wall),
-                (cpu - base) / base * 100.0);
+    std::printf(
+        "%-8s %-16s CPU %7.1f us/frame (spread %4.1f %%), wall %7.1f us/frame (spread %4.1f %%), %+6.1f %% CPU\n", size,
+        c.name, cpu, bench::Spread(c.cpu), bench::Median(c.wall), bench::Spread(c.wall), (cpu - base) / base * 100.0);
   }
+}
+
+void Run() {
+  ogl::TOGLView& view = bench::ShowDemoView();
+  Helpers helpers(view);
+  const std::string size = std::to_string(view.ClientWidth()) + "x" + std::to_string(view.ClientHeight());
+  Measure(view, helpers, size.c_str());
+  const int width = view.Width();
+  const int height = view.Height();
+  view.SetBounds(view.Left(), view.Top(), kSmallSide, kSmallSide);
+  const std::string small = std::to_string(view.ClientWidth()) + "x" + std::to_string(view.ClientHeight());
+  Measure(view, helpers, small.c_str());
+  // The helpers' shaders in a core-profile view of the first size, whose OnPaint (the demo's
+  // fixed-function cube) is left out.
+  view.SetBounds(view.Left(), view.Top(), width, height);
+  view.SetOnPaint({});
+  view.SetContextMajor(3);
+  view.SetContextMinor(2);
+  view.SetContextProfile(ogl::cpCore);
+  Measure(view, helpers, "core");
 }
 
 }  // namespace

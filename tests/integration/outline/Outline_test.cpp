@@ -1,9 +1,11 @@
 // The selection outline on Mesa: a box picked through the pick helpers with its own matrix, then
 // outlined, shows the outline's colour at every corner and along every edge where the view's
-// camera puts them, within a pixel, in a fixed-function and in a core-profile view; a pick in
+// camera puts them, within a pixel, in a fixed-function and in a core-profile view; its
+// silhouette hugs its shape from outside; a pick in
 // empty space selects nothing; and the next frame's OnPaint finds the state the last one left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -27,6 +29,7 @@ using ::testing::Values;
 
 constexpr plat::TRgba kYellow{255, 255, 0, 255};
 constexpr plat::TRgba kRed{255, 0, 0, 255};
+constexpr plat::TRgba kBlack{0, 0, 0, 255};
 
 // The box from (-1, -0.5, -1) to (1, 0.5, 1): its corners and its twelve faces' triangles.
 constexpr std::array<float, 24> kCorners = {-1, -0.5F, -1, 1, -0.5F, -1, -1, 0.5F, -1, 1, 0.5F, -1,
@@ -135,6 +138,52 @@ TEST_P(OutlineTest, APickedBoxIsOutlinedWhereTheCameraPutsItsEdges) {
   EXPECT_EQ(Count(view->CaptureFrame(), kYellow), 0) << "cleared";
 }
 
+// Whether a pixel of `color` lies within `reach` pixels of (x, y).
+bool Within(const plat::TRgbaImage& picture, int x, int y, int reach, plat::TRgba color) {
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const int px = x + dx;
+      const int py = y + dy;
+      if (px >= 0 && py >= 0 && px < picture.Width && py < picture.Height && picture.At(px, py) == color) return true;
+    }
+  }
+  return false;
+}
+
+// The silhouette outlines the box's shape from outside: no pixel of the box but those on its
+// border turns yellow (the box outline draws the edges between its visible faces over it), every
+// yellow pixel lies within the band of the line width beside the box, and the band reaches the
+// shape's extreme corners.
+TEST_P(OutlineTest, APickedBoxsSilhouetteHugsItsShapeFromOutside) {
+  scene = DrawBox;
+  ASSERT_TRUE(ShowAndPaint()) << view->RenderContextError();
+  const plat::TRgbaImage before = view->CaptureFrame();
+  ASSERT_TRUE(SelectAt(ProjectPlaced({0, 0.5, 0})));
+  outline->SelectSilhouette(object.Mesh(), object.Transform());
+  const plat::TRgbaImage after = view->CaptureFrame();
+  int yellow = 0;
+  for (int y = 0; y < after.Height; ++y) {
+    for (int x = 0; x < after.Width; ++x) {
+      if (before.At(x, y) == kRed && !Within(before, x, y, 1, kBlack)) {
+        EXPECT_EQ(after.At(x, y), kRed) << "inside the box: " << x << ", " << y;
+      }
+      if (after.At(x, y) != kYellow) continue;
+      ++yellow;
+      EXPECT_TRUE(Within(before, x, y, 3, kRed)) << "beside the box: " << x << ", " << y;
+    }
+  }
+  EXPECT_GT(yellow, 100);
+  std::vector<Pixel> corners;
+  for (int i = 0; i < 8; ++i)
+    corners.push_back(ProjectPlaced({kCorners[i * 3], kCorners[i * 3 + 1], kCorners[i * 3 + 2]}));
+  const auto extreme = [&](auto less) { return *std::min_element(corners.begin(), corners.end(), less); };
+  for (const Pixel& p :
+       {extreme([](Pixel a, Pixel b) { return a.x < b.x; }), extreme([](Pixel a, Pixel b) { return a.x > b.x; }),
+        extreme([](Pixel a, Pixel b) { return a.y < b.y; }), extreme([](Pixel a, Pixel b) { return a.y > b.y; })}) {
+    EXPECT_TRUE(Within(after, static_cast<int>(p.x), static_cast<int>(p.y), 2, kYellow)) << p.x << ", " << p.y;
+  }
+}
+
 TEST_P(OutlineTest, APickInEmptySpaceSelectsNothing) {
   scene = DrawBox;
   ASSERT_TRUE(ShowAndPaint()) << view->RenderContextError();
@@ -151,12 +200,14 @@ TEST_P(OutlineTest, APickedBoxIsOutlinedWhereTheCameraPutsItsEdgesInACoreProfile
 }
 
 // What the outline changes it gives back: each OnPaint after an outlined frame finds what the
-// one before it left, with the depth test on and a line width of its own.
+// one before it left, with the depth test on and a line width of its own, for a box and for a
+// silhouette, which draws there too.
 TEST_P(OutlineTest, OnPaintFindsTheStateTheLastOnePaintLeftInACoreProfile) {
   UseCoreProfile();
-  std::vector<std::array<GLint, 5>> found;
+  using State = std::array<GLint, 8>;
+  std::vector<State> found;
   const auto state = [] {
-    std::array<GLint, 5> s{};
+    State s{};
     glGetIntegerv(GL_CURRENT_PROGRAM, &s[0]);
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &s[1]);
     s[2] = glIsEnabled(GL_DEPTH_TEST);
@@ -166,6 +217,9 @@ TEST_P(OutlineTest, OnPaintFindsTheStateTheLastOnePaintLeftInACoreProfile) {
     GLfloat width = 0.0F;
     glGetFloatv(GL_LINE_WIDTH, &width);
     s[4] = static_cast<GLint>(width * 4);
+    glGetIntegerv(GL_DEPTH_FUNC, &s[5]);
+    glGetIntegerv(GL_POLYGON_MODE, &s[6]);
+    s[7] = glIsEnabled(GL_POLYGON_OFFSET_LINE);
     return s;
   };
   scene = [&] {
@@ -175,12 +229,17 @@ TEST_P(OutlineTest, OnPaintFindsTheStateTheLastOnePaintLeftInACoreProfile) {
     found.push_back(state());
   };
   ASSERT_TRUE(ShowAndPaint()) << view->RenderContextError();
-  ASSERT_TRUE(SelectAt(ProjectPlaced({0, 0.5, 0})));
-  (void)view->CaptureFrame();
-  (void)view->CaptureFrame();
-  ASSERT_GE(found.size(), 6U);
-  EXPECT_EQ(found[found.size() - 2], found[found.size() - 3]);
-  EXPECT_EQ(found[found.size() - 3], (std::array<GLint, 5>{0, 0, 1, 1, 6}));
+  for (const bool silhouette : {false, true}) {
+    SCOPED_TRACE(silhouette ? "a silhouette" : "a box");
+    ASSERT_TRUE(SelectAt(ProjectPlaced({0, 0.5, 0})));
+    if (silhouette) outline->SelectSilhouette(object.Mesh(), object.Transform());
+    const plat::TRgbaImage picture = view->CaptureFrame();
+    EXPECT_GT(Count(picture, kYellow), 100);
+    (void)view->CaptureFrame();
+    ASSERT_GE(found.size(), 6U);
+    EXPECT_EQ(found[found.size() - 2], found[found.size() - 3]);
+    EXPECT_EQ(found[found.size() - 3], (State{0, 0, 1, 1, 6, GL_LESS, GL_FILL, 0}));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Headless, OutlineTest, Values("headless"));

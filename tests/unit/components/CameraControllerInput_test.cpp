@@ -1,13 +1,16 @@
 // Which input moves the camera how: the button bindings with their shift keys, the keyboard
-// nudges, the saved pose with Reset, framing a box, the change reports, and a camera or
-// target moved by someone else.
+// nudges, the saved pose with Reset, framing a box and pick objects' world bounds, the change
+// reports, and a camera or target moved by someone else.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "CameraControllerFixture.h"
+#include "PickObject.h"
 #include "SceneFixtures.h"
 #include "platform/VirtualKeys.h"
 
@@ -156,6 +159,43 @@ TEST_F(ControllerInput, FitToBoundsShowsTheWholeBoxFillingTheNarrowerSide) {
   // The box's bounding sphere touches the top and bottom edges of the view.
   const double radius = std::sqrt(100.0 + 16.0 + 100.0) / 2.0;
   EXPECT_NEAR(Distance() * std::sin(22.5 * std::acos(-1.0) / 180.0), radius, 1e-4);
+}
+
+// The world bounds of pick objects, each through its own matrix: a cube stretched four times
+// along X, turned a quarter about Z (so 1 x 4 x 1) and moved to x = 10, beside one at the
+// origin. The corners come from the test's own arithmetic.
+TEST_F(ControllerInput, FitToBoundsOfPickObjectsShowsEachWhereItsMatrixPutsIt) {
+  std::vector<float> positions;
+  for (int corner = 0; corner < 8; ++corner) {
+    for (const int bit : {1, 2, 4}) positions.push_back((corner & bit) != 0 ? 0.5F : -0.5F);
+  }
+  const auto cube = std::make_shared<const pick::TPickMesh>(
+      positions, std::vector<std::uint32_t>{0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                                            2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3});
+  // Column-major: x' = -4y + 10, y' = 4x, z' = z.
+  const pick::Matrix placed = {0, 4, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 10, 0, 0, 1};
+  const std::vector<pick::TPickObject> objects = {pick::TPickObject(cube), pick::TPickObject(cube, placed)};
+  std::vector<ScenePoint> corners;
+  for (int corner = 0; corner < 8; ++corner) {
+    const double x = (corner & 1) != 0 ? 0.5 : -0.5;
+    const double y = (corner & 2) != 0 ? 0.5 : -0.5;
+    const double z = (corner & 4) != 0 ? 0.5 : -0.5;
+    corners.push_back({x, y, z});
+    corners.push_back({-y + 10.0, 4.0 * x, z});
+  }
+  Drag(plat::mbLeft, 0, {100, 100}, {130, 120});
+  controller->FitToBounds(pick::WorldBounds(objects));
+  EXPECT_FLOAT_EQ(controller->Target()->X(), 5.0F);
+  EXPECT_FLOAT_EQ(controller->Target()->Y(), 0.0F);
+  EXPECT_FLOAT_EQ(controller->Target()->Z(), 0.0F);
+  for (const ScenePoint& corner : corners) {
+    const ClientPoint p = Project(corner);
+    EXPECT_TRUE(p.x >= 0.0 && p.x <= view->ClientWidth() && p.y >= 0.0 && p.y <= view->ClientHeight())
+        << corner.x << ", " << corner.y << ", " << corner.z << " at " << p.x << ", " << p.y;
+  }
+  const CameraState fitted = StateOf();
+  controller->FitToBounds(pick::Box{});
+  EXPECT_EQ(StateOf(), fitted) << "an empty box leaves the camera";
 }
 
 TEST_F(ControllerInput, EveryMoveReportsOnceAndStillnessReportsNothing) {

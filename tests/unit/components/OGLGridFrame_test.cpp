@@ -1,11 +1,13 @@
 // The grid in a fixed-function view's frame: a view it does not name draws its frame call for
 // call as before; it draws after OnPaint and before the swap, its lines through the view's
 // matrices; every setting it changes is put back; grids of one view draw in the order they
-// named it; and a frame with a grid allocates nothing once its lines are made.
+// named it; its faded colours follow the camera and its settings; and a frame with a grid
+// allocates nothing once its lines are made.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,6 +117,39 @@ TEST_F(GridFrameTest, GridsOfOneViewDrawInTheOrderTheyNamedIt) {
   red->SetView(view);
   EXPECT_EQ(colors(),
             (std::vector<std::string>{"glColor4f(1, 1, 1, 1)", "glColor4f(0, 0, 1, 1)", "glColor4f(1, 0, 0, 1)"}));
+}
+
+// The faded colours are kept from frame to frame: after each change they are those a grid
+// made anew in that state draws.
+TEST_F(GridFrameTest, FadedColoursFollowTheCameraAndTheSettingsFromFrameToFrame) {
+  const auto fadingGrid = [this] {
+    TOGLGrid* grid = NewGrid(view, plat::clSilver);
+    grid->SetExtent(4.0F);
+    grid->SetFading(true);
+    grid->SetFadeDistance(8.0F);
+    return grid;
+  };
+  const auto colors = [this] { return Containing(Between(Frame(), "glBegin(GL_LINES)", "glEnd()"), "glColor4f("); };
+  const struct {
+    const char* name;
+    std::function<void(TOGLGrid&)> change;
+  } cases[] = {
+      {"the camera moved", [this](TOGLGrid&) { camera->Position()->Set(-2.0F, 1.0F, 3.0F); }},
+      {"the fade distance", [](TOGLGrid& g) { g.SetFadeDistance(5.0F); }},
+      {"the major colour", [](TOGLGrid& g) { g.SetMajorColor(plat::clRed); }},
+  };
+  for (const auto& c : cases) {
+    TOGLGrid* grid = fadingGrid();
+    const std::vector<std::string> before = colors();
+    c.change(*grid);
+    const std::vector<std::string> kept = colors();
+    plat::Free(grid);
+    grid = fadingGrid();
+    c.change(*grid);
+    EXPECT_EQ(kept, colors()) << c.name;
+    EXPECT_NE(kept, before) << c.name;
+    plat::Free(grid);
+  }
 }
 
 TEST_F(GridFrameTest, AFrameWithAGridAllocatesNothingOnceItsLinesAreMade) {

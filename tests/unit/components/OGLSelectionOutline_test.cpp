@@ -1,6 +1,7 @@
 // The selection outline: its settings and description, and its part of a fixed-function frame:
-// nothing without a selection, the box's edges after OnPaint and after the grid, its line width
-// scaled with the form's resolution, and every setting it changes put back.
+// nothing without a selection, the box's edges after OnPaint and after the grid, a silhouette's
+// triangles, its line width scaled with the form's resolution, and every setting it changes put
+// back.
 #include "OGLSelectionOutline.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,32 @@ TEST_F(OutlineTest, TheEdgesAreDrawnAfterOnPaintAndTheGridThroughTheObjectsMatri
   EXPECT_EQ(vertices[23], "glVertex3f(6, 1, 1)");
   // Over the scene: the depth test off for the outline alone.
   EXPECT_EQ(Containing(After(frame, "OnPaint"), "glDisable(GL_DEPTH_TEST)").size(), 1U);
+}
+
+// A silhouette draws the mesh's triangles, placed by its matrix, as lines twice the width,
+// pushed behind the surface and tested against the scene's depth; and puts back what it changed.
+TEST_F(OutlineTest, ASilhouetteDrawsTheMeshsTrianglesAsWideLinesBehindItsSurface) {
+  outline->SetView(view);
+  const pick::TPickMesh mesh({0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 1, 2, 0, 1, 3});
+  outline->SelectSilhouette(mesh, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 0, 0, 1});
+  EXPECT_TRUE(outline->SilhouetteSelected());
+  ShowView();
+  const std::vector<std::string> frame = After(Frame(), "OnPaint");
+  EXPECT_EQ(Containing(frame, "glPushAttrib(").size(), 1U);
+  for (const char* call : {"glLineWidth(4)", "glEnable(GL_DEPTH_TEST)", "glPolygonMode(GL_FRONT_AND_BACK, GL_LINE)",
+                           "glEnable(GL_POLYGON_OFFSET_LINE)", "glPolygonOffset(8, 4)", "glDepthMask(0)"}) {
+    EXPECT_FALSE(Containing(frame, call).empty()) << call;
+  }
+  const std::vector<std::string> vertices =
+      Containing(Between(frame, "glBegin(GL_TRIANGLES)", "glEnd()"), "glVertex3f");
+  EXPECT_EQ(vertices, (std::vector<std::string>{"glVertex3f(5, 0, 0)", "glVertex3f(6, 0, 0)", "glVertex3f(5, 1, 0)",
+                                                "glVertex3f(5, 0, 0)", "glVertex3f(6, 0, 0)", "glVertex3f(5, 0, 1)"}));
+  EXPECT_EQ(Now(), scene.left);
+  outline->Select(UnitBox());
+  EXPECT_FALSE(outline->SilhouetteSelected()) << "a box selected after it";
+  EXPECT_TRUE(Containing(After(Frame(), "glColor3f(1, 1, 0)"), "glPolygonMode").empty());
+  outline->SelectSilhouette(pick::TPickMesh({}, {}));
+  EXPECT_FALSE(outline->HasSelection()) << "a mesh without triangles selects nothing";
 }
 
 TEST_F(OutlineTest, TheLineWidthGrowsWithTheFormsResolution) {

@@ -1,8 +1,10 @@
 // Picking triangle meshes: the hierarchy finds what testing every triangle finds, on seeded
-// random rays, for one mesh and for transformed objects that share it; a placed cube is hit
+// random rays, for one mesh, for triangles that bunch together and for transformed objects
+// that share it; a placed cube is hit
 // and bounded where its matrix puts it; flattened and empty things are never hit.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -110,18 +112,24 @@ std::optional<PickHit> BruteForce(const std::vector<TPickObject>& objects, const
   return best;
 }
 
+// Every triangle of one mesh.
+std::optional<MeshHit> BruteForce(const TPickMesh& mesh, const Ray& ray) {
+  std::optional<MeshHit> best;
+  for (std::size_t i = 0; i < mesh.TriangleCount(); ++i) {
+    const auto [a, b, c] = mesh.Triangle(i);
+    const std::optional<double> t = RayTriangle(ray, a, b, c);
+    if (t && (!best || *t < best->t)) best = MeshHit{i, *t};
+  }
+  return best;
+}
+
 TEST(PickMeshTest, TheHierarchyFindsTheTriangleThatTestingEveryOneFinds) {
   std::mt19937 random(27);
   const std::shared_ptr<const TPickMesh> mesh = ScatteredTriangles(random, 3000);
   int hits = 0;
   int misses = 0;
   for (const Ray& ray : RandomRays(random, {0, 0, 0}, 2000)) {
-    std::optional<MeshHit> expected;
-    for (std::size_t i = 0; i < mesh->TriangleCount(); ++i) {
-      const auto [a, b, c] = mesh->Triangle(i);
-      const std::optional<double> t = RayTriangle(ray, a, b, c);
-      if (t && (!expected || *t < expected->t)) expected = MeshHit{i, *t};
-    }
+    const std::optional<MeshHit> expected = BruteForce(*mesh, ray);
     const std::optional<MeshHit> found = mesh->Nearest(ray);
     ASSERT_EQ(found.has_value(), expected.has_value());
     if (!found) {
@@ -136,6 +144,51 @@ TEST(PickMeshTest, TheHierarchyFindsTheTriangleThatTestingEveryOneFinds) {
   }
   EXPECT_GT(hits, 100) << "the rays must meet triangles";
   EXPECT_GT(misses, 100) << "and miss them";
+}
+
+// Triangles facing +Z, of side 0.5, with their corner at each of `corners` (x, y).
+std::shared_ptr<const TPickMesh> FlatTriangles(const std::vector<std::array<float, 2>>& corners) {
+  std::vector<float> positions;
+  std::vector<std::uint32_t> indices;
+  for (const auto [x, y] : corners) {
+    positions.insert(positions.end(), {x, y, 0.0F, x + 0.5F, y, 0.0F, x, y + 0.5F, 0.0F});
+    for (int corner = 0; corner < 3; ++corner) indices.push_back(static_cast<std::uint32_t>(indices.size()));
+  }
+  return std::make_shared<TPickMesh>(std::move(positions), std::move(indices));
+}
+
+// Where the triangles bunch, a split by their boxes has little to go on: one triangle many
+// times over (every centre the same), triangles ever further apart (a split by area peels off
+// one at a time, deeper than the walk's stack unless something stops it) and a flat sheet
+// (boxes without area). Rays straight down onto each triangle's corner region, and beside it.
+TEST(PickMeshTest, TrianglesThatBunchTogetherArePickedAsTestingEveryOnePicks) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> place(-20.0F, 20.0F);
+  std::vector<std::array<float, 2>> same(1000, {1.0F, 2.0F});
+  std::vector<std::array<float, 2>> wider;
+  for (int i = 0; i < 120; ++i) wider.push_back({std::pow(1.12F, static_cast<float>(i)), 0.0F});
+  std::vector<std::array<float, 2>> sheet;
+  for (int i = 0; i < 2000; ++i) sheet.push_back({place(random), place(random)});
+  const struct {
+    const char* name;
+    std::vector<std::array<float, 2>> corners;
+  } cases[] = {{"one triangle many times", same}, {"ever further apart", wider}, {"a flat sheet", sheet}};
+  for (const auto& c : cases) {
+    const std::shared_ptr<const TPickMesh> mesh = FlatTriangles(c.corners);
+    int hits = 0;
+    for (const auto [x, y] : c.corners) {
+      for (const float dx : {0.1F, 0.45F, -0.1F}) {
+        const Ray ray{{x + dx, y + 0.1, 3.0}, {0, 0, -1}};
+        const std::optional<MeshHit> expected = BruteForce(*mesh, ray);
+        const std::optional<MeshHit> found = mesh->Nearest(ray);
+        ASSERT_EQ(found.has_value(), expected.has_value()) << c.name << " at " << x + dx << ", " << y;
+        if (!found) continue;
+        ++hits;
+        EXPECT_EQ(found->t, expected->t) << c.name;
+      }
+    }
+    EXPECT_GE(hits, static_cast<int>(c.corners.size())) << c.name << ": the rays must meet triangles";
+  }
 }
 
 TEST(PickMeshTest, TransformedObjectsArePickedWhereTheirMatricesPutThem) {

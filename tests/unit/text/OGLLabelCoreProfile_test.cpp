@@ -1,10 +1,12 @@
 // Labels in a core-profile view: no fixed-function call; one program per context shared by the
-// view's labels, one draw for each font; what OnPaint left bound put back; the objects given back before the context
+// view's labels, one draw for each font from one buffer, filled again only when the glyphs'
+// places change; what OnPaint left bound put back; the objects given back before the context
 // goes; and a context without the entry points leaves the labels out, saying so once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,8 +107,31 @@ TEST_F(LabelCoreProfileTest, DrawsTheViewsLabelsWithOneProgramAndOneDrawForEachF
   second->SetFontSize(20);
   const std::vector<std::string> two = Between(Frame(), "OnPaint", "SwapBuffers(1002)");
   EXPECT_EQ(std::count(two.begin(), two.end(), "glDrawArrays(GL_TRIANGLES, 0, 12)"), 1);
-  EXPECT_EQ(std::count(two.begin(), two.end(), "glDrawArrays(GL_TRIANGLES, 0, 18)"), 1);
+  EXPECT_EQ(std::count(two.begin(), two.end(), "glDrawArrays(GL_TRIANGLES, 12, 18)"), 1) << "after the first font's";
   EXPECT_EQ(Count(two, "glCreateProgram"), 0);
+}
+
+// The glyphs' vertices go into the buffer again only when what places them changed.
+TEST_F(LabelCoreProfileTest, TheBufferTakesTheGlyphsAgainOnlyWhenALabelTheCameraOrTheClientAreaChanges) {
+  const auto uploads = [this] { return Count(Between(Frame(), "OnPaint", "SwapBuffers(1002)"), "glBufferData"); };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    long uploads;
+  } cases[] = {
+      {"nothing", [] {}, 0},
+      {"a label's text", [this] { second->SetText("them"); }, 1},
+      {"a label's colour", [this] { first->SetColor(plat::clRed); }, 1},
+      {"the camera", [this] { camera->Position()->Set(0.0F, 1.0F, 7.0F); }, 1},
+      {"the client area", [this] { view->SetWidth(view->Width() + 10); }, 1},
+      {"a label leaving", [this] { second->SetView(nullptr); }, 1},
+  };
+  uploads();
+  for (const auto& c : cases) {
+    c.change();
+    EXPECT_EQ(uploads(), c.uploads) << c.name;
+    EXPECT_EQ(uploads(), 0) << "the frame after " << c.name;
+  }
 }
 
 TEST_F(LabelCoreProfileTest, PutsBackWhatOnPaintLeftBound) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,38 @@ TEST_F(LabelTest, AWorldPointBehindTheCameraDrawsNothing) {
   EXPECT_EQ(GlyphVertices(Frame()).size(), 6U) << "in front of the camera";
   label->SetZ(10.0F);
   EXPECT_TRUE(GlyphVertices(Frame()).empty());
+}
+
+// The view's glyph vertices are kept from frame to frame: after each change that moves a world
+// label on the screen, its glyphs are where a label made anew in that state puts them.
+TEST_F(LabelTest, AWorldLabelsGlyphsFollowTheCameraAndTheClientAreaFromFrameToFrame) {
+  const auto worldLabel = [this] {
+    TOGLLabel* label = NewLabel("H", view);
+    label->SetPlacement(lpWorld);
+    label->SetX(0.5F);
+    label->SetY(0.25F);
+    return label;
+  };
+  TOGLLabel* label = worldLabel();
+  ShowView();
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } cases[] = {
+      {"the camera moved", [this] { camera->Position()->Set(1.0F, 0.5F, 4.0F); }},
+      {"the camera turned", [this] { camera->Rotation()->Set(0.0F, 10.0F, 0.0F); }},
+      {"the client area grew",
+       [this] { view->SetBounds(view->Left(), view->Top(), view->Width() + 40, view->Height()); }},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::array<float, 2>> before = GlyphVertices(Frame());
+    c.change();
+    const std::vector<std::array<float, 2>> kept = GlyphVertices(Frame());
+    plat::Free(label);
+    label = worldLabel();
+    EXPECT_EQ(kept, GlyphVertices(Frame())) << c.name;
+    EXPECT_NE(kept, before) << c.name;
+  }
 }
 
 TEST_F(LabelTest, LabelsOfAFontAndSizeShareOneTextureGivenBackBeforeTheContextGoes) {

@@ -79,6 +79,7 @@ constexpr std::array kEnumNames = {
     GL_NAME(GL_FRONT),
     GL_NAME(GL_BACK),
     GL_NAME(GL_FRONT_AND_BACK),
+    GL_NAME(GL_LEQUAL),
     GL_NAME(GL_POINT),
     GL_NAME(GL_LINE),
     GL_NAME(GL_FILL),

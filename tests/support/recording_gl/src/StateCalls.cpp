@@ -48,6 +48,10 @@ void GLAPIENTRY glHint(GLenum target, GLenum mode) { Record("glHint", Enum{targe
 
 void GLAPIENTRY glPolygonMode(GLenum face, GLenum mode) { Record("glPolygonMode", Enum{face}, Enum{mode}); }
 
+void GLAPIENTRY glPolygonOffset(GLfloat factor, GLfloat units) { Record("glPolygonOffset", factor, units); }
+
+void GLAPIENTRY glDepthFunc(GLenum func) { Record("glDepthFunc", Enum{func}); }
+
 void GLAPIENTRY glShadeModel(GLenum mode) {
   Record("glShadeModel", Enum{mode});
   rec::State().shade_model = mode;
