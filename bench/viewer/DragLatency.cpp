@@ -17,7 +17,6 @@
 // frame that showed the motion began; the frame's own cost (from the view making its context
 // current to the swap's return), in ms; and the share of motions whose frame began within a
 // tick (the bound: one tick plus one frame). One figure a line.
-#include <GL/glx.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -45,6 +44,8 @@
 #include "XProbe.h"
 #include "platform/Application.h"
 #include "platform/Timer.h"
+// After the class library: Xlib's KeyPress and friends are macros.
+#include <GL/glx.h>
 
 namespace {
 
