@@ -41,7 +41,7 @@ bool GlxDriver::Release() {
 }
 
 // The device context whose drawable is bound, while GLX has one bound.
-HDC GlxDriver::CurrentDC() { return glXGetCurrentDrawable() == None ? 0 : currentDC_; }
+HDC GlxDriver::CurrentDC() const { return glXGetCurrentDrawable() == None ? 0 : currentDC_; }
 
 bool GlxDriver::Swap(const core::GLSurface* surface) {
   if (surface == nullptr || surface->drawable == None) return false;
@@ -93,7 +93,7 @@ bool GlxDriver::DeleteContext(HGLRC context) {
   return true;
 }
 
-HGLRC GlxDriver::CurrentContext() {
+HGLRC GlxDriver::CurrentContext() const {
   const GLXContext current = glXGetCurrentContext();
   return current == nullptr ? 0 : contexts_.HandleOf(current);
 }

@@ -65,8 +65,8 @@ class GlxDriver final : public core::GLDriver {
   // Binds the context to the surface's GLX window (drawing and reading); a failure leaves
   // the thread without one.
   bool MakeCurrent(const core::GLSurface* surface, HGLRC context) override;
-  [[nodiscard]] HGLRC CurrentContext() override;
-  [[nodiscard]] HDC CurrentDC() override;
+  [[nodiscard]] HGLRC CurrentContext() const override;
+  [[nodiscard]] HDC CurrentDC() const override;
   bool Swap(const core::GLSurface* surface) override;
   // GLX's current drawable is the one asked.
   bool SetSwapInterval(const core::GLSurface* current, int interval) override;

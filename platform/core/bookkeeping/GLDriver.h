@@ -48,8 +48,8 @@ class GLDriver : public FailureReason {
   [[nodiscard]] virtual bool HasContext(HGLRC context) const = 0;
   // Context 0 releases the current one.
   virtual bool MakeCurrent(const GLSurface* surface, HGLRC context) = 0;
-  [[nodiscard]] virtual HGLRC CurrentContext() = 0;
-  [[nodiscard]] virtual HDC CurrentDC() = 0;
+  [[nodiscard]] virtual HGLRC CurrentContext() const = 0;
+  [[nodiscard]] virtual HDC CurrentDC() const = 0;
 
   // --- The swap; the swap interval of the current context, on `current`, the surface of
   // its device context (null when that is unknown); entry points; the largest frame.
