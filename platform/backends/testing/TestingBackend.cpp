@@ -35,8 +35,6 @@ int TestingBackend::SwapInterval(HWND window) const {
 
 NativeWindow* TestingBackend::Find(HWND window) const { return static_cast<NativeWindow*>(Windows().Find(window)); }
 
-NativeWindow* TestingBackend::FindByDC(HDC dc) const { return FindWindowByDC<NativeWindow>(dc); }
-
 }  // namespace plat::testing
 
 namespace plat {

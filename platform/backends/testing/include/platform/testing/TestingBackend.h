@@ -155,7 +155,6 @@ class TestingBackend : public core::GLForwardingBackend, public TestingSystem {
 
  private:
   NativeWindow* Find(HWND window) const;
-  NativeWindow* FindByDC(HDC dc) const;
 
   SimulatedUser user_;
   HWND nextWindow_ = 1;
