@@ -1,11 +1,6 @@
 // What the X11 backend adds to the GLX driver's contexts: a window's GL child window (see
 // X11PixelFormats.cpp) as what they are made current on and swapped, made anew before the
 // first swap after a resize, and each swap marked for the frames' sync.
-#include <algorithm>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "X11Backend.h"
 
 namespace plat::x11 {

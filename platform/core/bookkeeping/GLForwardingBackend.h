@@ -4,6 +4,7 @@
 // and adds what its window system needs around binding and presenting.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
