@@ -4,7 +4,7 @@
 
 namespace plat::testing {
 
-TestingBackend::TestingBackend(Display display) : BookkeepingBackend(4001, kDefaultPalette), TestingSystem(display) {}
+TestingBackend::TestingBackend(Display display) : GLForwardingBackend(4001, kDefaultPalette), TestingSystem(display) {}
 
 TestingBackend::~TestingBackend() = default;
 
@@ -30,12 +30,10 @@ int TestingBackend::TakenDCs() const {
 
 int TestingBackend::SwapInterval(HWND window) const {
   const NativeWindow* w = Find(window);
-  return w == nullptr ? 0 : w->swapInterval;
+  return w == nullptr ? 0 : TestingSystem::GL().SwapIntervalOf(w->dc);
 }
 
 NativeWindow* TestingBackend::Find(HWND window) const { return static_cast<NativeWindow*>(Windows().Find(window)); }
-
-NativeWindow* TestingBackend::FindByDC(HDC dc) const { return FindWindowByDC<NativeWindow>(dc); }
 
 }  // namespace plat::testing
 

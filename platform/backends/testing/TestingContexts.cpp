@@ -1,5 +1,5 @@
 // The testing backend's attribute-list operations, logged and answered by its GL driver
-// (TestingGL) for the windows' device contexts; the swap interval of each window.
+// (TestingGL) through the books, and the surface that a window gives the driver.
 #include <cstdio>
 #include <string>
 
@@ -23,13 +23,13 @@ std::string Attributes(const int* attributes) {
 }  // namespace
 
 std::string TestingBackend::wglGetExtensionsStringARB(HDC dc) {
-  const std::string names = FindByDC(dc) != nullptr ? GL().Extensions() : std::string();
+  const std::string names = GLForwardingBackend::wglGetExtensionsStringARB(dc);
   Log([&] { return "wglGetExtensionsStringARB(" + Num(dc) + ") -> " + names; });
   return names;
 }
 
 bool TestingBackend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) {
-  const bool known = GL().ChooseByAttributes(FindByDC(dc) != nullptr, attributes, formats, count);
+  const bool known = GLForwardingBackend::wglChoosePixelFormatARB(dc, attributes, formats, count);
   Log([&] {
     return "wglChoosePixelFormatARB(" + Num(dc) + ", " + Attributes(attributes) + ") -> " +
            (count == 1 ? Num(static_cast<unsigned>(formats[0])) : std::string(known ? "none" : "false"));
@@ -40,13 +40,11 @@ bool TestingBackend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std:
 bool TestingBackend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
                                                   std::span<int> values) {
   Log([&] { return "wglGetPixelFormatAttribivARB(" + Num(dc) + ", " + std::to_string(format) + ")"; });
-  return FindByDC(dc) != nullptr && GL().FormatAttributes(format, attributes, values);
+  return GLForwardingBackend::wglGetPixelFormatAttribivARB(dc, format, attributes, values);
 }
 
 HGLRC TestingBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) {
-  const NativeWindow* w = FindByDC(dc);
-  const HGLRC context = GL().CreateContext(dc, w != nullptr ? w->pixelFormat : 0, share, attributes,
-                                           w == nullptr || Fail().createContext);
+  const HGLRC context = GLForwardingBackend::wglCreateContextAttribsARB(dc, share, attributes);
   Log([&] {
     return "wglCreateContextAttribsARB(" + Num(dc) + ", " + Num(share) + ", " + Attributes(attributes) + ") -> " +
            Num(context);
@@ -56,28 +54,23 @@ HGLRC TestingBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int*
 
 bool TestingBackend::wglSwapIntervalEXT(int interval) {
   Log([&] { return "wglSwapIntervalEXT(" + std::to_string(interval) + ")"; });
-  NativeWindow* w = FindByDC(GL().CurrentDC());
-  const bool allowed = interval >= 0 || (interval == -1 && GL().Limits().swapControlTear);
-  if (w == nullptr || !GL().Limits().swapControl || !allowed) {
-    return GL().Fail("no swap interval " + std::to_string(interval), false);
-  }
-  w->swapInterval = interval;
-  return true;
+  return GLForwardingBackend::wglSwapIntervalEXT(interval);
 }
 
 int TestingBackend::wglGetSwapIntervalEXT() {
-  const NativeWindow* w = FindByDC(GL().CurrentDC());
-  const int interval = w == nullptr ? 0 : w->swapInterval;
+  const int interval = GLForwardingBackend::wglGetSwapIntervalEXT();
   Log([&] { return "wglGetSwapIntervalEXT() -> " + std::to_string(interval); });
   return interval;
 }
 
 GLProc TestingBackend::wglGetProcAddress(const char* name) {
-  const GLProc proc = GL().ProcAddress(name);
+  const GLProc proc = GLForwardingBackend::wglGetProcAddress(name);
   Log([&] { return "wglGetProcAddress(" + std::string(name) + ")" + (proc != nullptr ? "" : " -> NULL"); });
   return proc;
 }
 
-HDC TestingBackend::wglGetCurrentDC() { return GL().CurrentDC(); }
+core::GLSurface TestingBackend::SurfaceOf(core::WindowRecord& window) {
+  return core::GLSurface{window.dc, window.pixelFormat, 0};
+}
 
 }  // namespace plat::testing

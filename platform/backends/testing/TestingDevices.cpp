@@ -1,6 +1,6 @@
 // The testing backend's device contexts, pixel formats, palettes and the Win32-named context
 // calls: each logged, refused as the test asks, then answered by the window's object, the
-// display's OpenGL (TestingGL) or the books.
+// books or the display's OpenGL (TestingGL) through them.
 #include <string>
 
 #include "TestingLog.h"
@@ -27,15 +27,11 @@ int TestingBackend::ReleaseDC(HWND window, HDC dc) {
 
 int TestingBackend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
   Log([&] { return "DescribePixelFormat(" + Num(dc) + ", " + Int(format) + ", " + Num(size) + ")"; });
-  if (FindByDC(dc) == nullptr) return 0;
-  if (descriptor == nullptr) return GL().FormatCount();
-  if (Format(format) == nullptr || size < sizeof(PixelFormatDescriptor)) return 0;
-  *descriptor = Format(format)->descriptor;
-  return GL().FormatCount();
+  return GLForwardingBackend::DescribePixelFormat(dc, format, size, descriptor);
 }
 
 int TestingBackend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) {
-  const int format = ChooseFormat(descriptor);
+  const int format = GLForwardingBackend::ChoosePixelFormat(dc, descriptor);
   Log([&] { return "ChoosePixelFormat(" + Num(dc) + ") -> " + Int(format); });
   return format;
 }
@@ -75,23 +71,19 @@ bool TestingBackend::DeleteObject(HPALETTE object) {
 }
 
 HGLRC TestingBackend::wglCreateContext(HDC dc) {
-  if (Fail().createContext || FindByDC(dc) == nullptr) {
-    Log([&] { return "wglCreateContext(" + Num(dc) + ") -> 0"; });
-    return 0;
-  }
-  const HGLRC context = GL().CreateContext(dc);
+  const HGLRC context = GLForwardingBackend::wglCreateContext(dc);
   Log([&] { return "wglCreateContext(" + Num(dc) + ") -> " + Num(context); });
   return context;
 }
 
 bool TestingBackend::wglDeleteContext(HGLRC context) {
   Log([&] { return "wglDeleteContext(" + Num(context) + ")"; });
-  return GL().DeleteContext(context);
+  return GLForwardingBackend::wglDeleteContext(context);
 }
 
 bool TestingBackend::wglMakeCurrent(HDC dc, HGLRC context) {
   Log([&] { return "wglMakeCurrent(" + Num(dc) + ", " + Num(context) + ")"; });
-  return GL().MakeCurrent(dc, context, Fail().makeCurrent || FindByDC(dc) == nullptr);
+  return GLForwardingBackend::wglMakeCurrent(dc, context);
 }
 
 HGLRC TestingBackend::wglGetCurrentContext() {
@@ -101,7 +93,7 @@ HGLRC TestingBackend::wglGetCurrentContext() {
 
 bool TestingBackend::SwapBuffers(HDC dc) {
   Log([&] { return "SwapBuffers(" + Num(dc) + ")"; });
-  return FindByDC(dc) != nullptr;
+  return GLForwardingBackend::SwapBuffers(dc);
 }
 
 }  // namespace plat::testing

@@ -1,11 +1,13 @@
 // The testing backend's OpenGL: pixel formats granted within the display's limits, contexts
-// recorded with their version, profile and flags, the program's current context, entry
-// points that a test defines, and the reason of the last refusal.
+// recorded with their version, profile and flags, the program's current context, swap
+// intervals, entry points that a test defines, and the reason of the last refusal.
 #include "platform/testing/TestingGL.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+
+#include "platform/testing/TestingSystem.h"
 
 namespace plat::testing {
 namespace {
@@ -22,7 +24,22 @@ std::string Version(int version) { return std::to_string(version / 10) + "." + s
 
 }  // namespace
 
-std::string TestingGL::Extensions() const {
+int TestingGL::DescribeFormat(const core::GLSurface* surface, int format, unsigned size,
+                              PixelFormatDescriptor* descriptor) {
+  if (surface == nullptr) return 0;
+  if (descriptor == nullptr) return FormatCount();
+  if (Format(format) == nullptr || size < sizeof(PixelFormatDescriptor)) return 0;
+  *descriptor = Format(format)->descriptor;
+  return FormatCount();
+}
+
+int TestingGL::ChooseFormat(const core::GLSurface* /*surface*/, const PixelFormatDescriptor* wanted) {
+  if (wanted != nullptr) lastChosen_ = *wanted;
+  return failures_.choosePixelFormat ? 0 : 1;
+}
+
+std::string TestingGL::Extensions(const core::GLSurface* surface) {
+  if (surface == nullptr) return {};
   std::string names;
   if (limits_.pixelFormatARB) names += "WGL_ARB_pixel_format WGL_ARB_multisample WGL_ARB_framebuffer_sRGB ";
   if (limits_.createContextARB) names += "WGL_ARB_create_context WGL_ARB_create_context_profile ";
@@ -32,10 +49,11 @@ std::string TestingGL::Extensions() const {
   return names;
 }
 
-bool TestingGL::ChooseByAttributes(bool onAWindow, const int* attributes, std::span<int> formats, unsigned& count) {
+bool TestingGL::ChooseFormats(const core::GLSurface* surface, const int* attributes, std::span<int> formats,
+                              unsigned& count) {
   lastFormatRequest_ = Copy(attributes);
   count = 0;
-  bool known = onAWindow && limits_.pixelFormatARB;
+  bool known = surface != nullptr && limits_.pixelFormatARB;
   std::optional<GLFormat> granted;
   if (known) {
     std::string refusal;
@@ -51,18 +69,22 @@ bool TestingGL::ChooseByAttributes(bool onAWindow, const int* attributes, std::s
   return known;
 }
 
-bool TestingGL::FormatAttributes(int format, std::span<const int> attributes, std::span<int> values) const {
-  return limits_.pixelFormatARB && formats_.Attributes(format, attributes, values);
+bool TestingGL::FormatAttributes(const core::GLSurface* surface, int format, std::span<const int> attributes,
+                                 std::span<int> values) {
+  return surface != nullptr && limits_.pixelFormatARB && formats_.Attributes(format, attributes, values);
 }
 
-HGLRC TestingGL::CreateContext(HDC dc) {
+HGLRC TestingGL::CreateContext(const core::GLSurface* surface) {
+  if (failures_.createContext || surface == nullptr) return 0;
   // A context made without attributes is the newest compatibility profile, as Mesa's are.
-  return contexts_.Add(GLContext{.dc = dc, .version = limits_.maxCompatibilityVersion});
+  return contexts_.Add(GLContext{.dc = surface->dc, .version = limits_.maxCompatibilityVersion});
 }
 
-HGLRC TestingGL::CreateContext(HDC dc, int pixelFormat, HGLRC share, const int* attributes, bool refused) {
+HGLRC TestingGL::CreateContext(const core::GLSurface* surface, HGLRC share, const int* attributes) {
   lastContextRequest_ = Copy(attributes);
-  GLContext made{.dc = dc, .version = 10, .share = share};
+  const bool refused = surface == nullptr || failures_.createContext;
+  const int pixelFormat = surface != nullptr ? surface->pixelFormat : 0;
+  GLContext made{.dc = surface != nullptr ? surface->dc : 0, .version = 10, .share = share};
   int major = 1;
   int minor = 0;
   for (const int* a = attributes; a != nullptr && a[0] != 0; a += 2) {
@@ -92,16 +114,34 @@ bool TestingGL::DeleteContext(HGLRC context) {
   return contexts_.Remove(context);
 }
 
-bool TestingGL::MakeCurrent(HDC dc, HGLRC context, bool refused) {
+bool TestingGL::MakeCurrent(const core::GLSurface* surface, HGLRC context) {
   SetCurrent(0, 0);
   if (context == 0) return true;
   // A failed call leaves the thread without a current context, as WGL does.
-  if (refused || contexts_.Find(context) == nullptr) return false;
-  SetCurrent(context, dc);
+  if (surface == nullptr || failures_.makeCurrent || contexts_.Find(context) == nullptr) return false;
+  SetCurrent(context, surface->dc);
   return true;
 }
 
-GLProc TestingGL::ProcAddress(const char* name) const {
+bool TestingGL::SetSwapInterval(const core::GLSurface* current, int interval) {
+  const bool allowed = interval >= 0 || (interval == -1 && limits_.swapControlTear);
+  if (current == nullptr || !limits_.swapControl || !allowed) {
+    return Fail("no swap interval " + std::to_string(interval), false);
+  }
+  swapIntervals_[current->dc] = interval;
+  return true;
+}
+
+int TestingGL::SwapInterval(const core::GLSurface* current) {
+  return current == nullptr ? 0 : SwapIntervalOf(current->dc);
+}
+
+int TestingGL::SwapIntervalOf(HDC dc) const {
+  const auto it = swapIntervals_.find(dc);
+  return it == swapIntervals_.end() ? 1 : it->second;
+}
+
+GLProc TestingGL::ProcAddress(const char* name) {
   const auto it = procs_.find(name);
   return current_ != 0 && it != procs_.end() ? it->second : nullptr;
 }

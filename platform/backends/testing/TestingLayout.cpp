@@ -75,7 +75,7 @@ int TestingBackend::ScreenResolution() { return ScreenNow().dpi; }
 TRect TestingBackend::ScreenWorkArea() { return ScreenNow().area; }
 
 TSize TestingBackend::GetMaxDrawableSize(HDC dc, HGLRC context) {
-  const TSize size = GL().MaxDrawableSize(context);
+  const TSize size = GLForwardingBackend::GetMaxDrawableSize(dc, context);
   Log("GetMaxDrawableSize(" + std::to_string(dc) + ", " + std::to_string(context) + ") -> " + Size(size));
   return size;
 }

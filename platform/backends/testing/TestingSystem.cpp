@@ -1,5 +1,4 @@
-// The simulated system's displays (true colour, 8-bit palette-managed) and its answer to
-// ChoosePixelFormat.
+// The simulated system's displays: true colour, 8-bit palette-managed.
 #include "platform/testing/TestingSystem.h"
 
 namespace plat::testing {
@@ -37,11 +36,6 @@ Display Display::Palette8(std::uint8_t redBits, std::uint8_t redShift, std::uint
   d.format.cBlueShift = blueShift;
   d.format.cDepthBits = 16;
   return d;
-}
-
-int TestingSystem::ChooseFormat(const PixelFormatDescriptor* descriptor) {
-  if (descriptor != nullptr) lastChosen_ = *descriptor;
-  return failures_.choosePixelFormat ? 0 : 1;
 }
 
 }  // namespace plat::testing

@@ -1,6 +1,6 @@
 // The GLX driver's contexts: made for a pixel format, with GLX_ARB_create_context's
-// attributes (the same values as WGL's) and sharing, deleted, made current; the swap
-// interval through Mesa's or the EXT swap control; entry points.
+// attributes (the same values as WGL's) and sharing, deleted, made current; the swap; the
+// swap interval through Mesa's or the EXT swap control; entry points; the largest frame.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,26 +9,49 @@
 // GLX and Xlib as the backend calls them.
 #include "X11Backend.h"
 #include "X11ErrorTrap.h"
+#include "platform/OpenGL.h"
 
 namespace plat::x11 {
+namespace {
+
+constexpr int kLargestSize = 65535;  // X's CARD16
+
+}  // namespace
 
 GlxDriver::~GlxDriver() {
   for (const auto& [handle, context] : contexts_) glXDestroyContext(display_, context);
 }
 
-bool GlxDriver::MakeCurrent(Drawable drawable, HGLRC context) {
+bool GlxDriver::MakeCurrent(const core::GLSurface* surface, HGLRC context) {
+  if (context == 0) return Release();
   const GLXContext* native = contexts_.Find(context);
+  const GLXDrawable drawable = surface != nullptr ? surface->drawable : None;
   if (drawable == None || native == nullptr) {
     // As on Win32, a failed call leaves the thread without a current context.
     Release();
     return false;
   }
+  currentDC_ = surface->dc;
   return glXMakeContextCurrent(display_, drawable, drawable, *native) == True;
 }
 
-bool GlxDriver::Release() { return glXMakeCurrent(display_, None, nullptr) == True; }
+bool GlxDriver::Release() {
+  currentDC_ = 0;
+  return glXMakeCurrent(display_, None, nullptr) == True;
+}
 
-HGLRC GlxDriver::CreateContext(int format) {
+// The device context whose drawable is bound, while GLX has one bound.
+HDC GlxDriver::CurrentDC() const { return glXGetCurrentDrawable() == None ? 0 : currentDC_; }
+
+bool GlxDriver::Swap(const core::GLSurface* surface) {
+  if (surface == nullptr || surface->drawable == None) return false;
+  glXSwapBuffers(display_, surface->drawable);
+  return true;
+}
+
+HGLRC GlxDriver::CreateContext(const core::GLSurface* surface) {
+  if (surface == nullptr) return 0;
+  const int format = surface->pixelFormat;
   if (format == 0) return Fail(GLX().missing.empty() ? "the window has no pixel format" : glx_.missing, HGLRC{0});
   ErrorTrap trap(display_);
   const GLXContext context = glXCreateNewContext(display_, Config(format), GLX_RGBA_TYPE, nullptr, True);
@@ -39,7 +62,9 @@ HGLRC GlxDriver::CreateContext(int format) {
   return contexts_.Add(context);
 }
 
-HGLRC GlxDriver::CreateContext(int format, HGLRC share, const int* attributes) {
+HGLRC GlxDriver::CreateContext(const core::GLSurface* surface, HGLRC share, const int* attributes) {
+  if (surface == nullptr) return 0;
+  const int format = surface->pixelFormat;
   if (format == 0) return Fail(GLX().missing.empty() ? "the window has no pixel format" : glx_.missing, HGLRC{0});
   if (glx_.createContextAttribs == nullptr) return Fail("the server has no GLX_ARB_create_context", HGLRC{0});
   const GLXContext* shared = contexts_.Find(share);
@@ -68,7 +93,7 @@ bool GlxDriver::DeleteContext(HGLRC context) {
   return true;
 }
 
-HGLRC GlxDriver::CurrentContext() {
+HGLRC GlxDriver::CurrentContext() const {
   const GLXContext current = glXGetCurrentContext();
   return current == nullptr ? 0 : contexts_.HandleOf(current);
 }
@@ -77,7 +102,7 @@ HGLRC GlxDriver::CurrentContext() {
 // (llvmpipe on Xvfb, Mesa 22.3) have no swap control at all, which it answers with
 // GLX_BAD_CONTEXT, while GLX_EXT_swap_control, advertised all the same, calls a null
 // function there. They present at once: an interval of 0 is what they already have.
-bool GlxDriver::SetSwapInterval(int interval) {
+bool GlxDriver::SetSwapInterval(const core::GLSurface* /*current*/, int interval) {
   const GLXDrawable drawable = glXGetCurrentDrawable();
   if (drawable == None) return Fail("no current context", false);
   const std::string refused = "GLX refused swap interval " + std::to_string(interval);
@@ -98,7 +123,7 @@ bool GlxDriver::SetSwapInterval(int interval) {
 }
 
 // Mesa's query where it has one (see SetSwapInterval); an adaptive interval reads as -1.
-int GlxDriver::SwapInterval() {
+int GlxDriver::SwapInterval(const core::GLSurface* /*current*/) {
   const GLXDrawable drawable = glXGetCurrentDrawable();
   if (drawable == None || glx_.swapIntervalEXT == nullptr) {
     return drawable != None && glx_.getSwapIntervalMESA != nullptr ? glx_.getSwapIntervalMESA() : 0;
@@ -117,6 +142,24 @@ int GlxDriver::SwapInterval() {
 GLProc GlxDriver::ProcAddress(const char* name) {
   if (glXGetCurrentContext() == nullptr) return nullptr;
   return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name));
+}
+
+// The thread's binding is put back after the question.
+TSize GlxDriver::MaxDrawableSize(const core::GLSurface* surface, HGLRC context) {
+  const GLXContext* native = contexts_.Find(context);
+  if (surface == nullptr || native == nullptr) return {};
+  if (maxDrawable_.cx != 0) return maxDrawable_;
+  const GLXContext current = glXGetCurrentContext();
+  const GLXDrawable bound = glXGetCurrentDrawable();
+  GLint dims[2] = {0, 0};
+  if (glXMakeContextCurrent(display_, surface->drawable, surface->drawable, *native) == True)
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+  const GLXDrawable previous = current != nullptr ? bound : None;
+  glXMakeContextCurrent(display_, previous, previous, current);
+  if (dims[0] == 0) return {};
+  maxDrawable_ =
+      TSize{std::min(static_cast<int>(dims[0]), kLargestSize), std::min(static_cast<int>(dims[1]), kLargestSize)};
+  return maxDrawable_;
 }
 
 }  // namespace plat::x11

@@ -188,7 +188,9 @@ int GlxDriver::ChooseConfig(const std::vector<int>& glxAttributes) {
   return format;
 }
 
-int GlxDriver::Describe(int format, unsigned size, PixelFormatDescriptor* descriptor) {
+int GlxDriver::DescribeFormat(const core::GLSurface* surface, int format, unsigned size,
+                              PixelFormatDescriptor* descriptor) {
+  if (surface == nullptr) return 0;
   const int count = GLX().configs.Count();
   if (descriptor == nullptr) return count;
   const GLXFBConfig config = Config(format);
@@ -221,8 +223,8 @@ int GlxDriver::Describe(int format, unsigned size, PixelFormatDescriptor* descri
 
 // Asks as the view always has here: colour channels of a third of the colour bits, relaxed
 // to any only when there are none; the depth asked for, else any depth buffer, else none.
-int GlxDriver::Choose(const PixelFormatDescriptor& wanted) {
-  const PixelFormatDescriptor* descriptor = &wanted;
+int GlxDriver::ChooseFormat(const core::GLSurface* surface, const PixelFormatDescriptor* descriptor) {
+  if (surface == nullptr || descriptor == nullptr) return 0;
   if (GLX().configs.Empty()) return Fail(glx_.missing, 0);
   const int doubleBuffer = (descriptor->dwFlags & PFD_DOUBLEBUFFER) != 0 ? True : False;
   for (const int channel : {std::max(descriptor->cColorBits / 3, 1), 1}) {
@@ -237,8 +239,10 @@ int GlxDriver::Choose(const PixelFormatDescriptor& wanted) {
   return Fail("no pixel format near the one asked for", 0);
 }
 
-bool GlxDriver::ChooseByAttributes(const int* attributes, std::span<int> formats, unsigned& count) {
+bool GlxDriver::ChooseFormats(const core::GLSurface* surface, const int* attributes, std::span<int> formats,
+                              unsigned& count) {
   count = 0;
+  if (surface == nullptr) return false;
   if (GLX().configs.Empty()) return Fail(glx_.missing, false);
   std::vector<int> request;
   if (!TranslateAttributes(attributes, request)) return Fail("an attribute that GLX has no name for", false);
@@ -252,8 +256,9 @@ bool GlxDriver::ChooseByAttributes(const int* attributes, std::span<int> formats
   return true;
 }
 
-bool GlxDriver::FormatAttributes(int format, std::span<const int> attributes, std::span<int> values) {
-  if (values.size() < attributes.size()) return false;
+bool GlxDriver::FormatAttributes(const core::GLSurface* surface, int format, std::span<const int> attributes,
+                                 std::span<int> values) {
+  if (surface == nullptr || values.size() < attributes.size()) return false;
   const GLXFBConfig config = Config(format);
   for (std::size_t i = 0; i < attributes.size(); ++i) {
     const int name = attributes[i];
@@ -281,8 +286,8 @@ bool GlxDriver::FormatAttributes(int format, std::span<const int> attributes, st
 }
 
 // GLX's extensions under the WGL names that stand for them.
-std::string GlxDriver::Extensions() {
-  if (GLX().configs.Empty()) return {};
+std::string GlxDriver::Extensions(const core::GLSurface* surface) {
+  if (surface == nullptr || GLX().configs.Empty()) return {};
   std::string names = "WGL_ARB_pixel_format";
   const auto add = [&](bool present, const char* name) {
     if (present) names += std::string(" ") + name;

@@ -43,12 +43,12 @@
 #include "X11FrameSync.h"
 #include "X11Window.h"
 #include "XlibCalls.h"
-#include "bookkeeping/BookkeepingBackend.h"
+#include "bookkeeping/GLForwardingBackend.h"
 #include "platform/Backend.h"
 
 namespace plat::x11 {
 
-class X11Backend final : public core::BookkeepingBackend {
+class X11Backend final : public core::GLForwardingBackend {
  public:
   // Opens the display named by DISPLAY; raises Exception naming it when that fails.
   X11Backend();
@@ -58,31 +58,12 @@ class X11Backend final : public core::BookkeepingBackend {
   void FillRect(HDC dc, const TRect& rect, TColor rgb) override;
   void ShowMessageBox(std::string_view text, std::string_view caption) override;
 
-  int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) override;
-  int ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) override;
-
-  HGLRC wglCreateContext(HDC dc) override;
-  bool wglDeleteContext(HGLRC context) override;
-  bool wglMakeCurrent(HDC dc, HGLRC context) override;
-  HGLRC wglGetCurrentContext() override;
-  bool SwapBuffers(HDC dc) override;
   // Also mark the frames of windows that a compositor paces (X11FramePacing.cpp).
   HDC BeginPaint(HWND window) override;
   void EndPaint(HWND window) override;
 
   int ScreenResolution() override;
   TRect ScreenWorkArea() override;
-  TSize GetMaxDrawableSize(HDC dc, HGLRC context) override;
-  std::string wglGetExtensionsStringARB(HDC dc) override;
-  bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) override;
-  bool wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
-                                    std::span<int> values) override;
-  HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) override;
-  bool wglSwapIntervalEXT(int interval) override;
-  int wglGetSwapIntervalEXT() override;
-  GLProc wglGetProcAddress(const char* name) override;
-  HDC wglGetCurrentDC() override;
-  std::string LastErrorText() override { return connection_.Glx().LastError(); }
   // The X connection's socket, for a host's loop to watch.
   int ConnectionDescriptor() override;
 
@@ -108,6 +89,13 @@ class X11Backend final : public core::BookkeepingBackend {
   void SendRequests() override;
   [[nodiscard]] bool NewsAlreadyRead() override;
   bool TakePixelFormat(core::WindowRecord& window, int format) override;
+  [[nodiscard]] GlxDriver& GL() override { return connection_.Glx(); }
+  // The window's GLX window.
+  [[nodiscard]] core::GLSurface SurfaceOf(core::WindowRecord& window) override;
+  // A GL window resized before its first swap gets its GLX window anew.
+  void PrepareToBind(core::WindowRecord& window) override;
+  // Marks the frame for the compositor's word on it (X11FrameSync.h).
+  void Presented(core::WindowRecord& window) override;
 
  private:
   X11Window* FindWindow(HWND handle) const;

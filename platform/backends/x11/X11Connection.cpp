@@ -56,7 +56,7 @@ X11Connection::X11Connection() {
 
 X11Connection::~X11Connection() {
   // GLX wants its contexts gone before the connection closes; the server frees the rest.
-  glx_->Release();
+  glx_->MakeCurrent(nullptr, 0);
   glx_.reset();
   cursors_.reset();
   inputMethod_.reset();

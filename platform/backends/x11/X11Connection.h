@@ -40,8 +40,6 @@ class X11Connection {
 
   [[nodiscard]] unsigned long PixelOf(const XVisualInfo& visual, TColor rgb);
   [[nodiscard]] int ScreenResolution();
-  // The largest GL frame, asked of `context` on `drawable` once.
-  [[nodiscard]] TSize MaxDrawableSize(Drawable drawable, GLXContext context);
 
   // A window changed its X size: its Expose events are fetched before the next paint, so
   // that they merge with the program's own request.
@@ -63,7 +61,6 @@ class X11Connection {
   std::vector<MessageBoxWindow*> openBoxes_;
   std::set<HWND> destroyedBySystem_;
   int resolution_ = 0;  // read when first asked
-  TSize maxDrawable_{};
   bool resizedSinceSync_ = false;
   HWND xFocus_ = 0;  // the window that was last given the X focus
 };

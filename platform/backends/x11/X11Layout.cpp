@@ -206,11 +206,4 @@ void X11Backend::TranslatePending() {
   }
 }
 
-TSize X11Backend::GetMaxDrawableSize(HDC dc, HGLRC context) {
-  const X11Window* window = FindWindowByDC<X11Window>(dc);
-  const GLXContext* native = connection_.Glx().Native(context);
-  if (window == nullptr || native == nullptr) return {};
-  return connection_.MaxDrawableSize(window->glDrawable != None ? window->glDrawable : DrawingWindow(*window), *native);
-}
-
 }  // namespace plat::x11

@@ -1,33 +1,11 @@
-// Pixel formats of the X11 backend: the GLX driver's, on a window's device context; setting
-// one on a window gives the window its GL child window of the format's visual.
+// Pixel formats of the X11 backend: setting one of the GLX driver's on a window gives the
+// window its GL child window of the format's visual.
 #include <string>
 
 #include "X11Backend.h"
 #include "X11ErrorTrap.h"
 
 namespace plat::x11 {
-
-int X11Backend::DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) {
-  return Windows().FindByDC(dc) == nullptr ? 0 : connection_.Glx().Describe(format, size, descriptor);
-}
-
-int X11Backend::ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) {
-  return Windows().FindByDC(dc) == nullptr || descriptor == nullptr ? 0 : connection_.Glx().Choose(*descriptor);
-}
-
-bool X11Backend::wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) {
-  count = 0;
-  return Windows().FindByDC(dc) != nullptr && connection_.Glx().ChooseByAttributes(attributes, formats, count);
-}
-
-bool X11Backend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
-                                              std::span<int> values) {
-  return Windows().FindByDC(dc) != nullptr && connection_.Glx().FormatAttributes(format, attributes, values);
-}
-
-std::string X11Backend::wglGetExtensionsStringARB(HDC dc) {
-  return Windows().FindByDC(dc) == nullptr ? std::string() : connection_.Glx().Extensions();
-}
 
 bool X11Backend::TakePixelFormat(core::WindowRecord& record, int format) {
   const GLXFBConfig config = connection_.Glx().Config(format);

@@ -1,5 +1,5 @@
 // What the X11 connection's display says of itself: pixels of colours, what the window manager
-// supports, the screen's resolution (Xft.dpi) and work area, and the largest GL frame.
+// supports, the screen's resolution (Xft.dpi) and work area.
 #include <X11/Xatom.h>
 #include <X11/Xresource.h>
 
@@ -12,12 +12,9 @@
 #include "X11Connection.h"
 #include "X11ErrorTrap.h"
 #include "X11Properties.h"
-#include "platform/OpenGL.h"
 
 namespace plat::x11 {
 namespace {
-
-constexpr int kLargestSize = 65535;  // X's CARD16
 
 // Scales a colour byte to a visual's channel mask.
 unsigned long ChannelPixel(unsigned byte, unsigned long mask) {
@@ -122,18 +119,5 @@ int X11Connection::ScreenResolution() {
 
 // The context itself, on a window's own GL window, tells the implementation's limits, which
 // hold for every context of the display; the thread's current context is put back.
-TSize X11Connection::MaxDrawableSize(Drawable drawable, GLXContext context) {
-  if (maxDrawable_.cx != 0) return maxDrawable_;
-  const GLXContext current = glXGetCurrentContext();
-  const GLXDrawable bound = glXGetCurrentDrawable();
-  GLint dims[2] = {0, 0};
-  if (glXMakeContextCurrent(display_, drawable, drawable, context) == True) glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
-  const GLXDrawable previous = current != nullptr ? bound : None;
-  glXMakeContextCurrent(display_, previous, previous, current);
-  if (dims[0] == 0) return {};
-  maxDrawable_ =
-      TSize{std::min(static_cast<int>(dims[0]), kLargestSize), std::min(static_cast<int>(dims[1]), kLargestSize)};
-  return maxDrawable_;
-}
 
 }  // namespace plat::x11

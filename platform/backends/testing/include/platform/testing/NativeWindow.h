@@ -1,6 +1,6 @@
 // One window of the testing backend: the core's record, what it was made with, and what
-// works on that window alone (the device context it lends, its swap interval, its size
-// within its constraints).
+// works on that window alone (the device context it lends, its size within its
+// constraints).
 #pragma once
 
 #include <memory>
@@ -25,7 +25,6 @@ struct NativeWindow : core::WindowRecord {
   void KeepWithinConstraints(int& width, int& height) const;
 
   WindowParams params;
-  int swapInterval = 1;
   int dcTaken = 0;  // GetDC calls not yet matched by ReleaseDC
 
  private:

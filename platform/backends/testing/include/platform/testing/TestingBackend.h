@@ -13,7 +13,7 @@
 //
 // The backend is the seam's face: its overrides log the call and hand it to the window's
 // object (NativeWindow), the simulated system (TestingSystem, which tests reach through the
-// backend) or the books.
+// backend), the books or, for OpenGL, the books' forwards to the GL driver (TestingGL).
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "bookkeeping/BookkeepingBackend.h"
+#include "bookkeeping/GLForwardingBackend.h"
 #include "platform/Backend.h"
 #include "platform/testing/NativeWindow.h"
 #include "platform/testing/SimulatedUser.h"
@@ -30,7 +30,7 @@
 
 namespace plat::testing {
 
-class TestingBackend : public core::BookkeepingBackend, public TestingSystem {
+class TestingBackend : public core::GLForwardingBackend, public TestingSystem {
  public:
   // The palette that a device context holds before the program selects one.
   static constexpr HPALETTE kDefaultPalette = 3000;
@@ -125,8 +125,6 @@ class TestingBackend : public core::BookkeepingBackend, public TestingSystem {
   bool wglSwapIntervalEXT(int interval) override;
   int wglGetSwapIntervalEXT() override;
   GLProc wglGetProcAddress(const char* name) override;
-  HDC wglGetCurrentDC() override;
-  std::string LastErrorText() override { return GL().LastError(); }
 
   HWND SetCapture(HWND window) override;
   bool ReleaseCapture() override;
@@ -152,10 +150,11 @@ class TestingBackend : public core::BookkeepingBackend, public TestingSystem {
   [[nodiscard]] Time TimeNow() override;
   // A format that a chooser gave, unless the test makes it fail.
   bool TakePixelFormat(core::WindowRecord& window, int format) override;
+  [[nodiscard]] TestingGL& GL() override { return TestingSystem::GL(); }
+  [[nodiscard]] core::GLSurface SurfaceOf(core::WindowRecord& window) override;
 
  private:
   NativeWindow* Find(HWND window) const;
-  NativeWindow* FindByDC(HDC dc) const;
 
   SimulatedUser user_;
   HWND nextWindow_ = 1;

@@ -49,7 +49,7 @@ struct SimulatedScreen {
 
 class TestingSystem {
  public:
-  explicit TestingSystem(const Display& display) : gl_(display.format) {}
+  explicit TestingSystem(const Display& display) : gl_(display.format, failures_) {}
 
   // The manual clock, in milliseconds. The loop moves it when it waits; a test moves it to
   // stand for time spent inside a handler.
@@ -71,12 +71,12 @@ class TestingSystem {
 
   Failures& Fail() { return failures_; }
   [[nodiscard]] const std::vector<std::string>& MessageBoxes() const { return messageBoxes_; }
-  [[nodiscard]] const PixelFormatDescriptor& LastChosenFormat() const { return lastChosen_; }
+  [[nodiscard]] const PixelFormatDescriptor& LastChosenFormat() const { return gl_.LastChosenFormat(); }
 
   // The display's OpenGL and what was asked of it through the attribute-list operations.
   GLLimits& Limits() { return gl_.Limits(); }
   [[nodiscard]] int LiveContexts() const { return gl_.LiveContexts(); }
-  [[nodiscard]] HGLRC CurrentContext() const { return gl_.Current(); }
+  [[nodiscard]] HGLRC CurrentContext() const { return gl_.CurrentContext(); }
   [[nodiscard]] const std::vector<int>& LastFormatRequest() const { return gl_.LastFormatRequest(); }
   [[nodiscard]] const std::vector<int>& LastContextRequest() const { return gl_.LastContextRequest(); }
   [[nodiscard]] const GLFormat* Format(int format) const { return gl_.Format(format); }
@@ -89,9 +89,7 @@ class TestingSystem {
   ManualClock& Clock() { return clock_; }
   [[nodiscard]] const SimulatedScreen& ScreenNow() const { return screen_; }
   TestingGL& GL() { return gl_; }
-  // ChoosePixelFormat: the display's own format, unless the test makes it fail; the
-  // request is kept for LastChosenFormat.
-  int ChooseFormat(const PixelFormatDescriptor* descriptor);
+  [[nodiscard]] const TestingGL& GL() const { return gl_; }
   void KeepMessageBox(std::string_view text) { messageBoxes_.emplace_back(text); }
 
  private:
@@ -100,7 +98,6 @@ class TestingSystem {
   Failures failures_;
   TestingGL gl_;
   std::vector<std::string> messageBoxes_;
-  PixelFormatDescriptor lastChosen_;
 };
 
 }  // namespace plat::testing
