@@ -6,11 +6,13 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "DemoRun.h"
 #include "ViewerProgram.h"
@@ -94,9 +96,10 @@ class ViewerPanelTest : public ::testing::Test {
   bool AwaitPixel(Place place, bool background) const {
     return Await([&] { return (PixelAt(place) == kViewBackground) == background; });
   }
-  [[nodiscard]] std::vector<xprobe::Rgb> Scene() const {
-    return xprobe::ScreenPixels(x_.display(), window_, SceneArea());
+  [[nodiscard]] std::vector<xprobe::Rgb> ScreenPixels(const xprobe::Geometry& place) const {
+    return xprobe::ScreenPixels(x_.display(), window_, place);
   }
+  [[nodiscard]] std::vector<xprobe::Rgb> Scene() const { return ScreenPixels(SceneArea()); }
   bool AwaitScene(const std::vector<xprobe::Rgb>& picture, bool same) const {
     return Await([&] { return (Scene() == picture) == same; });
   }
@@ -189,6 +192,73 @@ TEST_F(ViewerPanelTest, AClickOnAMeshInItsListSelectsItAsAClickInTheViewDoes) {
   EXPECT_TRUE(AwaitTitle(kTitle + " - Left: 12 triangles")) << "the list's first line";
   PressEscape();
   EXPECT_TRUE(AwaitTitle(kTitle)) << "Escape";
+}
+
+// The label "Axes" beside its checkbox at 96 dpi, with a pixel of margin.
+constexpr xprobe::Geometry kAxesLabel{40, 85, 40, 17};
+
+// A label's pixels as shares of the way from the darkest of them to the text's white.
+struct LabelInk {
+  int width;
+  std::vector<double> shares;
+
+  LabelInk(const std::vector<xprobe::Rgb>& pixels, int width) : width(width) {
+    const auto level = [](const xprobe::Rgb& pixel) { return (pixel.red + pixel.green + pixel.blue) / 3; };
+    int darkest = 255;
+    for (const xprobe::Rgb& pixel : pixels) darkest = std::min(darkest, level(pixel));
+    for (const xprobe::Rgb& pixel : pixels)
+      shares.push_back(static_cast<double>(level(pixel) - darkest) / (255 - darkest));
+  }
+  // The pixels that the glyphs touch, a tenth of the way or more.
+  [[nodiscard]] int Touched() const { return Counted(0.1); }
+  // The pixels nine tenths of the way or more: all that ImGui's own 13-pixel font draws; none
+  // where it is magnified, which smears its one-pixel strokes over two or three pixels.
+  [[nodiscard]] int Solid() const { return Counted(0.9); }
+  // The 2 x 2 blocks with ink whose four pixels differ, in the grid of blocks where they are
+  // fewest: none where each pixel of a 13-pixel font is drawn as four.
+  [[nodiscard]] int MixedBlocks() const {
+    int fewest = static_cast<int>(shares.size());
+    for (const int dx : {0, 1}) {
+      for (const int dy : {0, 1}) fewest = std::min(fewest, MixedBlocksFrom(dx, dy));
+    }
+    return fewest;
+  }
+
+ private:
+  [[nodiscard]] int Counted(double least) const {
+    return static_cast<int>(std::count_if(shares.begin(), shares.end(), [&](double share) { return share >= least; }));
+  }
+  [[nodiscard]] int MixedBlocksFrom(int dx, int dy) const {
+    const int height = static_cast<int>(shares.size()) / width;
+    const auto at = [&](int x, int y) { return shares[static_cast<std::size_t>(y * width + x)]; };
+    int mixed = 0;
+    for (int y = dy; y + 1 < height; y += 2) {
+      for (int x = dx; x + 1 < width; x += 2) {
+        const auto [low, high] = std::minmax({at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1)});
+        mixed += static_cast<int>(high >= 0.1 && high - low >= 0.1);
+      }
+    }
+    return mixed;
+  }
+};
+
+// Above 96 dpi, a font rasterised at the device size has strokes of their own width, solid
+// inside with soft edges and edges at any pixel: neither the 13-pixel font smeared nor each of
+// its pixels drawn as four.
+TEST_F(ViewerPanelTest, ItsTextIsDrawnAtTheScreensResolutionNotMagnified) {
+  const xprobe::Geometry place{kAxesLabel.x * Scale(), kAxesLabel.y * Scale(), kAxesLabel.width * Scale(),
+                               kAxesLabel.height * Scale()};
+  const LabelInk ink(ScreenPixels(place), place.width);
+  const std::string figures = std::to_string(ink.Solid()) + " solid and " + std::to_string(ink.Touched()) +
+                              " touched pixels, " + std::to_string(ink.MixedBlocks()) + " mixed blocks";
+  // Four letters of 13 pixels have some 60 pixels of ink, at 192 dpi four times that.
+  ASSERT_GT(ink.Touched(), 40 * Scale() * Scale()) << "no label at its place: " << figures;
+  if (Scale() == 1) {
+    EXPECT_GT(ink.Solid(), ink.Touched() * 9 / 10) << "not ImGui's own font at its size: " << figures;
+  } else {
+    EXPECT_GT(ink.Solid(), ink.Touched() / 4) << "the 96-dpi font magnified: " << figures;
+    EXPECT_GT(ink.MixedBlocks(), ink.Touched() / 8) << "the 96-dpi font's pixels drawn as blocks: " << figures;
+  }
 }
 
 // The server at the resolution that the 192-dpi entry gives, before any test opens it.
