@@ -53,10 +53,8 @@ void TOGLImGui::ContextEnding(TOGLView& view) {
   StopRenderer();
 }
 
-// The renderer's texture is made from the atlas once; a new atlas needs a new texture. Where
-// the renderer has made none yet, its NewFrame makes it.
+// The renderer's texture is made from the atlas once; a new atlas needs a new texture.
 void TOGLImGui::RemakeFontTexture() {
-  if (ImGui::GetIO().Fonts->TexID == nullptr) return;
   if (renderer_ == Renderer::openGL3) {
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
@@ -75,8 +73,11 @@ void TOGLImGui::FollowResolution(float scale) {
   if (programFonts_) {
     io.FontGlobalScale = scale;
   } else if (scale != fontScale_) {
+    // The atlas forgets its texture when it is built again; before the renderer has made one,
+    // its NewFrame makes it.
+    const bool textureMade = io.Fonts->TexID != nullptr;
     imgui::BuildFontAtlas(*io.Fonts, scale, scale == 1.0F ? std::string() : text::FontFileFor(kFontFamily));
-    RemakeFontTexture();
+    if (textureMade) RemakeFontTexture();
   }
   fontScale_ = scale;
 }
