@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DemoRun.h"
+#include "TextInk.h"
 #include "ViewerProgram.h"
 #include "XProbe.h"
 #include "XftDpiEnvironment.h"
@@ -197,66 +198,22 @@ TEST_F(ViewerPanelTest, AClickOnAMeshInItsListSelectsItAsAClickInTheViewDoes) {
 // The label "Axes" beside its checkbox at 96 dpi, with a pixel of margin.
 constexpr xprobe::Geometry kAxesLabel{40, 85, 40, 17};
 
-// A label's pixels as shares of the way from the darkest of them to the text's white.
-struct LabelInk {
-  int width;
-  std::vector<double> shares;
-
-  LabelInk(const std::vector<xprobe::Rgb>& pixels, int width) : width(width) {
-    const auto level = [](const xprobe::Rgb& pixel) { return (pixel.red + pixel.green + pixel.blue) / 3; };
-    int darkest = 255;
-    for (const xprobe::Rgb& pixel : pixels) darkest = std::min(darkest, level(pixel));
-    for (const xprobe::Rgb& pixel : pixels)
-      shares.push_back(static_cast<double>(level(pixel) - darkest) / (255 - darkest));
-  }
-  // The pixels that the glyphs touch, a tenth of the way or more.
-  [[nodiscard]] int Touched() const { return Counted(0.1); }
-  // The pixels nine tenths of the way or more: all that ImGui's own 13-pixel font draws; none
-  // where it is magnified, which smears its one-pixel strokes over two or three pixels.
-  [[nodiscard]] int Solid() const { return Counted(0.9); }
-  // The 2 x 2 blocks with ink whose four pixels differ, in the grid of blocks where they are
-  // fewest: none where each pixel of a 13-pixel font is drawn as four.
-  [[nodiscard]] int MixedBlocks() const {
-    int fewest = static_cast<int>(shares.size());
-    for (const int dx : {0, 1}) {
-      for (const int dy : {0, 1}) fewest = std::min(fewest, MixedBlocksFrom(dx, dy));
-    }
-    return fewest;
-  }
-
- private:
-  [[nodiscard]] int Counted(double least) const {
-    return static_cast<int>(std::count_if(shares.begin(), shares.end(), [&](double share) { return share >= least; }));
-  }
-  [[nodiscard]] int MixedBlocksFrom(int dx, int dy) const {
-    const int height = static_cast<int>(shares.size()) / width;
-    const auto at = [&](int x, int y) { return shares[static_cast<std::size_t>(y * width + x)]; };
-    int mixed = 0;
-    for (int y = dy; y + 1 < height; y += 2) {
-      for (int x = dx; x + 1 < width; x += 2) {
-        const auto [low, high] = std::minmax({at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1)});
-        mixed += static_cast<int>(high >= 0.1 && high - low >= 0.1);
-      }
-    }
-    return mixed;
-  }
-};
-
-// Above 96 dpi, a font rasterised at the device size has strokes of their own width, solid
-// inside with soft edges and edges at any pixel: neither the 13-pixel font smeared nor each of
-// its pixels drawn as four.
+// Above 96 dpi, a font rasterised at the device size (TextInk.h): neither ImGui's 13-pixel font
+// smeared nor each of its pixels drawn as four.
 TEST_F(ViewerPanelTest, ItsTextIsDrawnAtTheScreensResolutionNotMagnified) {
   const xprobe::Geometry place{kAxesLabel.x * Scale(), kAxesLabel.y * Scale(), kAxesLabel.width * Scale(),
                                kAxesLabel.height * Scale()};
-  const LabelInk ink(ScreenPixels(place), place.width);
-  const std::string figures = std::to_string(ink.Solid()) + " solid and " + std::to_string(ink.Touched()) +
+  std::vector<int> levels;
+  for (const xprobe::Rgb& pixel : ScreenPixels(place)) levels.push_back((pixel.red + pixel.green + pixel.blue) / 3);
+  const textink::TextInk ink(levels, place.width);
+  const std::string figures = std::to_string(ink.Covered()) + " covered and " + std::to_string(ink.Touched()) +
                               " touched pixels, " + std::to_string(ink.MixedBlocks()) + " mixed blocks";
   // Four letters of 13 pixels have some 60 pixels of ink, at 192 dpi four times that.
   ASSERT_GT(ink.Touched(), 40 * Scale() * Scale()) << "no label at its place: " << figures;
   if (Scale() == 1) {
-    EXPECT_GT(ink.Solid(), ink.Touched() * 9 / 10) << "not ImGui's own font at its size: " << figures;
+    EXPECT_GT(ink.Covered(), ink.Touched() * 9 / 10) << "not ImGui's own font at its size: " << figures;
   } else {
-    EXPECT_GT(ink.Solid(), ink.Touched() / 4) << "the 96-dpi font magnified: " << figures;
+    EXPECT_GT(ink.Covered(), ink.Touched() / 4) << "the 96-dpi font magnified: " << figures;
     EXPECT_GT(ink.MixedBlocks(), ink.Touched() / 8) << "the 96-dpi font's pixels drawn as blocks: " << figures;
   }
 }
