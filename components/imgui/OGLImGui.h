@@ -7,9 +7,9 @@
 // Its frame is the last thing the view draws (after OnPaint and the other scene helpers):
 // OnFrame builds the program's ImGui windows, then ImGui's OpenGL 2 renderer draws them in a
 // fixed-function view and its OpenGL 3 renderer in a core-profile one. ImGui's text follows the
-// form's PixelsPerInch: at 96 ImGui's own font, above it a font rasterised at that size (13
-// pixels at 96; its spacing stays the program's style's), and ImGui is told the time between
-// its frames.
+// form's PixelsPerInch: at 96 ImGui's own 13-pixel font, at any other an outline font
+// rasterised at 13 x PixelsPerInch / 96 pixels (its spacing stays the program's style's), and
+// ImGui is told the time between its frames.
 #pragma once
 
 #include <chrono>

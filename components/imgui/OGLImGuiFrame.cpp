@@ -1,5 +1,6 @@
 // TOGLImGui's frame: ImGui's renderer for the view's context, the frame's size, its font at
-// the form's resolution and its time, the program's windows, and their drawing over the rest of the view's frame.
+// the form's resolution and its time, the program's windows, and their drawing over the rest
+// of the view's frame.
 #include <backends/imgui_impl_opengl2.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
@@ -17,7 +18,7 @@ constexpr float kDesignPixelsPerInch = 96.0F;
 // ImGui lays out a window it has not measured in its first frames; they are drawn at once so
 // that the first picture the program shows holds its windows in place.
 constexpr int kSettlingFrames = 3;
-// The family of ImGui's text above 96 dpi, as the labels' is: fontconfig's nearest match.
+// The family of ImGui's text at other resolutions than 96 dpi, as the labels' is: fontconfig's nearest match.
 constexpr const char* kFontFamily = "Sans";
 
 float ScaleOf(const plat::TControl& view) {
