@@ -7,8 +7,9 @@
 // Its frame is the last thing the view draws (after OnPaint and the other scene helpers):
 // OnFrame builds the program's ImGui windows, then ImGui's OpenGL 2 renderer draws them in a
 // fixed-function view and its OpenGL 3 renderer in a core-profile one. ImGui's text follows the
-// form's PixelsPerInch (96: scale 1; its spacing stays the program's style's), and ImGui is
-// told the time between its frames.
+// form's PixelsPerInch: at 96 ImGui's own 13-pixel font, at any other an outline font
+// rasterised at 13 x PixelsPerInch / 96 pixels (its spacing stays the program's style's), and
+// ImGui is told the time between its frames.
 #pragma once
 
 #include <chrono>
@@ -43,7 +44,8 @@ class TOGLImGui final : public TSceneHelper, public plat::TInputListener {
   // @}
   // The program's windows, built each frame (see FrameBuilder); none at first.
   void SetOnFrame(FrameBuilder builder) { onFrame_ = std::move(builder); }
-  // ImGui's own context, for a program that sets styles or fonts before the first frame.
+  // ImGui's own context, for a program that sets styles or fonts before the first frame (fonts
+  // of its own take the place of the binding's and are scaled by FontGlobalScale instead).
   [[nodiscard]] ImGuiContext* Context() const { return context_; }
 
   // TSceneHelper
@@ -79,12 +81,16 @@ class TOGLImGui final : public TSceneHelper, public plat::TInputListener {
   void AskFrame();
   void StartRenderer(bool coreProfile);
   void StopRenderer();
+  void RemakeFontTexture();
+  void FollowResolution(float scale);
   void NewFrame();
 
   ImGuiContext* context_ = nullptr;
   TOGLView* view_ = nullptr;
   FrameBuilder onFrame_;
   Renderer renderer_ = Renderer::none;
+  float fontScale_ = 0.0F;     // the scale of the text's last frame, 0 before the first
+  bool programFonts_ = false;  // the program gave ImGui fonts of its own before the first frame
   imgui::PointerGate gate_;
   bool pointerTaken_ = false;
   imgui::InputQueue input_;

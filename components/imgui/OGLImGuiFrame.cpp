@@ -1,9 +1,12 @@
-// TOGLImGui's frame: ImGui's renderer for the view's context, the frame's size, scale and
-// time, the program's windows, and their drawing over the rest of the view's frame.
+// TOGLImGui's frame: ImGui's renderer for the view's context, the frame's size, its font at
+// the form's resolution and its time, the program's windows, and their drawing over the rest
+// of the view's frame.
 #include <backends/imgui_impl_opengl2.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include "FontLookup.h"
+#include "ImGuiFont.h"
 #include "OGLImGui.h"
 #include "platform/Form.h"
 
@@ -15,6 +18,8 @@ constexpr float kDesignPixelsPerInch = 96.0F;
 // ImGui lays out a window it has not measured in its first frames; they are drawn at once so
 // that the first picture the program shows holds its windows in place.
 constexpr int kSettlingFrames = 3;
+// The family of ImGui's text at other resolutions than 96 dpi, as the labels' is: fontconfig's nearest match.
+constexpr const char* kFontFamily = "Sans";
 
 float ScaleOf(const plat::TControl& view) {
   const plat::TControl* top = &view;
@@ -49,10 +54,39 @@ void TOGLImGui::ContextEnding(TOGLView& view) {
   StopRenderer();
 }
 
+// The renderer's texture is made from the atlas once; a new atlas needs a new texture.
+void TOGLImGui::RemakeFontTexture() {
+  if (renderer_ == Renderer::openGL3) {
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+  } else {
+    ImGui_ImplOpenGL2_DestroyFontsTexture();
+    ImGui_ImplOpenGL2_CreateFontsTexture();
+  }
+}
+
+// Text at the form's resolution: the binding's atlas rasterised at that size, built again when
+// the form moves to a screen of another resolution. Fonts that the program added before the
+// first frame are its own, and are scaled instead.
+void TOGLImGui::FollowResolution(float scale) {
+  ImGuiIO& io = ImGui::GetIO();
+  if (fontScale_ == 0.0F) programFonts_ = !io.Fonts->Fonts.empty();
+  if (programFonts_) {
+    io.FontGlobalScale = scale;
+  } else if (scale != fontScale_) {
+    // The atlas forgets its texture when it is built again; before the renderer has made one,
+    // its NewFrame makes it.
+    const bool textureMade = io.Fonts->TexID != nullptr;
+    imgui::BuildFontAtlas(*io.Fonts, scale, scale == 1.0F ? std::string() : text::FontFileFor(kFontFamily));
+    if (textureMade) RemakeFontTexture();
+  }
+  fontScale_ = scale;
+}
+
 void TOGLImGui::NewFrame() {
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(static_cast<float>(view_->ClientWidth()), static_cast<float>(view_->ClientHeight()));
-  io.FontGlobalScale = ScaleOf(*view_);
+  FollowResolution(ScaleOf(*view_));
   const auto now = std::chrono::steady_clock::now();
   constexpr float kFirstFrame = 1.0F / 60.0F;
   const float seconds = lastFrame_ ? std::chrono::duration<float>(now - *lastFrame_).count() : kFirstFrame;

@@ -19,7 +19,7 @@ ViewerPanel::ViewerPanel(TViewerForm& form) : form_(form) {
 
 void ViewerPanel::Build() {
   // The form's resolution is its screen's once it is scaled, and changes when it moves to
-  // another screen; the binding scales ImGui's text by the same.
+  // another screen; the binding rasterises ImGui's text at the same.
   const float scale = static_cast<float>(form_.PixelsPerInch()) / kDesignPixelsPerInch;
   if (scale != styledScale_) {
     // Before the panel's window begins, so that all of it is laid out at one scale.

@@ -6,13 +6,16 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "DemoRun.h"
+#include "TextInk.h"
 #include "ViewerProgram.h"
 #include "XProbe.h"
 #include "XftDpiEnvironment.h"
@@ -94,9 +97,10 @@ class ViewerPanelTest : public ::testing::Test {
   bool AwaitPixel(Place place, bool background) const {
     return Await([&] { return (PixelAt(place) == kViewBackground) == background; });
   }
-  [[nodiscard]] std::vector<xprobe::Rgb> Scene() const {
-    return xprobe::ScreenPixels(x_.display(), window_, SceneArea());
+  [[nodiscard]] std::vector<xprobe::Rgb> ScreenPixels(const xprobe::Geometry& place) const {
+    return xprobe::ScreenPixels(x_.display(), window_, place);
   }
+  [[nodiscard]] std::vector<xprobe::Rgb> Scene() const { return ScreenPixels(SceneArea()); }
   bool AwaitScene(const std::vector<xprobe::Rgb>& picture, bool same) const {
     return Await([&] { return (Scene() == picture) == same; });
   }
@@ -189,6 +193,29 @@ TEST_F(ViewerPanelTest, AClickOnAMeshInItsListSelectsItAsAClickInTheViewDoes) {
   EXPECT_TRUE(AwaitTitle(kTitle + " - Left: 12 triangles")) << "the list's first line";
   PressEscape();
   EXPECT_TRUE(AwaitTitle(kTitle)) << "Escape";
+}
+
+// The label "Axes" beside its checkbox at 96 dpi, with a pixel of margin.
+constexpr xprobe::Geometry kAxesLabel{40, 85, 40, 17};
+
+// Above 96 dpi, a font rasterised at the device size (TextInk.h): neither ImGui's 13-pixel font
+// smeared nor each of its pixels drawn as four.
+TEST_F(ViewerPanelTest, ItsTextIsDrawnAtTheScreensResolutionNotMagnified) {
+  const xprobe::Geometry place{kAxesLabel.x * Scale(), kAxesLabel.y * Scale(), kAxesLabel.width * Scale(),
+                               kAxesLabel.height * Scale()};
+  std::vector<int> levels;
+  for (const xprobe::Rgb& pixel : ScreenPixels(place)) levels.push_back((pixel.red + pixel.green + pixel.blue) / 3);
+  const textink::TextInk ink(levels, place.width);
+  const std::string figures = std::to_string(ink.Covered()) + " covered and " + std::to_string(ink.Touched()) +
+                              " touched pixels, " + std::to_string(ink.MixedBlocks()) + " mixed blocks";
+  // Four letters of 13 pixels have some 60 pixels of ink, at 192 dpi four times that.
+  ASSERT_GT(ink.Touched(), 40 * Scale() * Scale()) << "no label at its place: " << figures;
+  if (Scale() == 1) {
+    EXPECT_GT(ink.Covered(), ink.Touched() * 9 / 10) << "not ImGui's own font at its size: " << figures;
+  } else {
+    EXPECT_GT(ink.Covered(), ink.Touched() / 4) << "the 96-dpi font magnified: " << figures;
+    EXPECT_GT(ink.MixedBlocks(), ink.Touched() / 8) << "the 96-dpi font's pixels drawn as blocks: " << figures;
+  }
 }
 
 // The server at the resolution that the 192-dpi entry gives, before any test opens it.

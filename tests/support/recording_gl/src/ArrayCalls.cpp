@@ -27,6 +27,14 @@ void GLAPIENTRY glVertexPointer(GLint size, GLenum type, GLsizei stride, const v
   Record("glVertexPointer", size, Enum{type}, stride, Present(pointer));
 }
 
+void GLAPIENTRY glColorPointer(GLint size, GLenum type, GLsizei stride, const void* pointer) {
+  Record("glColorPointer", size, Enum{type}, stride, Present(pointer));
+}
+
+void GLAPIENTRY glTexCoordPointer(GLint size, GLenum type, GLsizei stride, const void* pointer) {
+  Record("glTexCoordPointer", size, Enum{type}, stride, Present(pointer));
+}
+
 void GLAPIENTRY glNormalPointer(GLenum type, GLsizei stride, const void* pointer) {
   Record("glNormalPointer", Enum{type}, stride, Present(pointer));
 }

@@ -1,5 +1,5 @@
 // The matrix maths of the recording OpenGL, following the formulas of the glRotate,
-// glTranslate and gluPerspective reference pages.
+// glTranslate, glOrtho and gluPerspective reference pages.
 #include "Matrix.h"
 
 #include <cmath>
@@ -65,6 +65,21 @@ std::optional<Matrix> Rotation(float degrees, float x, float y, float z) {
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) At(m, row, column) = static_cast<float>(r[row][column]);
   }
+  return m;
+}
+
+std::optional<Matrix> Orthographic(double left, double right, double bottom, double top, double z_near, double z_far) {
+  const double width = right - left;
+  const double height = top - bottom;
+  const double depth = z_far - z_near;
+  if (width == 0.0 || height == 0.0 || depth == 0.0) return std::nullopt;
+  Matrix m = Identity();
+  At(m, 0, 0) = static_cast<float>(2.0 / width);
+  At(m, 1, 1) = static_cast<float>(2.0 / height);
+  At(m, 2, 2) = static_cast<float>(-2.0 / depth);
+  At(m, 0, 3) = static_cast<float>(-(right + left) / width);
+  At(m, 1, 3) = static_cast<float>(-(top + bottom) / height);
+  At(m, 2, 3) = static_cast<float>(-(z_far + z_near) / depth);
   return m;
 }
 

@@ -1,4 +1,4 @@
-// The recorded matrix calls: mode, stacks, transforms, gluPerspective, the viewport, and the
+// The recorded matrix calls: mode, stacks, transforms, glOrtho and gluPerspective, the viewport, and the
 // glGetFloatv queries of the matrices and the current colour.
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -56,6 +56,11 @@ void GLAPIENTRY glPopMatrix() {
 
 void GLAPIENTRY glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
   Record("glViewport", x, y, width, height);
+}
+
+void GLAPIENTRY glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble zNear, GLdouble zFar) {
+  Record("glOrtho", left, right, bottom, top, zNear, zFar);
+  if (const auto ortho = rec::Orthographic(left, right, bottom, top, zNear, zFar)) MultiplyCurrent(*ortho);
 }
 
 void GLAPIENTRY gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) {

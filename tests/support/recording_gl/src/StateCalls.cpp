@@ -50,6 +50,8 @@ void GLAPIENTRY glPolygonMode(GLenum face, GLenum mode) { Record("glPolygonMode"
 
 void GLAPIENTRY glPolygonOffset(GLfloat factor, GLfloat units) { Record("glPolygonOffset", factor, units); }
 
+void GLAPIENTRY glScissor(GLint x, GLint y, GLsizei width, GLsizei height) { Record("glScissor", x, y, width, height); }
+
 void GLAPIENTRY glDepthFunc(GLenum func) { Record("glDepthFunc", Enum{func}); }
 
 void GLAPIENTRY glShadeModel(GLenum mode) {

@@ -1,5 +1,6 @@
 // The recorded calls of textures: names made and deleted (counted with the other objects), the
-// binding to GL_TEXTURE_2D and the environment's mode (which the attribute stack saves), the
+// binding to GL_TEXTURE_2D and the environment's mode (which the attribute stack saves and a
+// query reads), the
 // images given, and the texture coordinates and 2D vertices that draw with them.
 #include <GL/gl.h>
 
@@ -49,6 +50,11 @@ void GLAPIENTRY glTexParameteri(GLenum target, GLenum name, GLint value) {
 void GLAPIENTRY glTexEnvi(GLenum target, GLenum name, GLint value) {
   Record("glTexEnvi", Enum{target}, Enum{name}, Enum{static_cast<GLenum>(value)});
   if (name == GL_TEXTURE_ENV_MODE) rec::State().texture_env_mode = value;
+}
+
+void GLAPIENTRY glGetTexEnviv(GLenum target, GLenum name, GLint* value) {
+  Record("glGetTexEnviv", Enum{target}, Enum{name});
+  *value = name == GL_TEXTURE_ENV_MODE ? rec::State().texture_env_mode : 0;
 }
 
 void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
