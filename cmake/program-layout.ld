@@ -18,10 +18,14 @@ SECTIONS
     *oglscene_wayland.a:*(.text._ZN12_GLOBAL__N_1* .text._ZL*)
     *oglscene_headless.a:*(.text._ZN12_GLOBAL__N_1* .text._ZL*)
     *oglscene_egl.a:*(.text._ZN12_GLOBAL__N_1* .text._ZL*)
-    /* What only a failure, a saved frame or a context shared between views reaches. */
-    *(.text._Z*PngFile* .text._Z*4plat6libpng*)
+    /* What only a refusal, a failure, a saved frame or a context shared between views
+       reaches. */
+    *(.text._Z*Refusal* .text._Z*15TooLargeMessage* .text._Z*16ReadErrorMessage* .text._Z*15WriteDiagnostic*)
+    *(.text._Z*PngFile* .text._Z*4plat6libpng* .text._Z*15ReadFramePixels* .text._Z*15SaveFrameToFile*)
     *(.text._Z*16MessageBoxWindow* .text._Z*14ShowMessageBox* .text._Z*9ErrorTrap6Handle*)
     *(.text._Z*SharedContext*)
+    /* Another toolkit's loop driving ours, and the orbit of the examples' turntables. */
+    *(.text._Z*13PrepareToWait* .text._Z*23DispatchPendingMessages* .text._Z*3ogl5orbit*)
   }
 }
 INSERT AFTER .text;
