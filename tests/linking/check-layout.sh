@@ -9,7 +9,7 @@ program=$1
 # "start end" of a section as 16 hexadecimal digits each, as nm prints addresses, so that
 # awk compares them as strings; nothing when the program has no such section.
 section_range() {
-  readelf -SW "$program" | sed -n 's/^ *\[ *[0-9]*\] //p' | while read -r name type address offset size rest; do
+  readelf -SW "$program" | sed -n 's/^ *\[ *[0-9]*\] //p' | while read -r name _ address _ size _; do
     if [ "$name" = "$1" ]; then
       printf '%016x %016x\n' "$((0x$address))" "$((0x$address + 0x$size))"
     fi
