@@ -1,6 +1,6 @@
-# The code layout of our shipped programs on ELF systems. The kernel maps the 64 KiB block
-# around each page a program executes, so code that a run never reaches costs resident memory
-# when it shares blocks with code that runs. Our objects are built with one section per
+# The code layout of our shipped programs on ELF systems. The kernel maps the block (64 KiB,
+# or the page cache's folio) around each page a program executes, so code that a run never
+# reaches costs resident memory when it shares blocks with code that runs. Our objects are built with one section per
 # function (OGL_CODE_LAYOUT, on by default), and ogl_program_layout(TARGET) links a program
 # with cmake/program-layout.ld, which moves the seldom reached sections after the rest. A
 # linker that does not take the script (gold) links as before. Nothing of this reaches a

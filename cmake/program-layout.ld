@@ -1,14 +1,14 @@
-/* Linker script fragment for our shipped programs (cmake/ProgramLayout.cmake): the code that
-   a run seldom reaches goes into one output section after .text, so that the 64 KiB blocks
-   the kernel maps around each executed page hold code that runs. INSERT keeps the linker's
-   default script; only these input sections move. Our objects are built with one section per
-   function, named after its mangled name. */
+/* Linker script fragment for the demo (cmake/ProgramLayout.cmake): the code that a run
+   seldom reaches goes into one output section after the rest (after .fini, which runs at
+   exit), so that the blocks the kernel maps around each executed page hold code that runs.
+   INSERT keeps the linker's default script; only these input sections move. Our objects are
+   built with one section per function, named after its mangled name. */
 SECTIONS
 {
   .text.rare :
   {
     /* Asked on every start, to pass over Wayland where no compositor runs: first, next to the
-       end of .text, whose last block then holds it. */
+       code that runs, whose last block then holds it. */
     *(.text._ZN4plat7wayland6Absent*)
     /* The compiler's cold parts of functions (error paths, throws). */
     *(.text.unlikely .text.*_unlikely .text.unlikely.*)
@@ -28,4 +28,4 @@ SECTIONS
     *(.text._Z*13PrepareToWait* .text._Z*23DispatchPendingMessages* .text._Z*3ogl5orbit*)
   }
 }
-INSERT AFTER .text;
+INSERT AFTER .fini;
