@@ -1,10 +1,11 @@
 # The code layout of our shipped programs on ELF systems. The kernel maps the block (64 KiB,
 # or the page cache's folio) around each page a program executes, so code that a run never
-# reaches costs resident memory when it shares blocks with code that runs. Our objects are built with one section per
-# function (OGL_CODE_LAYOUT, on by default), and ogl_program_layout(TARGET) links a program
-# with cmake/program-layout.ld, which moves the seldom reached sections after the rest. A
-# linker that does not take the script (gold) links as before. Nothing of this reaches a
-# consumer of the libraries: the script goes to our programs' links alone.
+# reaches costs resident memory when it shares blocks with code that runs. Our objects are
+# built with one section per function (OGL_CODE_LAYOUT, on by default), and
+# ogl_program_layout(TARGET) links a program with cmake/program-layout.ld, which moves the
+# seldom reached sections after the rest. A linker that does not take the script (gold) links
+# as before. Nothing of this reaches a consumer of the libraries: the script goes to our
+# programs' links alone.
 option(OGL_CODE_LAYOUT "Build with one section per function and gather our programs' seldom run code" ON)
 
 set(OGL_PROGRAM_LAYOUT_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/program-layout.ld)
