@@ -53,7 +53,7 @@ class OGLSCENE_API TApplication : public TComponent {
   // --- Inside another toolkit's loop, in place of Run: the host watches MessageDescriptor,
   // waits at most MessageTimeout, then calls ProcessMessages, until Terminated. The host
   // shows the main form itself. Raise Exception where the window system's loop cannot be
-  // driven so (Win32 and Wayland, so far).
+  // driven so (Wayland, so far). A Win32 host's own message loop dispatches ours already.
 
   // The descriptor that becomes readable when the window system has news (X11: the X
   // connection); -1 when there is none to watch, and MessageTimeout alone bounds the wait.
