@@ -89,7 +89,10 @@ class HostedForm : public ::testing::Test {
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
     }
   }
-  void TearDown() override { plat::InstallBackend(nullptr); }
+  void TearDown() override {
+    hostedChild = nullptr;
+    plat::InstallBackend(nullptr);
+  }
 };
 
 // The scene every test puts in the host's window: the main form with an alClient view.
@@ -139,7 +142,6 @@ TEST_F(HostedForm, IsAChildThatFollowsTheHostsSizeAndTakesTheFocusOnlyWhenClicke
     DestroyWindow(scene.host);
     EXPECT_TRUE(PumpAsTheHostDoes(std::chrono::milliseconds(1000))) << "the main form's end quits the host's loop";
   });
-  hostedChild = nullptr;
   EXPECT_EQ(status, 0);
 }
 
@@ -166,7 +168,6 @@ TEST_F(HostedForm, TheHostsOwnLoopDrivesPaintsTicksAndTheCloseThatEndsIt) {
     EXPECT_GT(here.paints, 0) << "the view painted through the host's loop";
     DestroyWindow(scene.host);
   });
-  hostedChild = nullptr;
   EXPECT_EQ(status, 0);
 }
 
@@ -178,7 +179,6 @@ TEST_F(HostedForm, TheHostsDestroyOfItsWindowEndsTheViewAndTheProgramCleanly) {
     ASSERT_GT(here.paints, 0);
     const ::HWND view = Native(scene.view->WindowHandle());
     DestroyWindow(scene.host);
-    hostedChild = nullptr;
     EXPECT_FALSE(IsWindow(view));
     EXPECT_FALSE(scene.form->HandleAllocated());
     EXPECT_FALSE(scene.view->HandleAllocated());
@@ -227,7 +227,6 @@ TEST_F(HostedForm, AHostCallingProcessMessagesWaitsOnTheQueueAndNeverSpinsInAPas
     EXPECT_TRUE(plat::Application->Terminated()) << "closing the main form ends the host's driving";
     DestroyWindow(scene.host);
   });
-  hostedChild = nullptr;
   EXPECT_EQ(status, 0);
 }
 
