@@ -153,7 +153,7 @@ TEST_F(HostedForm, TheHostsOwnLoopDrivesPaintsTicksAndTheCloseThatEndsIt) {
     timer->SetInterval(15);
     timer->SetOnTimer(plat::TNotifyEvent::Bind<&Counts::Ticked>(&here));
     // A host that never ends would hang the test: its loop gives up after a while.
-    SetTimer(nullptr, 0, 5000, [](::HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(99); });
+    const UINT_PTR giveUp = SetTimer(nullptr, 0, 5000, [](::HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(99); });
     MSG message{};
     bool closeAsked = false;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
@@ -163,6 +163,7 @@ TEST_F(HostedForm, TheHostsOwnLoopDrivesPaintsTicksAndTheCloseThatEndsIt) {
         PostMessageA(Native(scene.form->WindowHandle()), WM_CLOSE, 0, 0);
       }
     }
+    KillTimer(nullptr, giveUp);  // or it would end a later test's loop
     EXPECT_EQ(message.wParam, 0U) << "the main form's close posted the quit request that ended the host's loop";
     EXPECT_GE(here.ticks, 5);
     EXPECT_GT(here.paints, 0) << "the view painted through the host's loop";
