@@ -12,10 +12,8 @@ HWND Win32Backend::CreateNativeWindow(const WindowParams& params, WindowSink& si
   // which the other window systems have no such thing as.
   if (params.parent != 0 && (params.style & WS_CHILD) == 0) return 0;
   // Inside another program's window it is a child there and the root of its tree here.
-  if (params.foreignParent != 0 && (params.parent != 0 || (params.style & WS_CHILD) == 0 ||
-                                    IsWindow(ToWin32<::HWND>(params.foreignParent)) == FALSE)) {
-    return 0;
-  }
+  // (Win32 itself refuses a parent window that is gone.)
+  if (params.foreignParent != 0 && (params.parent != 0 || (params.style & WS_CHILD) == 0)) return 0;
   return FromWin32(connection_.OpenWindow(params, sink));
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <thread>
 #include <utility>
 
@@ -229,6 +230,60 @@ TEST_F(HostedForm, AHostCallingProcessMessagesWaitsOnTheQueueAndNeverSpinsInAPas
     DestroyWindow(scene.host);
   });
   EXPECT_EQ(status, 0);
+}
+
+// The seam makes a window inside the host's only as a child there, with no parent of ours,
+// in a host window that exists.
+TEST_F(HostedForm, TheSeamRefusesAHostedWindowThatIsNotAPlainChildOfALiveHost) {
+  struct NoSink : plat::WindowSink {
+    void Created(plat::HWND /*window*/) override {}
+    void Destroying() override {}
+    void Destroyed() override {}
+    void PaintRequested() override {}
+    void EraseBackground(plat::HDC /*dc*/) override {}
+    void CloseRequested() override {}
+    bool PaletteChanged(bool /*foreground*/) override { return false; }
+    void BoundsChanged(int /*left*/, int /*top*/, int /*width*/, int /*height*/) override {}
+  } sink;
+  plat::InstallBackend(plat::CreateSystemBackend());
+  plat::Backend& backend = plat::CurrentBackend();
+  const ::HWND host = MakeHost();
+  const ::HWND gone = MakeHost();
+  DestroyWindow(gone);
+  plat::WindowParams ours;
+  ours.style = WS_POPUP;
+  ours.className = "HostedFormTestWindow";
+  ours.width = 10;
+  ours.height = 10;
+  const plat::HWND ourParent = backend.CreateNativeWindow(ours, sink);
+  ASSERT_NE(ourParent, 0U);
+  struct Case {
+    const char* name;
+    ::HWND host;
+    std::uint32_t style;
+    plat::HWND parent;
+    bool made;
+  };
+  for (const Case c :
+       {Case{"a child of a live host", host, WS_CHILD, 0, true}, Case{"not a child", host, WS_POPUP, 0, false},
+        Case{"a parent of ours too", host, WS_CHILD, ourParent, false},
+        Case{"a host window that is gone", gone, WS_CHILD, 0, false}}) {
+    plat::WindowParams params;
+    params.style = c.style;
+    params.className = ours.className;
+    params.width = 10;
+    params.height = 10;
+    params.parent = c.parent;
+    params.foreignParent = reinterpret_cast<plat::HWND>(c.host);
+    const plat::HWND made = backend.CreateNativeWindow(params, sink);
+    EXPECT_EQ(made != 0, c.made) << c.name;
+    if (made != 0) {
+      EXPECT_EQ(GetParent(Native(made)), host) << c.name;
+    }
+    backend.DestroyNativeWindow(made);
+  }
+  backend.DestroyNativeWindow(ourParent);
+  DestroyWindow(host);
 }
 
 }  // namespace
