@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "ContractFixture.h"
 #include "OGLCam.h"
 #include "OGLView.h"
 #include "platform/Application.h"
@@ -235,18 +236,10 @@ TEST_F(HostedForm, AHostCallingProcessMessagesWaitsOnTheQueueAndNeverSpinsInAPas
 // The seam makes a window inside the host's only as a child there, with no parent of ours,
 // in a host window that exists.
 TEST_F(HostedForm, TheSeamRefusesAHostedWindowThatIsNotAPlainChildOfALiveHost) {
-  struct NoSink : plat::WindowSink {
-    void Created(plat::HWND /*window*/) override {}
-    void Destroying() override {}
-    void Destroyed() override {}
-    void PaintRequested() override {}
-    void EraseBackground(plat::HDC /*dc*/) override {}
-    void CloseRequested() override {}
-    bool PaletteChanged(bool /*foreground*/) override { return false; }
-    void BoundsChanged(int /*left*/, int /*top*/, int /*width*/, int /*height*/) override {}
-  } sink;
   plat::InstallBackend(plat::CreateSystemBackend());
   plat::Backend& backend = plat::CurrentBackend();
+  contract::Journal journal;
+  contract::RecordingWindow sink(backend, journal, "window");
   const ::HWND host = MakeHost();
   const ::HWND gone = MakeHost();
   DestroyWindow(gone);
