@@ -118,13 +118,16 @@ check "the demo's checks under Wine (tests/windows/check-demo.sh)" \
   on_xvfb sh "$root/tests/windows/check-demo.sh" "$build"
 check "the input probe's check under Wine (tests/windows/check-input.sh)" \
   on_xvfb sh "$root/tests/windows/check-input.sh" "$build"
-# The GUI programs' checks and the package's read the screen with the Linux build's window tool.
+# The GUI programs' checks, the Win32 host's and the package's read the screen with the Linux
+# build's window tool.
 xtool="$root/build/tests/demo/ogl_xtool"
 if [ ! -x "$xtool" ]; then
-  echo "skipped: GUI programs and the package under Wine: no Linux build of ogl_xtool ($xtool)"
+  echo "skipped: GUI programs, the Win32 host and the package under Wine: no Linux build of ogl_xtool ($xtool)"
 else
   check "the GUI programs under Wine (tests/windows/check-gui-programs.sh)" \
     on_xvfb sh "$root/tests/windows/check-gui-programs.sh" "$build" "$xtool"
+  check "the Win32 host example under Wine (tests/windows/check-win32-host.sh)" \
+    on_xvfb sh "$root/tests/windows/check-win32-host.sh" "$build" "$xtool"
   check "the Windows package (tests/package/check-windows-package.sh)" \
     sh "$root/tests/package/check-windows-package.sh" "$build" "$root" "$xtool"
 fi

@@ -44,6 +44,11 @@ class Win32Backend final : public Backend {
 
   bool ProcessNextMessage() override;
   void PostQuitMessage(int exitCode) override;
+  // A host waits on the thread's queue (MsgWaitForMultipleObjectsEx, QS_ALLINPUT), which
+  // carries our timers' ticks too: there is no descriptor, and no wait shorter than that.
+  int ConnectionDescriptor() override { return -1; }
+  int PrepareToWait() override;
+  bool DispatchPendingMessages() override;
   TimerId SetTimer(TimerSink& sink, unsigned interval) override;
   void KillTimer(TimerId timer) override;
 

@@ -29,15 +29,17 @@ Win32Connection::~Win32Connection() {
 ::HWND Win32Connection::OpenWindow(const WindowParams& params, WindowSink& sink) {
   const std::string windowClass = classes_.Name(params.className, params.classStyle);
   if (windowClass.empty()) return nullptr;
-  windows_.push_back(
-      std::make_unique<Win32Window>(Win32Window{this, &sink, nullptr, params.parent == 0, {}, {}, {}, {}}));
+  const bool hosted = params.foreignParent != 0;
+  windows_.push_back(std::make_unique<Win32Window>(
+      Win32Window{this, &sink, nullptr, params.parent == 0 && !hosted, hosted, {}, {}, {}, {}}));
   Win32Window* window = windows_.back().get();
+  const HWND parent = hosted ? params.foreignParent : params.parent;
   // The window procedure picks the record up in WM_NCCREATE, so WM_CREATE reaches the sink
   // before CreateWindowExW returns. Top-level windows get their outer bounds, children
-  // their bounds in the parent's client area.
+  // (of ours or of the host's window) their bounds in the parent's client area.
   const ::HWND created = CreateWindowExW(
       params.exStyle, WideText(windowClass).c_str(), WideText(params.caption).c_str(), params.style, params.x, params.y,
-      params.width, params.height, ToWin32<::HWND>(params.parent), nullptr, instance_, window);
+      params.width, params.height, ToWin32<::HWND>(parent), nullptr, instance_, window);
   // Had Win32 got as far as WM_NCCREATE, WM_NCDESTROY would have forgotten it already.
   if (created == nullptr) std::erase_if(windows_, [window](const auto& w) { return w.get() == window; });
   return created;

@@ -52,8 +52,17 @@ class Win32Connection {
 
   // Dispatches the thread's next message; false once WM_QUIT comes.
   bool NextMessage();
+  // For a host's loop (Win32HostLoop.cpp): whether the thread's queue holds a message, and
+  // one pass over what it holds without waiting, false once WM_QUIT comes.
+  // @{
+  bool MessagePending();
+  bool DispatchPending();
+  // @}
 
  private:
+  // Translates and dispatches one message taken off the queue.
+  void Dispatch(const MSG& message);
+
   HINSTANCE instance_;
   WglDriver wgl_;  // OpenGL
   WindowClasses classes_;

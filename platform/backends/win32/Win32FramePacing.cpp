@@ -72,7 +72,9 @@ BOOL CALLBACK RepaintIfMissed(::HWND handle, LPARAM connection) {
 }  // namespace
 
 // The paint is taken and remembered, so that the same WM_PAINT does not come again at once.
+// Not inside a host's window: its restore goes to the host, so nothing would paint again.
 bool SkipUnseenPaint(Win32Window& window) {
+  if (window.connection->Record(GetAncestor(window.handle, GA_ROOT)) == nullptr) return false;
   if (!Unseen(window.handle)) return false;
   ValidateRect(window.handle, nullptr);
   window.paints.missed = true;

@@ -106,9 +106,9 @@ void ReportBounds(Win32Window& window, const WINDOWPOS& position) {
   if (window.connection->MovedByProgram(window.handle)) return;
   // A minimised window sits far off the screen; its bounds are those it will come back to.
   if (IsIconic(window.handle) != FALSE) return;
-  RECT outer{};
-  GetWindowRect(window.handle, &outer);
-  window.sink->BoundsChanged(outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top);
+  // A hosted window's bounds are in the host window's client area, where its control keeps them.
+  const TBounds bounds = WindowBounds(window);
+  window.sink->BoundsChanged(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
 std::optional<LRESULT> HandleLayoutMessage(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam) {

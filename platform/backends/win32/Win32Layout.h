@@ -29,7 +29,7 @@ std::optional<LRESULT> HandleLayoutMessage(Win32Window& window, UINT message, WP
 // The system's modal move and size loop: frames go on through a timer inside it, and each
 // size change is painted before the loop goes on.
 std::optional<LRESULT> HandleSizeMove(Win32Window& window, UINT message, WPARAM wParam, LPARAM lParam);
-// A top-level window's move or size by the system, to its sink.
+// A move or size by the system (or the host) of a top-level or hosted window, to its sink.
 void ReportBounds(Win32Window& window, const WINDOWPOS& position);
 
 // The ShowWindow command that shows a window in the state that was asked for.

@@ -13,17 +13,21 @@ bool Win32Connection::NextMessage() {
   const BOOL got = GetMessageW(&message, nullptr, 0, 0);
   if (got == -1) throw Exception("GetMessageW failed: " + SystemErrorText(GetLastError()));
   if (got == 0) return false;
+  Dispatch(message);
+  return true;
+}
+
+void Win32Connection::Dispatch(const MSG& message) {
   if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
-    return true;
+    return;
   }
   // The key's character is made after the key was dispatched: a key the program took
   // (Tab moving the focus) types none.
   input_.keyTaken = false;
   DispatchMessageW(&message);
   if (!input_.keyTaken) TranslateMessage(&message);
-  return true;
 }
 
 bool Win32Backend::ProcessNextMessage() { return connection_.NextMessage(); }

@@ -20,6 +20,7 @@ struct Win32Window {
   WindowSink* sink = nullptr;  // nullptr once the backend has gone
   ::HWND handle = nullptr;
   bool topLevel = false;
+  bool hosted = false;  // a child of another program's window, and the root of its tree here
   WindowLayout layout;
   PaintState paints;
   SwapState swaps;

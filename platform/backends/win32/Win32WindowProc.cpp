@@ -40,7 +40,7 @@ LRESULT HandleWindowMessage(Win32Window& window, UINT message, WPARAM wParam, LP
       return 0;
     }
     case WM_WINDOWPOSCHANGED:
-      if (window.topLevel) ReportBounds(window, *reinterpret_cast<const WINDOWPOS*>(lParam));
+      if (window.topLevel || window.hosted) ReportBounds(window, *reinterpret_cast<const WINDOWPOS*>(lParam));
       break;
     case WM_SIZE:
     case WM_ACTIVATE:

@@ -11,8 +11,9 @@ HWND Win32Backend::CreateNativeWindow(const WindowParams& params, WindowSink& si
   // A window with a parent is a child: Win32 would make an owned top-level window of it,
   // which the other window systems have no such thing as.
   if (params.parent != 0 && (params.style & WS_CHILD) == 0) return 0;
-  // Not yet inside another program's window: the seam's books of it are not written here.
-  if (params.foreignParent != 0) return 0;
+  // Inside another program's window it is a child there and the root of its tree here.
+  // (Win32 itself refuses a parent window that is gone.)
+  if (params.foreignParent != 0 && (params.parent != 0 || (params.style & WS_CHILD) == 0)) return 0;
   return FromWin32(connection_.OpenWindow(params, sink));
 }
 

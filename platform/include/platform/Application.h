@@ -53,10 +53,11 @@ class OGLSCENE_API TApplication : public TComponent {
   // --- Inside another toolkit's loop, in place of Run: the host watches MessageDescriptor,
   // waits at most MessageTimeout, then calls ProcessMessages, until Terminated. The host
   // shows the main form itself. Raise Exception where the window system's loop cannot be
-  // driven so (Win32 and Wayland, so far).
+  // driven so (Wayland, so far). A Win32 host's own message loop dispatches ours already.
 
   // The descriptor that becomes readable when the window system has news (X11: the X
-  // connection); -1 when there is none to watch, and MessageTimeout alone bounds the wait.
+  // connection); -1 when there is none to watch, and MessageTimeout alone bounds the wait
+  // (Win32: the host waits on the thread's message queue, which our ticks come through).
   [[nodiscard]] int MessageDescriptor() const;
   // Sends what the program asked of the window system and gives how long the host may wait,
   // in milliseconds: 0 when a message is pending, the time to the next timer tick, or -1

@@ -127,9 +127,9 @@ struct OGLSCENE_API WindowParams {
   int width = 0;
   int height = 0;
   HWND parent = 0;  // 0 for a top-level window
-  // A native window of another program or toolkit (X11: its window id) that a window
-  // without a parent is made inside, as a child (WS_CHILD) at `x`, `y` of its client area;
-  // 0 for none. The window is the root of its tree here: the window system gives it no frame
+  // A native window of another program or toolkit (X11: its window id; Win32: its HWND)
+  // that a window without a parent is made inside, as a child (WS_CHILD) at `x`, `y` of its
+  // client area; 0 for none. The window is the root of its tree here: the window system gives it no frame
   // and no title, and the host's destroy of its window destroys it (the sinks hear as when
   // another program destroys a window).
   HWND foreignParent = 0;
@@ -160,8 +160,8 @@ class OGLSCENE_API Backend {
   // Sends sink.Created with the handle before it returns the handle; gives 0, and sends
   // nothing, when the window system refuses it, when a child has no parent or a parent that
   // does not exist, when a window with a parent is not a child, when a window has both
-  // parents, or when the backend cannot make windows inside another program's (all but x11
-  // and testing so far). A child with WS_VISIBLE appears with its parent; a top-level
+  // parents, or when the backend cannot make windows inside another program's (all but x11,
+  // win32 and testing so far). A child with WS_VISIBLE appears with its parent; a top-level
   // window appears when shown, and takes the focus then unless it has a foreign parent.
   virtual HWND CreateNativeWindow(const WindowParams& params, WindowSink& sink) = 0;
   // Destroys the window and its descendants: Destroying to the window, then to its

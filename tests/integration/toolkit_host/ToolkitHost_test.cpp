@@ -1,5 +1,6 @@
 // A toolkit host example (GTK, Qt: OGL_TEST_HOST, its window's title OGL_TEST_HOST_TITLE) as
-// a person sees it, on Xvfb with openbox: the view fills the toolkit's area beside the panel
+// a person sees it, on Xvfb with openbox, or with no window manager at all when
+// OGL_TEST_NO_WINDOW_MANAGER is set (a kiosk, a bare X server): the view fills the toolkit's area beside the panel
 // (its window inside the area's, at its place and size), a drag turns the picture, a
 // toolkit button changes the view's background, a resize of the host gives a whole frame at
 // the new size, and closing the host's window ends it with status 0 and no error.
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -45,7 +47,10 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 class ToolkitHostTest : public ::testing::Test {
  protected:
   ToolkitHostTest()
-      : windowManager_(OutputPath() + ".openbox"), host_({Env("OGL_TEST_HOST")}, {"OGL_PLATFORM=x11"}, OutputPath()) {
+      : windowManager_(Env("OGL_TEST_NO_WINDOW_MANAGER").empty()
+                           ? std::make_unique<demotest::WindowManager>(OutputPath() + ".openbox")
+                           : nullptr),
+        host_({Env("OGL_TEST_HOST")}, {"OGL_PLATFORM=x11"}, OutputPath()) {
     const auto found = xprobe::WaitForWindowByTitle(display(), Env("OGL_TEST_HOST_TITLE"), 20s);
     if (!found) throw std::runtime_error("the host's window did not come");
     window_ = *found;
@@ -106,7 +111,7 @@ class ToolkitHostTest : public ::testing::Test {
     xprobe::PressButton(display(), 1, false);
   }
 
-  demotest::WindowManager windowManager_;
+  std::unique_ptr<demotest::WindowManager> windowManager_;  // none on a bare server
   demotest::ChildProcess host_;
   xprobe::Connection connection_;
   Window window_ = 0;
