@@ -55,8 +55,9 @@ class WaylandBackend final : public core::BookkeepingBackend, ConnectionEvents {
   friend class Pointer;
 
  public:
-  // Connects to the compositor that WAYLAND_DISPLAY names (WaylandConnection::Open); raises
-  // EWindowSystemAbsent when WAYLAND_DISPLAY is not set, and Exception saying why when a
+  // Works on the host's display that SetHostDisplay gave (WaylandConnection::OnHostDisplay),
+  // else connects to the compositor that WAYLAND_DISPLAY names (WaylandConnection::Open);
+  // raises EWindowSystemAbsent when neither is there, and Exception saying why when a
   // library is missing or the connection cannot be made.
   WaylandBackend();
   ~WaylandBackend() override;
@@ -86,8 +87,8 @@ class WaylandBackend final : public core::BookkeepingBackend, ConnectionEvents {
   int wglGetSwapIntervalEXT() override;
   HDC wglGetCurrentDC() override { return gl_.CurrentDC(); }
   std::string LastErrorText() override { return gl_.LastError(); }
-  // Not yet: a host would have to share the reading of the connection's events.
-  int ConnectionDescriptor() override { throw Exception("wayland: the loop cannot be driven by another loop yet"); }
+  // The display's socket (WaylandHostLoop.cpp).
+  int ConnectionDescriptor() override;
 
   // The screen: 96 dots per inch at output scale 1, 192 at 2 (what the class library's
   // resolution rule scales forms by); the work area is the largest output's current mode (a
@@ -123,6 +124,12 @@ class WaylandBackend final : public core::BookkeepingBackend, ConnectionEvents {
   void MoveWindow(core::WindowRecord& window) override;
   void ReadEvents() override;
   void Wait(std::optional<Time> until) override;
+  // A host's loop drives ours (WaylandHostLoop.cpp): our requests sent before it sleeps, and
+  // the events that a read by the host or by EGL has queued for us already.
+  void SendRequests() override;
+  [[nodiscard]] bool NewsAlreadyRead() override;
+  // Only on the host's display: a foreign parent is a wl_surface of that connection.
+  [[nodiscard]] bool HostsForeignWindows() const override { return connection_->Hosted(); }
   [[nodiscard]] Time TimeNow() override;
   // The class library's Constraints reach the compositor as the content's size limits.
   void ConstraintsChanged(core::WindowRecord& window) override;
