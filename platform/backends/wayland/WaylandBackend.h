@@ -29,6 +29,12 @@
 // wherever the pointer goes, and the books route it to the capturing window; beyond that, a capture taken with
 // SetCapture gets the pointer's input only while the pointer is over one of the program's surfaces: Wayland sends a
 // client nothing of a pointer over another's, nor lets it grab the pointer.
+// Inside a host toolkit (SetHostDisplay): the backend works on the host's display with a queue of its own, and a form
+// parented to the host's wl_surface is a desynchronised subsurface of it (the host would otherwise have to commit for
+// each of our frames), at the place the program gives, which shows with the host's next commit. The seat is bound again
+// on our queue: our pointer hears the pointer over our surfaces and ignores the host's; the keyboard's focus is the
+// host's top-level surface, so keys stay with the host. Nothing tells our queue that the host destroyed its surface:
+// the host closes the form first.
 #pragma once
 
 #include <memory>
