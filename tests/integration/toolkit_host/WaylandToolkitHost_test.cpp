@@ -7,17 +7,15 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "ChildProcess.h"
+#include "HostRun.h"
 #include "WaylandScreen.h"
 
 namespace {
@@ -32,19 +30,9 @@ constexpr Rgb kFirstBackground{24, 24, 40};
 constexpr Rgb kSecondBackground{40, 96, 40};
 constexpr int kLeftButton = 272;  // BTN_LEFT
 
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
-}
+using hosttest::Env;
+using hosttest::Said;
+using hosttest::WaitUntil;
 
 // Where the compositor holds the host's window: its frame on the screen, and the origin of
 // its surface, which the seat's coordinates start from.
@@ -133,13 +121,6 @@ class WaylandToolkitHostTest : public ::testing::Test {
 
   demotest::ChildProcess host_;
 };
-
-std::string Said() {
-  std::ifstream file(Env("OGL_TEST_OUTPUT"));
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 TEST_F(WaylandToolkitHostTest, TheViewLivesInTheHostsSurfaceAndFollowsItsInputSizeAndClose) {
   std::optional<Box> view;

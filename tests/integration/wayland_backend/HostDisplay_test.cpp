@@ -8,36 +8,17 @@
 #include <wayland-client.h>
 
 #include <chrono>
-#include <functional>
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
 
+#include "FilledWindow.h"
 #include "platform/Backend.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-class QuietWindow : public plat::WindowSink {
- public:
-  explicit QuietWindow(plat::Backend& backend) : backend_(backend) {}
-  void Created(plat::HWND window) override { handle = window; }
-  void Destroying() override {}
-  void Destroyed() override { handle = 0; }
-  void PaintRequested() override {
-    backend_.BeginPaint(handle);
-    backend_.EndPaint(handle);
-  }
-  void EraseBackground(plat::HDC /*dc*/) override {}
-  void CloseRequested() override {}
-  bool PaletteChanged(bool /*foreground*/) override { return false; }
-  void BoundsChanged(int /*left*/, int /*top*/, int /*width*/, int /*height*/) override {}
-  void ResolutionChanged(int /*dpi*/, const plat::TRect& /*suggested*/) override {}
-
-  plat::HWND handle = 0;
-
- private:
-  plat::Backend& backend_;
-};
 
 class Heartbeat : public plat::TimerSink {
  public:
@@ -77,7 +58,7 @@ class HostedBackend : public ::testing::Test {
     wl_registry_destroy(registry_);
   }
 
-  plat::HWND MakeInHost(QuietWindow& sink, plat::HWND foreignParent) {
+  plat::HWND MakeInHost(FilledWindow& sink, plat::HWND foreignParent) {
     plat::WindowParams params;
     params.style = plat::WS_CHILD;
     params.foreignParent = foreignParent;
@@ -121,7 +102,7 @@ TEST_F(HostedBackend, OurLoopLeavesTheHostsEventsToTheHost) {
 }
 
 TEST_F(HostedBackend, AWindowLivesInTheHostsSurfaceAndGoesWithoutTakingTheDisplay) {
-  QuietWindow inside(*backend_);
+  FilledWindow inside(*backend_, plat::TColor{0x0000FF});
   const plat::HWND window = MakeInHost(inside, reinterpret_cast<plat::HWND>(surface_));
   ASSERT_NE(window, 0U);
   backend_->ShowNativeWindow(window, true);
@@ -136,7 +117,7 @@ TEST_F(HostedBackend, AWindowLivesInTheHostsSurfaceAndGoesWithoutTakingTheDispla
 // On a connection of its own the backend cannot know the host's surfaces: it refuses them.
 TEST(OwnConnection, AForeignParentIsRefused) {
   const std::unique_ptr<plat::Backend> backend = plat::CreateSystemBackend();
-  QuietWindow inside(*backend);
+  FilledWindow inside(*backend, plat::TColor{0x0000FF});
   plat::WindowParams params;
   params.style = plat::WS_CHILD;
   params.foreignParent = 1;
