@@ -1,6 +1,7 @@
-// The GTK host example on Wayland as a person sees it, on a private headless weston with the
-// tests' control module and GDK on Wayland: the view (a subsurface of GTK's window) fills the
-// area beside the panel, at its place and size, a drag of the seat turns the picture, the GTK
+// A GTK host example on Wayland (OGL_TEST_HOST, GTK 3's or GTK 4's; its window's title
+// OGL_TEST_HOST_TITLE) as a person sees it, on a private headless weston with the tests'
+// control module and GDK on Wayland: the view (a subsurface of GTK's window) fills the area
+// beside the panel, at its place and size, a drag of the seat turns the picture, the GTK
 // button changes the view's background, a resize of the host gives a whole frame at the new
 // size, and closing the host's window ends it with status 0 and no error.
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ struct Placement {
 
 class WaylandToolkitHostTest : public ::testing::Test {
  protected:
-  WaylandToolkitHostTest() : host_({Env("OGL_TEST_HOST")}, {"GDK_BACKEND=wayland"}, OutputPath()) {}
+  WaylandToolkitHostTest() : host_({Env("OGL_TEST_HOST")}, {"GDK_BACKEND=wayland", "GTK_A11Y=none"}, OutputPath()) {}
 
   static std::string OutputPath() { return Env("OGL_TEST_OUTPUT"); }
   static std::string Title() { return Env("OGL_TEST_HOST_TITLE"); }
