@@ -6,35 +6,18 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 
 #include "ApplicationSource.h"
 #include "NativeHost.h"
-#include "OGLCameraController.h"
-#include "OGLView.h"
 #include "OrbitForm.h"
+#include "SceneButtons.h"
 #include "platform/Application.h"
 
 namespace {
 
 constexpr int kPanelWidth = 160;
-// What the Background button steps through, from the orbit form's own.
-constexpr plat::TColor kBackgrounds[] = {plat::RGB(24, 24, 40), plat::RGB(40, 96, 40), plat::RGB(112, 32, 32)};
 
 TOrbitForm* scene = nullptr;
-unsigned backgroundIndex = 0;
-
-// GTK calls these: what they raise goes to the error report, not through GTK's frames.
-void NextBackground(GtkButton* /*button*/, gpointer /*data*/) {
-  plat::CallHandler([] {
-    backgroundIndex = (backgroundIndex + 1) % std::size(kBackgrounds);
-    scene->View()->SetBackgroundColor(kBackgrounds[backgroundIndex]);
-  });
-}
-
-void ResetCamera(GtkButton* /*button*/, gpointer /*data*/) {
-  plat::CallHandler([] { scene->Controller()->Reset(); });
-}
 
 // The form covers the area: a window inside another's keeps its bounds, so the host sizes it.
 void FitScene(GtkWidget* /*area*/, GdkRectangle* allocation, gpointer /*data*/) {
@@ -44,18 +27,12 @@ void FitScene(GtkWidget* /*area*/, GdkRectangle* allocation, gpointer /*data*/) 
   });
 }
 
-GtkWidget* Button(const char* label, void (*clicked)(GtkButton*, gpointer)) {
-  GtkWidget* button = gtk_button_new_with_label(label);
-  g_signal_connect(button, "clicked", G_CALLBACK(clicked), nullptr);
-  return button;
-}
-
 GtkWidget* SidePanel() {
   GtkWidget* panel = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
   gtk_widget_set_size_request(panel, kPanelWidth, -1);
   gtk_container_set_border_width(GTK_CONTAINER(panel), 6);
-  gtk_box_pack_start(GTK_BOX(panel), Button("Background", NextBackground), FALSE, FALSE, 0);
-  gtk_box_pack_start(GTK_BOX(panel), Button("Reset camera", ResetCamera), FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(panel), BackgroundButton(scene), FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(panel), ResetCameraButton(scene), FALSE, FALSE, 0);
   return panel;
 }
 
@@ -87,10 +64,7 @@ void RunInsideGtk() {
   scene->Show();
   // Closing the GTK window ends the form (CloseWithHost), as the main form, the application,
   // and then the source quits GLib's loop.
-  GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
-  AttachApplicationSource(loop);
-  g_main_loop_run(loop);
-  g_main_loop_unref(loop);
+  RunWithApplicationSource();
 }
 
 }  // namespace

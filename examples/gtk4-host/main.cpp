@@ -9,35 +9,18 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 
 #include "ApplicationSource.h"
-#include "OGLCameraController.h"
-#include "OGLView.h"
 #include "OrbitForm.h"
+#include "SceneButtons.h"
 #include "platform/Application.h"
 #include "platform/HostDisplay.h"
 
 namespace {
 
 constexpr int kPanelWidth = 160;
-// What the Background button steps through, from the orbit form's own.
-constexpr plat::TColor kBackgrounds[] = {plat::RGB(24, 24, 40), plat::RGB(40, 96, 40), plat::RGB(112, 32, 32)};
 
 TOrbitForm* scene = nullptr;
-unsigned backgroundIndex = 0;
-
-// GTK calls these: what they raise goes to the error report, not through GTK's frames.
-void NextBackground(GtkButton* /*button*/, gpointer /*data*/) {
-  plat::CallHandler([] {
-    backgroundIndex = (backgroundIndex + 1) % std::size(kBackgrounds);
-    scene->View()->SetBackgroundColor(kBackgrounds[backgroundIndex]);
-  });
-}
-
-void ResetCamera(GtkButton* /*button*/, gpointer /*data*/) {
-  plat::CallHandler([] { scene->Controller()->Reset(); });
-}
 
 // The form covers the area, in the window's surface: the area's bounds in the window, moved
 // by where the window lies in its surface (the shadow of GTK's own decorations).
@@ -58,16 +41,10 @@ void CloseScene(GtkWidget* /*window*/, gpointer /*data*/) {
   plat::CallHandler([] { scene->Close(); });
 }
 
-GtkWidget* Button(const char* label, void (*clicked)(GtkButton*, gpointer)) {
-  GtkWidget* button = gtk_button_new_with_label(label);
-  g_signal_connect(button, "clicked", G_CALLBACK(clicked), nullptr);
-  return button;
-}
-
 GtkWidget* SidePanel() {
   GtkWidget* panel = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
   gtk_widget_set_size_request(panel, kPanelWidth, -1);
-  for (GtkWidget* button : {Button("Background", NextBackground), Button("Reset camera", ResetCamera)}) {
+  for (GtkWidget* button : {BackgroundButton(scene), ResetCameraButton(scene)}) {
     gtk_widget_set_margin_start(button, 6);
     gtk_widget_set_margin_end(button, 6);
     gtk_box_append(GTK_BOX(panel), button);
@@ -105,10 +82,7 @@ void RunInsideGtk() {
   scene->Show();
   // Closing the GTK window closes the form, the main form, which ends the application, and
   // then the source quits GLib's loop.
-  GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
-  AttachApplicationSource(loop);
-  g_main_loop_run(loop);
-  g_main_loop_unref(loop);
+  RunWithApplicationSource();
 }
 
 }  // namespace
