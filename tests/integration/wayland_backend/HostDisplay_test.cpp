@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include "FilledWindow.h"
 #include "platform/Backend.h"
@@ -112,6 +113,29 @@ TEST_F(HostedBackend, AWindowLivesInTheHostsSurfaceAndGoesWithoutTakingTheDispla
   // A protocol error of ours, or a disconnect, would show here on the host's connection.
   EXPECT_GE(wl_display_roundtrip(display_.get()), 0);
   EXPECT_EQ(wl_display_get_error(display_.get()), 0);
+}
+
+// The host reads the socket for both: what it read for us waits in our queue, where the
+// socket no longer shows it, so the host must not sleep.
+TEST_F(HostedBackend, TheHostDoesNotSleepOnEventsItReadForUs) {
+  FilledWindow form(*backend_, plat::TColor{0x0000FF});
+  plat::WindowParams params;
+  params.style = plat::WS_OVERLAPPEDWINDOW;
+  params.width = 120;
+  params.height = 80;
+  ASSERT_NE(backend_->CreateNativeWindow(params, form), 0U);
+  backend_->ShowNativeWindow(form.handle, true);
+  const auto end = std::chrono::steady_clock::now() + 5s;
+  while (form.paints == 0 && std::chrono::steady_clock::now() < end) backend_->ProcessNextMessage();
+  ASSERT_GT(form.paints, 0);
+  ASSERT_TRUE(backend_->DispatchPendingMessages());
+  // The compositor answers the frame's callback once it has shown the frame.
+  std::this_thread::sleep_for(200ms);
+  wl_display_roundtrip(display_.get());
+  EXPECT_EQ(backend_->PrepareToWait(), 0) << "our queue holds the compositor's news";
+  ASSERT_TRUE(backend_->DispatchPendingMessages());
+  EXPECT_EQ(backend_->PrepareToWait(), -1) << "nothing is left to wait for but the socket";
+  backend_->DestroyNativeWindow(form.handle);
 }
 
 // On a connection of its own the backend cannot know the host's surfaces: it refuses them.
