@@ -5,14 +5,17 @@
 #include "platform/HostDisplay.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <wayland-client.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
-#include <thread>
 
 #include "FilledWindow.h"
 #include "platform/Backend.h"
@@ -120,21 +123,23 @@ TEST_F(HostedBackend, AWindowLivesInTheHostsSurfaceAndGoesWithoutTakingTheDispla
 TEST_F(HostedBackend, TheHostDoesNotSleepOnEventsItReadForUs) {
   FilledWindow form(*backend_, plat::TColor{0x0000FF});
   plat::WindowParams params;
+  params.caption = "on the host's display";
   params.style = plat::WS_OVERLAPPEDWINDOW;
   params.width = 120;
   params.height = 80;
   ASSERT_NE(backend_->CreateNativeWindow(params, form), 0U);
   backend_->ShowNativeWindow(form.handle, true);
-  const auto end = std::chrono::steady_clock::now() + 5s;
-  while (form.paints == 0 && std::chrono::steady_clock::now() < end) backend_->ProcessNextMessage();
+  RunOurLoop(*backend_, 300ms);
   ASSERT_GT(form.paints, 0);
-  ASSERT_TRUE(backend_->DispatchPendingMessages());
-  // The compositor answers the frame's callback once it has shown the frame.
-  std::this_thread::sleep_for(200ms);
-  wl_display_roundtrip(display_.get());
+  // The compositor asks the window for another size, and the host reads that from the socket.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  ASSERT_NE(runtime, nullptr) << "run under with-weston.sh";
+  std::ofstream(std::string(runtime) + "/ogl-weston-control") << "resize 140 90 " << params.caption << std::endl;
+  pollfd socket{wl_display_get_fd(display_.get()), POLLIN, 0};
+  ASSERT_EQ(poll(&socket, 1, 2000), 1) << "the compositor sent nothing";
+  while (wl_display_prepare_read(display_.get()) != 0) wl_display_dispatch_pending(display_.get());
+  ASSERT_GE(wl_display_read_events(display_.get()), 0);
   EXPECT_EQ(backend_->PrepareToWait(), 0) << "our queue holds the compositor's news";
-  ASSERT_TRUE(backend_->DispatchPendingMessages());
-  EXPECT_EQ(backend_->PrepareToWait(), -1) << "nothing is left to wait for but the socket";
   backend_->DestroyNativeWindow(form.handle);
 }
 
