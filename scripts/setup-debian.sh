@@ -11,7 +11,7 @@ packages=(
   libassimp-dev assimp-testmodels
   libwayland-dev wayland-protocols libwayland-bin libegl-dev libdecor-0-dev libdecor-0-plugin-1-cairo
   libxkbcommon-dev libcairo2-dev weston libweston-10-dev adwaita-icon-theme
-  libgtk-3-dev qt6-base-dev qt6-qpa-plugins
+  libgtk-3-dev libgtk-4-dev qt6-base-dev qt6-qpa-plugins
 )
 packages+=("$@")
 

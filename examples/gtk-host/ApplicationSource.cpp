@@ -51,3 +51,10 @@ guint AttachApplicationSource(GMainLoop* loop) {
   g_source_unref(source);
   return id;
 }
+
+void RunWithApplicationSource() {
+  GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+  AttachApplicationSource(loop);
+  g_main_loop_run(loop);
+  g_main_loop_unref(loop);
+}

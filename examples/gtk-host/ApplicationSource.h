@@ -8,3 +8,5 @@
 // Adds the source to the default main context; `loop` is quit when the application ends.
 // Gives the source's id.
 guint AttachApplicationSource(GMainLoop* loop);
+// Runs GLib's main loop, the source attached, until the application has ended.
+void RunWithApplicationSource();

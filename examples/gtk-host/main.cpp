@@ -1,60 +1,38 @@
 // The GTK host example: a GTK 3 window whose drawing area holds the orbit example's form (a
 // view, a camera and its controller), with GTK buttons beside it that change the view's
 // background and put the camera back. GLib's main loop drives ours through a source on the
-// X connection (ApplicationSource.h).
-// Ours before GDK's X headers, whose macros (KeyPress, ...) would rename our members.
-#include "ApplicationSource.h"
-#include "OGLCameraController.h"
-#include "OGLView.h"
-#include "OrbitForm.h"
-#include "platform/Application.h"
-// clang-format off
-#include <gdk/gdkx.h>
+// display connection (ApplicationSource.h), on X11 or on Wayland (NativeHost.h).
 #include <gtk/gtk.h>
-// clang-format on
 
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
+
+#include "ApplicationSource.h"
+#include "NativeHost.h"
+#include "OrbitForm.h"
+#include "SceneButtons.h"
+#include "platform/Application.h"
 
 namespace {
 
 constexpr int kPanelWidth = 160;
-// What the Background button steps through, from the orbit form's own.
-constexpr plat::TColor kBackgrounds[] = {plat::RGB(24, 24, 40), plat::RGB(40, 96, 40), plat::RGB(112, 32, 32)};
 
 TOrbitForm* scene = nullptr;
-unsigned backgroundIndex = 0;
 
-// GTK calls these: what they raise goes to the error report, not through GTK's frames.
-void NextBackground(GtkButton* /*button*/, gpointer /*data*/) {
-  plat::CallHandler([] {
-    backgroundIndex = (backgroundIndex + 1) % std::size(kBackgrounds);
-    scene->View()->SetBackgroundColor(kBackgrounds[backgroundIndex]);
-  });
-}
-
-void ResetCamera(GtkButton* /*button*/, gpointer /*data*/) {
-  plat::CallHandler([] { scene->Controller()->Reset(); });
-}
-
-// The form fills the area: a window inside another's keeps its bounds, so the host sizes it.
+// The form covers the area: a window inside another's keeps its bounds, so the host sizes it.
 void FitScene(GtkWidget* /*area*/, GdkRectangle* allocation, gpointer /*data*/) {
-  plat::CallHandler([allocation] { scene->SetBounds(0, 0, allocation->width, allocation->height); });
-}
-
-GtkWidget* Button(const char* label, void (*clicked)(GtkButton*, gpointer)) {
-  GtkWidget* button = gtk_button_new_with_label(label);
-  g_signal_connect(button, "clicked", G_CALLBACK(clicked), nullptr);
-  return button;
+  plat::CallHandler([allocation] {
+    const plat::TRect bounds = SceneBounds(*allocation);
+    scene->SetBounds(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
+  });
 }
 
 GtkWidget* SidePanel() {
   GtkWidget* panel = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
   gtk_widget_set_size_request(panel, kPanelWidth, -1);
   gtk_container_set_border_width(GTK_CONTAINER(panel), 6);
-  gtk_box_pack_start(GTK_BOX(panel), Button("Background", NextBackground), FALSE, FALSE, 0);
-  gtk_box_pack_start(GTK_BOX(panel), Button("Reset camera", ResetCamera), FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(panel), BackgroundButton(scene), FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(panel), ResetCameraButton(scene), FALSE, FALSE, 0);
   return panel;
 }
 
@@ -72,42 +50,33 @@ GtkWidget* HostWindow(GtkWidget*& area) {
   return window;
 }
 
-// The area's X window, made a real one (GDK draws most widgets in their top-level's), so
-// that a window of another connection can live in it.
-plat::HWND NativeWindowOf(GtkWidget* area) {
-  GdkWindow* window = gtk_widget_get_window(area);
-  gdk_window_ensure_native(window);
-  // Our connection is not GDK's: the server must know the window before we ask for a child.
-  gdk_display_sync(gdk_window_get_display(window));
-  return gdk_x11_window_get_xid(window);
-}
-
 void RunInsideGtk() {
   plat::Application->CreateForm(scene);
   GtkWidget* area = nullptr;
   GtkWidget* window = HostWindow(area);
   gtk_widget_show_all(window);
-  scene->SetParentWindow(NativeWindowOf(area));
-  scene->SetBounds(0, 0, gtk_widget_get_allocated_width(area), gtk_widget_get_allocated_height(area));
+  scene->SetParentWindow(NativeParentOf(area));
+  GtkAllocation allocation;
+  gtk_widget_get_allocation(area, &allocation);
+  FitScene(area, &allocation, nullptr);
   g_signal_connect(area, "size-allocate", G_CALLBACK(FitScene), nullptr);
+  CloseWithHost(window, scene);
   scene->Show();
-  // Closing the GTK window destroys the area's window and ours in it: the form ends, as the
-  // main form, the application, and then the source quits GLib's loop.
-  GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
-  AttachApplicationSource(loop);
-  g_main_loop_run(loop);
-  g_main_loop_unref(loop);
+  // Closing the GTK window ends the form (CloseWithHost), as the main form, the application,
+  // and then the source quits GLib's loop.
+  RunWithApplicationSource();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The form lives in an X window: both sides speak X, also on a desktop that offers Wayland.
-  setenv("OGL_PLATFORM", "x11", 0);
-  gdk_set_allowed_backends("x11");
+  // X11 first, as GTK would choose on a desktop that offers both; GDK_BACKEND=wayland (or a
+  // desktop without X) puts both sides on Wayland.
+  gdk_set_allowed_backends("x11,wayland");
   if (gtk_init_check(&argc, &argv) == FALSE) {
-    std::fprintf(stderr, "gtk-host: cannot open the X display\n");
+    std::fprintf(stderr, "gtk-host: cannot open the display\n");
     return 1;
   }
+  ShareHostDisplay();
   return plat::RunApplication(&RunInsideGtk);
 }

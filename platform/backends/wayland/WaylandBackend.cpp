@@ -6,12 +6,14 @@
 
 #include "WaylandLibraries.h"
 #include "platform/Exceptions.h"
+#include "platform/HostDisplay.h"
 
 namespace plat::wayland {
 
 std::unique_ptr<Backend> Open() { return std::make_unique<WaylandBackend>(); }
 
 std::string Absent() {
+  if (HostDisplay() != nullptr) return "";
   const char* name = std::getenv("WAYLAND_DISPLAY");
   return name == nullptr || *name == '\0' ? "no Wayland display (WAYLAND_DISPLAY is not set)" : "";
 }
@@ -21,7 +23,8 @@ WaylandBackend::WaylandBackend() {
   // Only where a compositor is named: elsewhere a missing library is no reason worth giving.
   OpenLibraries();
   input_ = std::make_unique<Input>(*this);
-  connection_ = WaylandConnection::Open(*this);
+  auto* host = static_cast<wl_display*>(HostDisplay());
+  connection_ = host != nullptr ? WaylandConnection::OnHostDisplay(host, *this) : WaylandConnection::Open(*this);
   gl_.Open(connection_->EglDisplay().Display());
 }
 

@@ -29,6 +29,12 @@
 // wherever the pointer goes, and the books route it to the capturing window; beyond that, a capture taken with
 // SetCapture gets the pointer's input only while the pointer is over one of the program's surfaces: Wayland sends a
 // client nothing of a pointer over another's, nor lets it grab the pointer.
+// Inside a host toolkit (SetHostDisplay): the backend works on the host's display with a queue of its own, and a form
+// parented to the host's wl_surface is a desynchronised subsurface of it (the host would otherwise have to commit for
+// each of our frames), at the place the program gives, which shows with the host's next commit. The seat is bound again
+// on our queue: our pointer hears the pointer over our surfaces and ignores the host's; the keyboard's focus is the
+// host's top-level surface, so keys stay with the host. Nothing tells our queue that the host destroyed its surface:
+// the host closes the form first.
 #pragma once
 
 #include <memory>
@@ -55,8 +61,9 @@ class WaylandBackend final : public core::BookkeepingBackend, ConnectionEvents {
   friend class Pointer;
 
  public:
-  // Connects to the compositor that WAYLAND_DISPLAY names (WaylandConnection::Open); raises
-  // EWindowSystemAbsent when WAYLAND_DISPLAY is not set, and Exception saying why when a
+  // Works on the host's display that SetHostDisplay gave (WaylandConnection::OnHostDisplay),
+  // else connects to the compositor that WAYLAND_DISPLAY names (WaylandConnection::Open);
+  // raises EWindowSystemAbsent when neither is there, and Exception saying why when a
   // library is missing or the connection cannot be made.
   WaylandBackend();
   ~WaylandBackend() override;
@@ -86,8 +93,8 @@ class WaylandBackend final : public core::BookkeepingBackend, ConnectionEvents {
   int wglGetSwapIntervalEXT() override;
   HDC wglGetCurrentDC() override { return gl_.CurrentDC(); }
   std::string LastErrorText() override { return gl_.LastError(); }
-  // Not yet: a host would have to share the reading of the connection's events.
-  int ConnectionDescriptor() override { throw Exception("wayland: the loop cannot be driven by another loop yet"); }
+  // The display's socket (WaylandHostLoop.cpp).
+  int ConnectionDescriptor() override;
 
   // The screen: 96 dots per inch at output scale 1, 192 at 2 (what the class library's
   // resolution rule scales forms by); the work area is the largest output's current mode (a
@@ -123,6 +130,12 @@ class WaylandBackend final : public core::BookkeepingBackend, ConnectionEvents {
   void MoveWindow(core::WindowRecord& window) override;
   void ReadEvents() override;
   void Wait(std::optional<Time> until) override;
+  // A host's loop drives ours (WaylandHostLoop.cpp): our requests sent before it sleeps, and
+  // the events that a read by the host or by EGL has queued for us already.
+  void SendRequests() override;
+  [[nodiscard]] bool NewsAlreadyRead() override;
+  // Only on the host's display: a foreign parent is a wl_surface of that connection.
+  [[nodiscard]] bool HostsForeignWindows() const override { return connection_->Hosted(); }
   [[nodiscard]] Time TimeNow() override;
   // The class library's Constraints reach the compositor as the content's size limits.
   void ConstraintsChanged(core::WindowRecord& window) override;

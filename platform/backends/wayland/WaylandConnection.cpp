@@ -54,28 +54,60 @@ std::unique_ptr<WaylandConnection> WaylandConnection::Open(ConnectionEvents& eve
   if (display == nullptr) {
     throw Exception("cannot connect to Wayland display \"" + name + "\" (" + std::strerror(errno) + ")");
   }
-  auto connection = std::make_unique<WaylandConnection>(display.get(), name, events);
-  connection->ownDisplay_ = std::move(display);
-  return connection;
+  wl_display* connected = display.get();
+  return std::unique_ptr<WaylandConnection>(
+      new WaylandConnection(connected, std::move(display), nullptr, name, events));
 }
 
-WaylandConnection::WaylandConnection(wl_display* display, std::string name, ConnectionEvents& events)
-    : display_(display),
+std::unique_ptr<WaylandConnection> WaylandConnection::OnHostDisplay(wl_display* display, ConnectionEvents& events) {
+  egl::OpenEgl();
+  std::unique_ptr<wl_event_queue, DestroyQueue> queue(wl_display_create_queue(display));
+  if (queue == nullptr) throw Exception("cannot make an event queue on the host's Wayland display");
+  return std::unique_ptr<WaylandConnection>(
+      new WaylandConnection(display, nullptr, std::move(queue), "the host's", events));
+}
+
+WaylandConnection::WaylandConnection(wl_display* display, std::unique_ptr<wl_display, Disconnect> owned,
+                                     std::unique_ptr<wl_event_queue, DestroyQueue> queue, std::string name,
+                                     ConnectionEvents& events)
+    : ownDisplay_(std::move(owned)),
+      display_(display),
+      queue_(std::move(queue)),
       displayName_(std::move(name)),
       events_(events),
-      registry_(wl_display_get_registry(display)),
+      registry_(GetRegistry()),
       outputs_(events),
       appId_(ProgramName()) {
   wl_registry_add_listener(registry_.get(), &kRegistryListener, this);
   // The globals, then what binding them sent (the outputs' scales).
-  wl_display_roundtrip(display_);
-  wl_display_roundtrip(display_);
+  Roundtrip();
+  Roundtrip();
   RequireGlobals();
   egl_ = std::make_unique<Egl>(display_);
   shell_ = OpenShell();
 }
 
 WaylandConnection::~WaylandConnection() = default;
+
+// On a host's display the registry is asked for through a wrapper on our queue, so that no
+// event of it can reach the host's queue before it is moved; what is bound from it, and made
+// from what is bound, stays on our queue.
+wl_registry* WaylandConnection::GetRegistry() {
+  if (queue_ == nullptr) return wl_display_get_registry(display_);
+  auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display_));
+  wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue_.get());
+  wl_registry* registry = wl_display_get_registry(wrapper);
+  wl_proxy_wrapper_destroy(wrapper);
+  return registry;
+}
+
+void WaylandConnection::Roundtrip() {
+  if (queue_ != nullptr) {
+    wl_display_roundtrip_queue(display_, queue_.get());
+  } else {
+    wl_display_roundtrip(display_);
+  }
+}
 
 void WaylandConnection::Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
                                std::uint32_t version) {
@@ -126,6 +158,8 @@ void WaylandConnection::RequireGlobals() const {
 }
 
 std::unique_ptr<Shell> WaylandConnection::OpenShell() {
+  // libdecor reads and dispatches the display's default queue, which is the host's.
+  if (queue_ != nullptr) return MakeXdgShell(registry_.get(), globals_.xdg);
   try {
     return MakeDecorShell(display_);
   } catch (const Exception& missing) {
@@ -141,8 +175,21 @@ void WaylandConnection::Flush() {
   if (wl_display_flush(display_) < 0 && errno != EAGAIN) ConnectionLost();
 }
 
+bool WaylandConnection::PrepareRead() {
+  return (queue_ != nullptr ? wl_display_prepare_read_queue(display_, queue_.get())
+                            : wl_display_prepare_read(display_)) == 0;
+}
+
+bool WaylandConnection::EventsQueued() {
+  if (!PrepareRead()) return true;
+  wl_display_cancel_read(display_);
+  return false;
+}
+
 void WaylandConnection::DispatchQueued() {
-  if (wl_display_dispatch_pending(display_) < 0) ConnectionLost();
+  const int dispatched = queue_ != nullptr ? wl_display_dispatch_queue_pending(display_, queue_.get())
+                                           : wl_display_dispatch_pending(display_);
+  if (dispatched < 0) ConnectionLost();
 }
 
 void WaylandConnection::ConnectionLost() {

@@ -2,7 +2,8 @@
 // books, and a wait in ppoll() on the connection that ends when the next tick (or a held key's
 // repeat) is due. The
 // connection is read with wl_display_prepare_read and read_events, so that EGL, which reads
-// the same connection for its own queue, never takes events from under the loop.
+// the same connection for its own queue (and a host toolkit, for its), never takes events
+// from under the loop.
 #include <poll.h>
 
 #include <algorithm>
@@ -26,7 +27,7 @@ void WaylandBackend::Wait(std::optional<Time> until) {
   WaylandConnection& connection = *connection_;
   wl_display* display = connection.Display();
   // Events already queued are handled first; they may give the loop something to deliver.
-  if (wl_display_prepare_read(display) != 0) {
+  if (!connection.PrepareRead()) {
     connection.DispatchQueued();
     input_->Repeat(TimeNow());
     return;

@@ -102,7 +102,7 @@ void Fill(WaylandWindow& window, const TRect& rect, TColor rgb) {
   if (!window.painting) PresentCanvas(window);
 }
 
-bool CanPresent(const WaylandWindow& window) { return window.parent == 0 ? window.configured : window.shown; }
+bool CanPresent(const WaylandWindow& window) { return IsTopLevel(window) ? window.configured : window.shown; }
 
 void PresentCanvas(WaylandWindow& window) {
   if (!CanPresent(window)) return;

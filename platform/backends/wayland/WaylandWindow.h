@@ -75,6 +75,12 @@ struct WaylandWindow : core::WindowRecord, ShellEvents {
   WindowScale scale;
 };
 
+// A window of the screen's that the shell gives a role: not one inside a host's surface,
+// which is a subsurface there.
+[[nodiscard]] inline bool IsTopLevel(const core::WindowRecord& window) {
+  return window.parent == 0 && window.foreignParent == 0;
+}
+
 // The window and its place (WaylandWindows.cpp): its surface (and a child's subsurface) made
 // at the place and size of `params`, false when the compositor refuses it; taken off the
 // screen with its tree; shown or hidden; moved or resized; a child's place in its parent;

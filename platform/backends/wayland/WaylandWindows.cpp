@@ -7,6 +7,25 @@
 #include "viewporter-client-protocol.h"
 
 namespace plat::wayland {
+namespace {
+
+// A form inside a host's surface is a desynchronised subsurface of it: the host knows nothing
+// of our frames, and a synchronised one would show each only with the host's next commit.
+// It has no role, so nothing configures it: it may present once it is shown.
+bool PlaceInHost(WaylandWindow& window, HWND hostSurface) {
+  window.foreignParent = hostSurface;
+  window.subsurface = wl_subcompositor_get_subsurface(window.backend->Connection().Bound().subcompositor,
+                                                      window.surface, reinterpret_cast<wl_surface*>(hostSurface));
+  if (window.subsurface == nullptr) return false;
+  wl_subsurface_set_desync(window.subsurface);
+  window.configured = true;
+  WatchScale(window);
+  ApplyScale(window);
+  PlaceChild(window);
+  return true;
+}
+
+}  // namespace
 
 std::unique_ptr<core::WindowRecord> WaylandBackend::MakeWindow(const WindowParams& params) {
   auto record = std::make_unique<WaylandWindow>(*this);
@@ -26,6 +45,7 @@ bool MakeSurfaces(WaylandWindow& window, const WindowParams& params) {
   window.y = params.y;
   window.width = params.width;
   window.height = params.height;
+  if (params.foreignParent != 0) return PlaceInHost(window, params.foreignParent);
   if (parent == nullptr) {
     window.caption = params.caption;
     WatchScale(window);
@@ -45,6 +65,12 @@ bool MakeSurfaces(WaylandWindow& window, const WindowParams& params) {
 }
 
 void PlaceChild(WaylandWindow& window) {
+  // In a host's surface the place is the host's state too, shown with the host's next commit:
+  // committing the host's surface here would apply what the host has not finished.
+  if (window.foreignParent != 0) {
+    wl_subsurface_set_position(window.subsurface, Logical(window, window.x), Logical(window, window.y));
+    return;
+  }
   WaylandWindow* parent = window.backend->FindWindow(window.parent);
   if (parent == nullptr || window.subsurface == nullptr) return;
   // Weston shows a place it was sent before the parent's commit that should carry it, so
@@ -62,7 +88,7 @@ void WaylandBackend::DestroyWindowTree(core::WindowRecord& root) { TakeOffScreen
 
 // The tree goes from the screen at once; each window's objects go in ReleaseSurfaces.
 void TakeOffScreen(WaylandWindow& window) {
-  if (window.parent == 0) {
+  if (IsTopLevel(window)) {
     UnmapTopLevel(window);
   } else {
     wl_surface_attach(window.surface, nullptr, 0, 0);
@@ -104,7 +130,7 @@ void WaylandBackend::ShowWindow(core::WindowRecord& window, bool visible) {
 void Show(WaylandWindow& window, bool visible) {
   // A surface taken off the screen may never hear of the frame it last presented.
   if (visible) window.awaitingFrame = false;
-  if (window.parent == 0) {
+  if (IsTopLevel(window)) {
     if (visible) {
       MapTopLevel(window);
     } else {
@@ -133,10 +159,10 @@ void Moved(WaylandWindow& window) {
   ApplyScale(window);
   // A window resized once it shows comes at its new size with the rest of its tree.
   if (window.hasPicture && window.presented != window.Size()) GatherTree(window.backend->TopLevelOf(window));
-  if (window.parent != 0) {
-    PlaceChild(window);
-  } else {
+  if (IsTopLevel(window)) {
     CommitContentSize(window);
+  } else {
+    PlaceChild(window);
   }
 }
 

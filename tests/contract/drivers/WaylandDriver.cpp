@@ -97,7 +97,6 @@ class WaylandDriver final : public Driver {
   }
   [[nodiscard]] bool SystemDestroysWindows() const override { return false; }
   [[nodiscard]] bool TellsTopLevelPlaces() const override { return false; }
-  [[nodiscard]] bool DrivenByHost() const override { return false; }
 
   // Configures wait on the connection until the loop reads them.
   [[nodiscard]] bool QueuesMoves() const override { return true; }

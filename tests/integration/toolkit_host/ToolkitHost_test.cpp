@@ -7,18 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "HostRun.h"
 #include "WindowManager.h"
 #include "XProbe.h"
 
@@ -30,19 +27,9 @@ constexpr int kPanelWidth = 160;  // the example's side panel
 constexpr xprobe::Rgb kFirstBackground{24, 24, 40};
 constexpr xprobe::Rgb kSecondBackground{40, 96, 40};
 
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
-}
+using hosttest::Env;
+using hosttest::Said;
+using hosttest::WaitUntil;
 
 class ToolkitHostTest : public ::testing::Test {
  protected:
@@ -116,13 +103,6 @@ class ToolkitHostTest : public ::testing::Test {
   xprobe::Connection connection_;
   Window window_ = 0;
 };
-
-std::string Said() {
-  std::ifstream file(Env("OGL_TEST_OUTPUT"));
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 TEST_F(ToolkitHostTest, TheViewLivesInTheHostAndFollowsItsInputSizeAndClose) {
   ASSERT_TRUE(WaitUntil([&] { return ShowsWholeFrame(kFirstBackground); }, 10s)) << "no frame beside the panel";

@@ -19,38 +19,12 @@
 #include <thread>
 #include <vector>
 
+#include "FilledWindow.h"
 #include "platform/Backend.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Fills its window with one colour on every erase, and paints nothing else.
-class FilledWindow : public plat::WindowSink {
- public:
-  FilledWindow(plat::Backend& backend, plat::TColor colour) : backend_(backend), colour_(colour) {}
-  void Created(plat::HWND window) override { handle = window; }
-  void Destroying() override {}
-  void Destroyed() override { handle = 0; }
-  void PaintRequested() override {
-    backend_.BeginPaint(handle);
-    backend_.EndPaint(handle);
-    ++paints;
-  }
-  void EraseBackground(plat::HDC dc) override { backend_.FillRect(dc, backend_.GetClientRect(handle), colour_); }
-  void CloseRequested() override {}
-  bool PaletteChanged(bool /*foreground*/) override { return false; }
-  void BoundsChanged(int /*left*/, int /*top*/, int /*width*/, int /*height*/) override {}
-  void ResolutionChanged(int dpi, const plat::TRect& /*suggested*/) override { resolution = dpi; }
-
-  plat::HWND handle = 0;
-  int paints = 0;
-  int resolution = 96;  // as last reported; the resolution of a scale of 1 until then
-
- private:
-  plat::Backend& backend_;
-  plat::TColor colour_;
-};
 
 class CountingTimer : public plat::TimerSink {
  public:

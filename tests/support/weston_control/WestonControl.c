@@ -7,6 +7,10 @@
  *                          the state it has (sent when the last configure asked for another)
  *   shoot PATH             the first output's picture as a binary PPM, written to PATH.part
  *                          and renamed to PATH when complete
+ *   geometry PATH TITLE    where the window is on the output, "X Y WIDTH HEIGHT SX SY": its
+ *                          geometry (the frame, without the shadow that a client's own
+ *                          decorations draw) and its main surface's origin (what point's
+ *                          coordinates start from), written to PATH as shoot writes
  * and the user's input through the seat that the module makes (WestonInput.c): the pointer,
  * its buttons and wheel, keys, a typed character, the pointer's shape. Input commands run in
  * the order they came: one that waits for its window holds back those after it.
@@ -16,6 +20,8 @@
  * The picture is read here rather than with weston-screenshooter, whose PNG goes through
  * cairo's premultiplied pixels: the X byte of an XRGB buffer, which need not be 255 and which
  * Mesa leaves at 0, would count as alpha and turn those pixels black. */
+#include "WestonControl.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <libweston-desktop/libweston-desktop.h>
@@ -26,7 +32,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "WestonControl.h"
 #include "WestonInput.h"
 
 enum { LINE_MAX_LENGTH = 1024 };
@@ -43,8 +48,8 @@ struct control {
   char pending[LINE_MAX_LENGTH];
   size_t length;
   struct test_seat* seat;
-  struct queued* input;       /* the oldest first */
-  struct queued** inputTail;  /* where the next one goes */
+  struct queued* input;      /* the oldest first */
+  struct queued** inputTail; /* where the next one goes */
   struct wl_event_source* inputTimer;
   int inputTries;
 };
@@ -118,15 +123,32 @@ static void shoot(struct weston_compositor* compositor, const char* path) {
   free(pixels);
 }
 
+static bool write_geometry(struct weston_compositor* compositor, const char* path, const char* title) {
+  struct weston_view* view = control_view_by_title(compositor, title);
+  if (view == NULL) return false;
+  const struct weston_geometry frame =
+      weston_desktop_surface_get_geometry(weston_surface_get_desktop_surface(view->surface));
+  const int x = (int)view->geometry.x;
+  const int y = (int)view->geometry.y;
+  char text[96];
+  snprintf(text, sizeof text, "%d %d %d %d %d %d", x + frame.x, y + frame.y, frame.width, frame.height, x, y);
+  control_write_reply(path, text);
+  return true;
+}
+
 /* True when the command was carried out, or can never be. */
 static bool run_command(struct control* control, const char* line) {
   int width = 0;
   int height = 0;
   int used = 0;
   struct weston_desktop_surface* surface = NULL;
+  char path[LINE_MAX_LENGTH];
   if (strncmp(line, "shoot ", 6) == 0) {
     shoot(control->compositor, line + 6);
     return true;
+  }
+  if (sscanf(line, "geometry %1023s %n", path, &used) == 1 && used > 0) {
+    return write_geometry(control->compositor, path, line + used);
   }
   if (strncmp(line, "close ", 6) == 0) {
     surface = find_by_title(control->compositor, line + 6);

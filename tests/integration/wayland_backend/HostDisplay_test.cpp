@@ -1,0 +1,158 @@
+// The Wayland backend on a host toolkit's display, against a private headless weston: the
+// test is the host. Our loop never runs the host's listeners (its events wait in the host's
+// queue until the host dispatches them), a window inside a foreign surface is made only on the
+// host's display, and the display stays connected when the backend goes.
+#include "platform/HostDisplay.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <wayland-client.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "FilledWindow.h"
+#include "platform/Backend.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class Heartbeat : public plat::TimerSink {
+ public:
+  void Tick() override {}
+};
+
+// Runs our loop for `span`, a timer keeping it from sleeping through it.
+void RunOurLoop(plat::Backend& backend, std::chrono::milliseconds span) {
+  Heartbeat heartbeat;
+  const plat::TimerId id = backend.SetTimer(heartbeat, 20);
+  const auto end = std::chrono::steady_clock::now() + span;
+  while (std::chrono::steady_clock::now() < end) backend.ProcessNextMessage();
+  backend.KillTimer(id);
+}
+
+struct Disconnect {
+  void operator()(wl_display* display) const { wl_display_disconnect(display); }
+};
+
+// The host's connection and a surface of it, with the backend made on that connection.
+class HostedBackend : public ::testing::Test {
+ protected:
+  HostedBackend() : display_(wl_display_connect(nullptr)) {
+    if (display_ == nullptr) throw std::runtime_error("no compositor to connect to");
+    registry_ = wl_display_get_registry(display_.get());
+    wl_registry_add_listener(registry_, &kRegistryListener, this);
+    wl_display_roundtrip(display_.get());
+    surface_ = wl_compositor_create_surface(compositor_);
+    plat::SetHostDisplay(display_.get());
+    backend_ = plat::CreateSystemBackend();
+  }
+  ~HostedBackend() override {
+    backend_.reset();
+    plat::SetHostDisplay(nullptr);
+    wl_surface_destroy(surface_);
+    wl_compositor_destroy(compositor_);
+    wl_registry_destroy(registry_);
+  }
+
+  plat::HWND MakeInHost(FilledWindow& sink, plat::HWND foreignParent) {
+    plat::WindowParams params;
+    params.style = plat::WS_CHILD;
+    params.foreignParent = foreignParent;
+    params.x = 10;
+    params.y = 20;
+    params.width = 120;
+    params.height = 80;
+    return backend_->CreateNativeWindow(params, sink);
+  }
+
+  static void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+                     std::uint32_t /*version*/) {
+    if (std::string_view(interface) != wl_compositor_interface.name) return;
+    static_cast<HostedBackend*>(data)->compositor_ =
+        static_cast<wl_compositor*>(wl_registry_bind(registry, name, &wl_compositor_interface, 1));
+  }
+  static constexpr wl_registry_listener kRegistryListener = {
+      .global = &Global, .global_remove = [](void*, wl_registry*, std::uint32_t) {}};
+
+  std::unique_ptr<wl_display, Disconnect> display_;
+  wl_registry* registry_ = nullptr;
+  wl_compositor* compositor_ = nullptr;
+  wl_surface* surface_ = nullptr;
+  std::unique_ptr<plat::Backend> backend_;
+};
+
+TEST_F(HostedBackend, OurLoopLeavesTheHostsEventsToTheHost) {
+  bool answered = false;
+  static constexpr wl_callback_listener kAnswer = {
+      .done = [](void* data, wl_callback* callback, std::uint32_t /*serial*/) {
+        *static_cast<bool*>(data) = true;
+        wl_callback_destroy(callback);
+      }};
+  wl_callback_add_listener(wl_display_sync(display_.get()), &kAnswer, &answered);
+  wl_display_flush(display_.get());
+  // Our loop reads the socket, and the answer with it, but dispatches only our queue.
+  RunOurLoop(*backend_, 300ms);
+  EXPECT_FALSE(answered) << "our loop ran the host's listener";
+  wl_display_dispatch_pending(display_.get());
+  EXPECT_TRUE(answered) << "the host's answer was lost";
+}
+
+TEST_F(HostedBackend, AWindowLivesInTheHostsSurfaceAndGoesWithoutTakingTheDisplay) {
+  FilledWindow inside(*backend_, plat::TColor{0x0000FF});
+  const plat::HWND window = MakeInHost(inside, reinterpret_cast<plat::HWND>(surface_));
+  ASSERT_NE(window, 0U);
+  backend_->ShowNativeWindow(window, true);
+  RunOurLoop(*backend_, 100ms);
+  backend_->DestroyNativeWindow(window);
+  backend_.reset();
+  // A protocol error of ours, or a disconnect, would show here on the host's connection.
+  EXPECT_GE(wl_display_roundtrip(display_.get()), 0);
+  EXPECT_EQ(wl_display_get_error(display_.get()), 0);
+}
+
+// The host reads the socket for both: what it read for us waits in our queue, where the
+// socket no longer shows it, so the host must not sleep.
+TEST_F(HostedBackend, TheHostDoesNotSleepOnEventsItReadForUs) {
+  FilledWindow form(*backend_, plat::TColor{0x0000FF});
+  plat::WindowParams params;
+  params.caption = "on the host's display";
+  params.style = plat::WS_OVERLAPPEDWINDOW;
+  params.width = 120;
+  params.height = 80;
+  ASSERT_NE(backend_->CreateNativeWindow(params, form), 0U);
+  backend_->ShowNativeWindow(form.handle, true);
+  RunOurLoop(*backend_, 300ms);
+  ASSERT_GT(form.paints, 0);
+  // The compositor asks the window for another size, and the host reads that from the socket.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  ASSERT_NE(runtime, nullptr) << "run under with-weston.sh";
+  std::ofstream(std::string(runtime) + "/ogl-weston-control") << "resize 140 90 " << params.caption << std::endl;
+  pollfd socket{wl_display_get_fd(display_.get()), POLLIN, 0};
+  ASSERT_EQ(poll(&socket, 1, 2000), 1) << "the compositor sent nothing";
+  while (wl_display_prepare_read(display_.get()) != 0) wl_display_dispatch_pending(display_.get());
+  ASSERT_GE(wl_display_read_events(display_.get()), 0);
+  EXPECT_EQ(backend_->PrepareToWait(), 0) << "our queue holds the compositor's news";
+  backend_->DestroyNativeWindow(form.handle);
+}
+
+// On a connection of its own the backend cannot know the host's surfaces: it refuses them.
+TEST(OwnConnection, AForeignParentIsRefused) {
+  const std::unique_ptr<plat::Backend> backend = plat::CreateSystemBackend();
+  FilledWindow inside(*backend, plat::TColor{0x0000FF});
+  plat::WindowParams params;
+  params.style = plat::WS_CHILD;
+  params.foreignParent = 1;
+  params.width = 10;
+  params.height = 10;
+  EXPECT_EQ(backend->CreateNativeWindow(params, inside), 0U);
+}
+
+}  // namespace
