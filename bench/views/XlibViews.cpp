@@ -95,8 +95,9 @@ int main(int argc, char** argv) {
   XVisualInfo* visual = ChooseVisual(display);
   if (visual == nullptr) return 1;
   const Colormap colormap = XCreateColormap(display, DefaultRootWindow(display), visual->visual, AllocNone);
-  const Window window = CreateWindow(display, *visual, colormap, viewsbench::Columns(options.views) * viewsbench::kViewWidth,
-                                     viewsbench::Rows(options.views) * viewsbench::kViewHeight);
+  const Window window =
+      CreateWindow(display, *visual, colormap, viewsbench::Columns(options.views) * viewsbench::kViewWidth,
+                   viewsbench::Rows(options.views) * viewsbench::kViewHeight);
   const GLXContext context = glXCreateContext(display, visual, nullptr, True);
   glXMakeCurrent(display, window, context);
   WaitForExpose(display, window);
