@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "ViewVisual.h"
 #include "ViewportFrame.h"
 #include "ViewsGrid.h"
 
@@ -18,16 +19,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kTick = std::chrono::milliseconds(10);
-
-// The deepest depth buffer with 8-bit colour channels, as a view asks by default.
-XVisualInfo* ChooseVisual(Display* display) {
-  for (const int depthBits : {32, 1, 0}) {
-    int attributes[] = {GLX_RGBA, GLX_RED_SIZE,   8,         GLX_GREEN_SIZE,   8,   GLX_BLUE_SIZE,
-                        8,        GLX_DEPTH_SIZE, depthBits, GLX_DOUBLEBUFFER, None};
-    if (XVisualInfo* visual = glXChooseVisual(display, DefaultScreen(display), attributes)) return visual;
-  }
-  return nullptr;
-}
 
 Window CreateWindow(Display* display, const XVisualInfo& visual, Colormap colormap, int width, int height) {
   XSetWindowAttributes attributes{};
@@ -92,7 +83,7 @@ int main(int argc, char** argv) {
   if (!viewsbench::ReadOptions(argc, argv, options, false)) return 2;
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return 1;
-  XVisualInfo* visual = ChooseVisual(display);
+  XVisualInfo* visual = bench::ChooseViewVisual(display);
   if (visual == nullptr) return 1;
   const Colormap colormap = XCreateColormap(display, DefaultRootWindow(display), visual->visual, AllocNone);
   const Window window =
