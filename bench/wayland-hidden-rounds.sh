@@ -28,10 +28,9 @@ cpu_ns() {
 # "wall_ns process_cpu_ns compositor_cpu_ns drawn presented" now, from the probe's last totals
 # (written after every frame, so that frames drawn before a mark are never counted after it).
 mark() {
-  local totals
-  totals=$(tail -n 1 "$2" 2>/dev/null || true)
-  set -- "$1" ${totals:-0 0 0 0 0 0}
-  echo "$(date +%s%N) $(cpu_ns "$1") $(cpu_ns "$OGL_TEST_COMPOSITOR_PID") $3 $5"
+  local drawn presented
+  read -r _ drawn _ presented _ < <(tail -n 1 "$2" 2>/dev/null) || true
+  echo "$(date +%s%N) $(cpu_ns "$1") $(cpu_ns "$OGL_TEST_COMPOSITOR_PID") ${drawn:-0} ${presented:-0}"
 }
 
 # "cpu_% compositor_cpu_% drawn/s presented/s" between two marks.
