@@ -20,6 +20,7 @@
 
 #include "Frame.h"
 #include "MultisampledConfig.h"
+#include "ViewVisual.h"
 
 namespace {
 
@@ -55,12 +56,7 @@ XVisualInfo* ChooseVisual(Display* display, int samples) {
     const GLXFBConfig config = bench::ChooseMultisampledConfig(display, samples);
     return config != nullptr ? glXGetVisualFromFBConfig(display, config) : nullptr;
   }
-  for (const int depthBits : {32, 1, 0}) {
-    int attributes[] = {GLX_RGBA, GLX_RED_SIZE,   8,         GLX_GREEN_SIZE,   8,   GLX_BLUE_SIZE,
-                        8,        GLX_DEPTH_SIZE, depthBits, GLX_DOUBLEBUFFER, None};
-    if (XVisualInfo* visual = glXChooseVisual(display, DefaultScreen(display), attributes)) return visual;
-  }
-  return nullptr;
+  return bench::ChooseViewVisual(display);
 }
 
 struct Windows {

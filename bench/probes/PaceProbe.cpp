@@ -3,8 +3,9 @@
 // where frames are drawn as fast as they can be. Both clear the view's colour once per frame
 // and turn the cube by glRotatef(angle, 0, 1, 0), one degree further each tick; so each
 // glClear of the colour buffer ends the frame before it, whose last rotation about Y gives
-// its tick. Every eglSwapBuffers is a presented frame. About once a second it appends to the
-// file named by OGL_BENCH_PACE_OUT one line of running totals:
+// its tick. Every eglSwapBuffers is a presented frame. About once a second (after every frame
+// with OGL_BENCH_PACE_EVERY_FRAME set) it appends to the file named by OGL_BENCH_PACE_OUT one
+// line of running totals:
 //   monotonic_ns frames_drawn ticks presented process_cpu_ns frames_not_one_tick_on
 #include <EGL/egl.h>
 #include <GL/gl.h>
@@ -39,6 +40,14 @@ std::int64_t Nanoseconds(clockid_t clock) {
   timespec now{};
   clock_gettime(clock, &now);
   return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Totals written once a second leave up to a second of frames unwritten until the next frame;
+// a run that must tell the frames drawn before a moment from those after it (a window hidden
+// at that moment, which may draw no more) asks for every frame's.
+std::int64_t WriteInterval() {
+  static const std::int64_t interval = std::getenv("OGL_BENCH_PACE_EVERY_FRAME") != nullptr ? 0 : 1'000'000'000;
+  return interval;
 }
 
 void WriteTotals(std::int64_t now) {
@@ -77,7 +86,7 @@ extern "C" __attribute__((visibility("default"))) void glClear(GLbitfield mask) 
   }
   totals.lastAngle = angle;
   const std::int64_t now = Nanoseconds(CLOCK_MONOTONIC);
-  if (now - totals.lastWrite >= 1'000'000'000) {
+  if (now - totals.lastWrite >= WriteInterval()) {
     totals.lastWrite = now;
     WriteTotals(now);
   }

@@ -16,6 +16,7 @@
 
 #include "ModelImport.h"
 #include "OrbitFrame.h"
+#include "ViewVisual.h"
 #include "platform/OpenGL.h"
 
 namespace {
@@ -24,15 +25,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kTick = std::chrono::milliseconds(10);
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-// The view's choice: the deepest depth buffer with 8-bit colour channels.
-XVisualInfo* ChooseVisual(Display* display) {
-  for (const int depthBits : {32, 1, 0}) {
-    int attributes[] = {GLX_RGBA, GLX_RED_SIZE,   8,         GLX_GREEN_SIZE,   8,   GLX_BLUE_SIZE,
-                        8,        GLX_DEPTH_SIZE, depthBits, GLX_DOUBLEBUFFER, None};
-    if (XVisualInfo* visual = glXChooseVisual(display, DefaultScreen(display), attributes)) return visual;
-  }
-  return nullptr;
-}
 
 struct Windows {
   Window top = None;
@@ -115,7 +107,7 @@ int main(int argc, char** argv) {
   const viewer::Model model = viewer::ImportModel(argv[argc - 1]);
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return 1;
-  XVisualInfo* visual = ChooseVisual(display);
+  XVisualInfo* visual = bench::ChooseViewVisual(display);
   if (visual == nullptr) return 1;
   const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
   const Windows windows = CreateWindows(display, *visual, deleteWindow, "ogl_viewer_baseline");

@@ -1,36 +1,12 @@
 // The GLFW program beside the views: one window of N viewports in the same grid, each cleared
 // to its background and drawn through its own camera with the same projection and the same
 // cube, all presented with one swap every 10 ms tick; after --seconds it prints its figures.
-#include <GL/glu.h>
 #include <GLFW/glfw3.h>
 
 #include <cstdio>
 
+#include "ViewportFrame.h"
 #include "ViewsGrid.h"
-
-namespace {
-
-void DrawViewport(int index, int column, int row, int windowHeight, long tick) {
-  using namespace viewsbench;
-  const int x = column * kViewWidth;
-  const int y = windowHeight - (row + 1) * kViewHeight;
-  glViewport(x, y, kViewWidth, kViewHeight);
-  glScissor(x, y, kViewWidth, kViewHeight);
-  const Colour background = Background(index);
-  glClearColor(background.red / 255.0F, background.green / 255.0F, background.blue / 255.0F, 1.0F);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  const Pose pose = CameraPose(index, tick);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(kViewAngle, static_cast<double>(kViewWidth) / kViewHeight, kNear, kFar);
-  glRotatef(pose.turn, 0.0F, 1.0F, 0.0F);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glTranslatef(-pose.x, -pose.y, -pose.z);
-  DrawCube();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   viewsbench::Options options;
@@ -56,7 +32,7 @@ int main(int argc, char** argv) {
     next += 0.01;
     figures.Tick();
     for (int i = 0; i < options.views; ++i) {
-      DrawViewport(i, i % columns, i / columns, height, figures.Ticks());
+      viewsbench::DrawViewport(i, columns, height, figures.Ticks());
       figures.Frame();
     }
     glfwSwapBuffers(window);

@@ -5,6 +5,8 @@
  *   resize W H TITLE       a configure that asks for a content size of W by H
  *   configure TITLE        a configure that asks for the window's own size: a new frame in
  *                          the state it has (sent when the last configure asked for another)
+ *   move X Y TITLE         the window's top left corner to (X, Y) of the compositor's space,
+ *                          as a desktop moves it (off every output, no frame callbacks come)
  *   shoot PATH             the first output's picture as a binary PPM, written to PATH.part
  *                          and renamed to PATH when complete
  *   geometry PATH TITLE    where the window is on the output, "X Y WIDTH HEIGHT SX SY": its
@@ -136,6 +138,15 @@ static bool write_geometry(struct weston_compositor* compositor, const char* pat
   return true;
 }
 
+/* Moves the window titled `title` to (x, y), its subsurfaces with it; returns it, or NULL. */
+static struct weston_desktop_surface* move_view(struct weston_compositor* compositor, int x, int y, const char* title) {
+  struct weston_view* view = control_view_by_title(compositor, title);
+  if (view == NULL) return NULL;
+  weston_view_set_position(view, (float)x, (float)y);
+  weston_compositor_schedule_repaint(compositor);
+  return weston_surface_get_desktop_surface(view->surface);
+}
+
 /* True when the command was carried out, or can never be. */
 static bool run_command(struct control* control, const char* line) {
   int width = 0;
@@ -163,6 +174,8 @@ static bool run_command(struct control* control, const char* line) {
       weston_desktop_surface_set_size(surface, width + frame.width - content->width,
                                       height + frame.height - content->height);
     }
+  } else if (sscanf(line, "move %d %d %n", &width, &height, &used) == 2 && used > 0) {
+    surface = move_view(control->compositor, width, height, line + used);
   } else if (strncmp(line, "configure ", 10) == 0) {
     surface = find_by_title(control->compositor, line + 10);
     if (surface != NULL) {
