@@ -79,8 +79,11 @@ before=$(scene)
 key Left
 sleep 0.5
 [ "$(scene)" = "$before" ] || fail "an arrow key that ImGui took turned the camera"
-# Enter ends the editing; the arrow key is the controller's again.
+# Enter ends the editing; the arrow key is the controller's again once a frame has taken the
+# Enter (ImGui tells whether it wants the keyboard once a frame; a key in the same frame as the
+# Enter is still its own, as a person's keys a frame apart never are).
 key Return
+sleep 0.3
 key Left
 await '[ "$(scene)" != "$before" ]' || fail "an arrow key after the editing did not turn the camera"
 
