@@ -15,6 +15,8 @@ SECTIONS
     /* The window systems a program runs on one at a time (all but X11, the usual one), and
        the file-local functions of their objects, whose names carry no namespace. */
     *(.text._Z*4plat7wayland* .text._Z*4plat8headless* .text._Z*4plat3egl*)
+    /* The core's templates made for their windows (plat:: there is the substitution S_). */
+    *(.text._Z*INS_7wayland* .text._Z*INS_8headless* .text._Z*INS_3egl*)
     *oglscene_wayland.a:*(.text._ZN12_GLOBAL__N_1* .text._ZL*)
     *oglscene_headless.a:*(.text._ZN12_GLOBAL__N_1* .text._ZL*)
     *oglscene_egl.a:*(.text._ZN12_GLOBAL__N_1* .text._ZL*)
