@@ -47,7 +47,7 @@ class Driver final : public core::GLDriver {
   void Open(EGLDisplay display) { display_ = display; }
   // Where EGL is opened when first needed (headless: with the first window that draws), the
   // GLDriver operations that need the formats call `open` first; it gives false, with
-  // SetMissing said, when EGL cannot be had.
+  // SetMissing saying why, when EGL cannot be had.
   void OpenWhenNeeded(std::function<bool()> open) { open_ = std::move(open); }
   // Why there is no OpenGL, once known; said once by the first context that cannot be made.
   void SetMissing(std::string why) { missing_ = std::move(why); }
@@ -135,7 +135,8 @@ class Driver final : public core::GLDriver {
   bool DeleteContext(HGLRC context) override { return Delete(context); }
   [[nodiscard]] bool HasContext(HGLRC context) const override { return Native(context) != nullptr; }
   bool MakeCurrent(const core::GLSurface* surface, HGLRC context) override;
-  // Presents what the current context drew on the surface; true for any known surface.
+  // Presents what the current context drew on the surface; a known surface that it did not
+  // draw on has nothing to present, which succeeds.
   bool Swap(const core::GLSurface* surface) override;
   bool SetSwapInterval(const core::GLSurface* current, int interval) override;
   [[nodiscard]] int SwapInterval(const core::GLSurface* /*current*/) override { return 0; }

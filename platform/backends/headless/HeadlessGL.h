@@ -23,6 +23,7 @@ struct HeadlessGL {
   // Destroys a buffer, first leaving it when it is bound; when the program's context drew
   // there, the program has none current any more.
   void DestroyBuffer(EGLSurface surface);
+
   std::unique_ptr<egl::Display> display;
   bool tried = false;
   // The pixel formats (the configs for pbuffers, number 1 first: see egl::ListConfigs),
