@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "QuietSink.h"
 #include "platform/Backend.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -13,18 +14,7 @@ namespace {
 using plat::HDC;
 using plat::HGLRC;
 using plat::HWND;
-
-class QuietSink : public plat::WindowSink {
- public:
-  void Created(HWND /*window*/) override {}
-  void Destroying() override {}
-  void Destroyed() override {}
-  void PaintRequested() override {}
-  void EraseBackground(HDC /*dc*/) override {}
-  void CloseRequested() override {}
-  bool PaletteChanged(bool /*foreground*/) override { return false; }
-  void BoundsChanged(int /*left*/, int /*top*/, int /*width*/, int /*height*/) override {}
-};
+using testsupport::QuietSink;
 
 class HeadlessGLTest : public ::testing::Test {
  protected:
