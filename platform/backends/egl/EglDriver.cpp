@@ -67,9 +67,15 @@ bool Driver::SetSwapInterval(int interval, std::string_view why) {
   return true;
 }
 
-GLProc Driver::ProcAddress(const char* name) const {
+GLProc Driver::ProcAddress(const char* name) {
   if (current_ == 0) return nullptr;
   return reinterpret_cast<GLProc>(eglGetProcAddress(name));
+}
+
+HGLRC Driver::CurrentContext() const { return current_ == 0 ? 0 : HandleOf(bound_.context); }
+
+bool Driver::DrawsOn(EGLSurface surface) const {
+  return surface != EGL_NO_SURFACE && CurrentContext() != 0 && bound_.draw == surface;
 }
 
 TSize Driver::MaxViewport(EGLSurface surface, HGLRC context) {

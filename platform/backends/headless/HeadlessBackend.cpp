@@ -88,7 +88,7 @@ HeadlessBackend::HeadlessBackend(Options options)
                        : !options_.capturePath.empty() ? "OGL_HEADLESS_CAPTURE"
                                                        : nullptr;
   if (wanted != nullptr && !gl_->Ready())
-    throw Exception(std::string(wanted) + " asks for frames, and none can come: " + gl_->failure);
+    throw Exception(std::string(wanted) + " asks for frames, and none can come: " + gl_->driver.Missing());
 }
 
 HeadlessBackend::~HeadlessBackend() {
@@ -104,11 +104,6 @@ HeadlessBackend::~HeadlessBackend() {
   for (core::WindowRecord* window : Windows().InCreationOrder())
     static_cast<HeadlessWindow*>(window)->DestroyBuffer(*gl_);
 }
-
-// The driver keeps the reasons, those of its own refusals among them.
-void HeadlessBackend::KeepError(std::string reason) { gl_->driver.Fail(std::move(reason), 0); }
-
-std::string HeadlessBackend::LastErrorText() { return gl_->driver.LastError(); }
 
 HeadlessWindow* HeadlessBackend::FindWindow(HWND handle) const {
   return static_cast<HeadlessWindow*>(Windows().Find(handle));

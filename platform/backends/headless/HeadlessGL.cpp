@@ -8,10 +8,14 @@
 
 #include "EglConfig.h"
 #include "EglError.h"
-#include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
 
 namespace plat::headless {
+
+HeadlessGL::HeadlessGL() {
+  driver.OpenWhenNeeded([this] { return Ready(); });
+  driver.DrawIntoPbuffers();
+}
 
 bool HeadlessGL::Ready() {
   if (tried) return display != nullptr;
@@ -19,12 +23,12 @@ bool HeadlessGL::Ready() {
   try {
     display = egl::Display::OpenOffscreen();
   } catch (const Exception& error) {
-    failure = std::string("no EGL display: ") + error.what();
+    driver.SetMissing(std::string("no EGL display: ") + error.what());
     return false;
   }
   std::vector<EGLConfig> formats = egl::ListConfigs(display->Handle(), EGL_PBUFFER_BIT);
   if (formats.empty()) {
-    failure = "no EGL config with 8-bit red, green and blue for OpenGL pbuffers on " + display->Description();
+    driver.SetMissing("no EGL config with 8-bit red, green and blue for OpenGL pbuffers on " + display->Description());
     display.reset();
     return false;
   }
@@ -38,8 +42,9 @@ EGLSurface HeadlessGL::MakeBuffer(EGLConfig config, int width, int height) const
   return eglCreatePbufferSurface(display->Handle(), config, size);
 }
 
-void HeadlessGL::ReportFailureOnce() {
-  if (!failure.empty() && !std::exchange(failureReported, true)) WriteDiagnostic("headless: no OpenGL: " + failure);
+void HeadlessGL::DestroyBuffer(EGLSurface surface) {
+  if (driver.DrawsOn(surface)) driver.SetCurrent(0, 0);
+  driver.DestroySurface(surface);
 }
 
 }  // namespace plat::headless

@@ -5,7 +5,6 @@
 #include <EGL/egl.h>
 
 #include <memory>
-#include <string>
 
 #include "EglDisplay.h"
 #include "EglDriver.h"
@@ -13,20 +12,20 @@
 namespace plat::headless {
 
 struct HeadlessGL {
-  // Opens the display and lists the configs on the first call; false, with `failure`
-  // saying why, when EGL cannot be had. Tried once.
+  // The driver opens EGL through Ready when an operation first needs it, and draws into pbuffers.
+  HeadlessGL();
+
+  // Opens the display and lists the configs on the first call; false, with the driver's
+  // Missing saying why, when EGL cannot be had. Tried once.
   bool Ready();
   // A pbuffer of `config` and `width` by `height` (at least 1 by 1); EGL_NO_SURFACE when refused.
   [[nodiscard]] EGLSurface MakeBuffer(EGLConfig config, int width, int height) const;
-  // Destroys a buffer, first leaving it when it is current.
-  void DestroyBuffer(EGLSurface surface) { driver.DestroySurface(surface); }
-  // Says why there is no OpenGL, once: every view would say the same.
-  void ReportFailureOnce();
+  // Destroys a buffer, first leaving it when it is bound; when the program's context drew
+  // there, the program has none current any more.
+  void DestroyBuffer(EGLSurface surface);
 
   std::unique_ptr<egl::Display> display;
-  std::string failure;  // why there is no OpenGL, once known
   bool tried = false;
-  bool failureReported = false;
   // The pixel formats (the configs for pbuffers, number 1 first: see egl::ListConfigs),
   // contexts, the binding and the program's current context. A release leaves EGL's binding
   // as it is until another context is made current or the context goes: SwapBuffers has

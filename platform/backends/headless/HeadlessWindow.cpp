@@ -35,7 +35,7 @@ void HeadlessWindow::FollowSize(HeadlessGL& gl) {
 
 bool HeadlessWindow::TakeFormat(HeadlessGL& gl, int format) {
   if (surface == EGL_NO_SURFACE) {
-    return format == 1 || gl.driver.Fail("the window has no OpenGL buffer: " + gl.failure, false);
+    return format == 1 || gl.driver.Fail("the window has no OpenGL buffer: " + gl.driver.Missing(), false);
   }
   const EGLConfig wanted = gl.driver.Config(format);
   if (wanted == nullptr) return gl.driver.Fail("no pixel format " + std::to_string(format), false);

@@ -4,22 +4,13 @@
 
 #include <cstdio>
 
+#include "QuietSink.h"
 #include "platform/Backend.h"
 
 namespace x11check {
 namespace {
 
-class QuietSink : public plat::WindowSink {
- public:
-  void Created(plat::HWND /*window*/) override {}
-  void Destroying() override {}
-  void Destroyed() override {}
-  void PaintRequested() override {}
-  void EraseBackground(plat::HDC /*dc*/) override {}
-  void CloseRequested() override {}
-  bool PaletteChanged(bool /*foreground*/) override { return false; }
-  void BoundsChanged(int /*left*/, int /*top*/, int /*width*/, int /*height*/) override {}
-};
+using testsupport::QuietSink;
 
 std::string& StoredPath() {
   static std::string path;

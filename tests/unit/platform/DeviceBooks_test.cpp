@@ -3,6 +3,7 @@
 // device context holds, and device contexts that are unknown once their window is gone.
 #include <gtest/gtest.h>
 
+#include "QuietSink.h"
 #include "TestingEnvironment.h"
 #include "platform/Backend.h"
 
@@ -11,18 +12,7 @@ namespace {
 using plat::HDC;
 using plat::HWND;
 using plat::testing::TestingEnvironment;
-
-class SilentWindow : public plat::WindowSink {
- public:
-  void Created(HWND /*window*/) override {}
-  void Destroying() override {}
-  void Destroyed() override {}
-  void PaintRequested() override {}
-  void EraseBackground(HDC /*dc*/) override {}
-  void CloseRequested() override {}
-  bool PaletteChanged(bool /*foreground*/) override { return false; }
-  void BoundsChanged(int /*left*/, int /*top*/, int /*width*/, int /*height*/) override {}
-};
+using testsupport::QuietSink;
 
 class DeviceBooksTest : public TestingEnvironment {
  protected:
@@ -44,7 +34,7 @@ class DeviceBooksTest : public TestingEnvironment {
   }
 
  private:
-  SilentWindow sink_;
+  QuietSink sink_;
 };
 
 TEST_F(DeviceBooksTest, AWindowTakesItsPixelFormatOnceAndKeepsItAfterARefusal) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietSink.h"
 #include "platform/Backend.h"
 #include "platform/testing/TestingBackend.h"
 
@@ -14,18 +15,7 @@ namespace {
 using plat::HDC;
 using plat::HGLRC;
 using plat::HWND;
-
-class QuietSink : public plat::WindowSink {
- public:
-  void Created(HWND /*window*/) override {}
-  void Destroying() override {}
-  void Destroyed() override {}
-  void PaintRequested() override {}
-  void EraseBackground(HDC /*dc*/) override {}
-  void CloseRequested() override {}
-  bool PaletteChanged(bool /*foreground*/) override { return false; }
-  void BoundsChanged(int /*left*/, int /*top*/, int /*width*/, int /*height*/) override {}
-};
+using testsupport::QuietSink;
 
 // The testing backend, noting the device contexts of the windows prepared for binding.
 class PreparingBackend : public plat::testing::TestingBackend {

@@ -16,10 +16,10 @@
 // the message box is dismissed at once (its text is on standard error already); captions
 // are not kept; the screen is 1024 by 768 pixels at 96 dpi, all of it work area. The window system's own events come
 // from RequestClose, Expose, MoveBySystem and DestroyBySystem, from any thread, and from the limits of the options. The
-// Win32-named context calls map onto EGL: wglCreateContext is eglCreateContext, wglMakeCurrent is eglMakeCurrent on the
-// window's pbuffer (a release reaches EGL only when another context is made current or the context is deleted),
-// SwapBuffers flushes, wglGetProcAddress is eglGetProcAddress. Everything else runs on the thread that made the
-// backend.
+// Win32-named context calls go through the books' GL forwards to the EGL driver: wglCreateContext is eglCreateContext,
+// wglMakeCurrent is eglMakeCurrent on the window's pbuffer (a release reaches EGL only when another context is made
+// current or the context is deleted), SwapBuffers flushes, wglGetProcAddress is eglGetProcAddress. Everything else runs
+// on the thread that made the backend.
 //
 // The backend is the seam's face: its overrides find the window's object (HeadlessWindow:
 // its pbuffer and config) and call it, or the system-wide parts: the EGL display and driver
@@ -30,10 +30,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 
-#include "bookkeeping/BookkeepingBackend.h"
+#include "bookkeeping/GLForwardingBackend.h"
 #include "platform/Backend.h"
 
 namespace plat::headless {
@@ -66,7 +65,7 @@ struct Injected;
 class InjectedEvents;
 class FrameCapture;
 
-class HeadlessBackend final : public core::BookkeepingBackend {
+class HeadlessBackend final : public core::GLForwardingBackend {
  public:
   // Raises Exception when the options ask for frames (a frame count, a capture) and OpenGL
   // cannot be had: none could ever come.
@@ -95,26 +94,8 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   void FillRect(HDC dc, const TRect& rect, TColor rgb) override;
   void ShowMessageBox(std::string_view text, std::string_view caption) override;
 
-  int DescribePixelFormat(HDC dc, int format, unsigned size, PixelFormatDescriptor* descriptor) override;
-  int ChoosePixelFormat(HDC dc, const PixelFormatDescriptor* descriptor) override;
-  HGLRC wglCreateContext(HDC dc) override;
-  bool wglDeleteContext(HGLRC context) override;
-  bool wglMakeCurrent(HDC dc, HGLRC context) override;
-  HGLRC wglGetCurrentContext() override;
-  bool SwapBuffers(HDC dc) override;
-  GLProc wglGetProcAddress(const char* name) override;
-  std::string wglGetExtensionsStringARB(HDC dc) override;
-  bool wglChoosePixelFormatARB(HDC dc, const int* attributes, std::span<int> formats, unsigned& count) override;
-  bool wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<const int> attributes,
-                                    std::span<int> values) override;
-  HGLRC wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) override;
-  bool wglSwapIntervalEXT(int interval) override;
-  int wglGetSwapIntervalEXT() override;
-  HDC wglGetCurrentDC() override;
-  std::string LastErrorText() override;
   int ScreenResolution() override;
   TRect ScreenWorkArea() override;
-  TSize GetMaxDrawableSize(HDC dc, HGLRC context) override;
 
  protected:
   std::unique_ptr<core::WindowRecord> MakeWindow(const WindowParams& params) override;
@@ -129,6 +110,12 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   void FullScreenRequested(core::WindowRecord& window) override;
   // A pbuffer's config is fixed: a window that takes another format gets a new buffer.
   bool TakePixelFormat(core::WindowRecord& window, int format) override;
+  // OpenGL through the books' forwards: the EGL driver, the window's pbuffer as its surface
+  // (none without EGL or its own device context), and a presented frame counted and kept for
+  // the capture when the program's context drew it.
+  [[nodiscard]] core::GLDriver& GL() override;
+  [[nodiscard]] core::GLSurface SurfaceOf(core::WindowRecord& window) override;
+  void Presented(core::WindowRecord& window) override;
 
  private:
   HeadlessWindow* FindWindow(HWND handle) const;
@@ -138,13 +125,6 @@ class HeadlessBackend final : public core::BookkeepingBackend {
   // The frame count has been reached, or can no longer change: the run ends, once.
   void EndFrameCount();
   void CountFrame(HeadlessWindow& window);
-  // Keeps why the call failed for LastErrorText and gives `result`.
-  template <class T>
-  T Fail(std::string reason, T result) {
-    KeepError(std::move(reason));
-    return result;
-  }
-  void KeepError(std::string reason);
 
   Options options_;
   std::unique_ptr<HeadlessGL> gl_;
