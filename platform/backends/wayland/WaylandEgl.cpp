@@ -21,7 +21,7 @@ Egl::Egl(wl_display* display, bool hosted) : hosted_(hosted) {
   if (display_ == EGL_NO_DISPLAY || eglInitialize(display_, nullptr, nullptr) == EGL_FALSE) {
     throw Exception("cannot initialise EGL on the Wayland display (" + EglErrorText() + ")");
   }
-  const EGLenum hostsApi = eglQueryAPI();
+  const EGLenum hostsApi = hosted_ ? eglQueryAPI() : EGL_NONE;
   if (eglBindAPI(EGL_OPENGL_API) == EGL_FALSE) {
     const std::string error = EglErrorText();
     if (!hosted_) eglTerminate(display_);
