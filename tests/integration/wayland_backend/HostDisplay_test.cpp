@@ -2,8 +2,6 @@
 // test is the host. Our loop never runs the host's listeners (its events wait in the host's
 // queue until the host dispatches them), a window inside a foreign surface is made only on the
 // host's display, and the display stays connected when the backend goes.
-#include "platform/HostDisplay.h"
-
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <wayland-client.h>
@@ -13,9 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "FilledWindow.h"
 #include "HostedBackend.h"
