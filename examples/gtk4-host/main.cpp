@@ -88,9 +88,6 @@ void RunInsideGtk() {
 }  // namespace
 
 int main() {
-  // GTK's GL renderer would share our EGL display and expect its context to stay bound between
-  // its frames, while our view's stays bound after each of ours: GTK draws with cairo here.
-  setenv("GSK_RENDERER", "cairo", 0);
   gdk_set_allowed_backends("wayland");
   if (gtk_init_check() == FALSE) {
     std::fprintf(stderr, "gtk4-host: cannot open a Wayland display\n");

@@ -18,7 +18,7 @@ std::string Absent() {
   return name == nullptr || *name == '\0' ? "no Wayland display (WAYLAND_DISPLAY is not set)" : "";
 }
 
-WaylandBackend::WaylandBackend() {
+WaylandBackend::WaylandBackend() : hostGL_(HostDisplay() != nullptr, gl_) {
   if (std::string why = Absent(); !why.empty()) throw EWindowSystemAbsent(why);
   // Only where a compositor is named: elsewhere a missing library is no reason worth giving.
   OpenLibraries();
@@ -29,6 +29,7 @@ WaylandBackend::WaylandBackend() {
 }
 
 WaylandBackend::~WaylandBackend() {
+  const HostGL::Scope ours(hostGL_, HostGL::Until::kProgramReleases);
   gl_.DestroyContexts();
   for (core::WindowRecord* window : Windows().InCreationOrder()) ReleaseWindow(*window);
 }

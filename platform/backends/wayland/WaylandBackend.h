@@ -34,7 +34,9 @@
 // each of our frames), at the place the program gives, which shows with the host's next commit. The seat is bound again
 // on our queue: our pointer hears the pointer over our surfaces and ignores the host's; the keyboard's focus is the
 // host's top-level surface, so keys stay with the host. Nothing tells our queue that the host destroyed its surface:
-// the host closes the form first.
+// the host closes the form first. A host that draws with OpenGL shares our EGLDisplay (EGL keeps one per wl_display)
+// and the thread's binding: each of our GL calls, and each pass of our loop, gives the host back what it had bound
+// (WaylandHostGL.h), and the display, which the host may still use, is never terminated.
 #pragma once
 
 #include <memory>
@@ -44,6 +46,7 @@
 
 #include "EglDriver.h"
 #include "WaylandConnection.h"
+#include "WaylandHostGL.h"
 #include "WaylandInput.h"
 #include "WaylandWindow.h"
 #include "bookkeeping/BookkeepingBackend.h"
@@ -95,6 +98,9 @@ class WaylandBackend final : public core::BookkeepingBackend, ConnectionEvents {
   std::string LastErrorText() override { return gl_.LastError(); }
   // The display's socket (WaylandHostLoop.cpp).
   int ConnectionDescriptor() override;
+  // A pass of the host's loop (WaylandHostLoop.cpp): the program's current context bound
+  // again for it, the host's binding given back after it.
+  bool DispatchPendingMessages() override;
 
   // The screen: 96 dots per inch at output scale 1, 192 at 2 (what the class library's
   // resolution rule scales forms by); the work area is the largest output's current mode (a
@@ -163,6 +169,8 @@ class WaylandBackend final : public core::BookkeepingBackend, ConnectionEvents {
   // Contexts, the binding and the program's current context; every surface presents at
   // once (swap interval 0), as the frame callbacks pace the frames.
   egl::Driver gl_{"Wayland", 0};
+  // What a host toolkit had bound to the thread, kept across our GL work.
+  HostGL hostGL_;
   bool formatsSet_ = false;  // the configuration is the driver's one format (Formats())
   HWND nextWindow_ = 1;
 };

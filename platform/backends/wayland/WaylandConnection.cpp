@@ -83,7 +83,7 @@ WaylandConnection::WaylandConnection(wl_display* display, std::unique_ptr<wl_dis
   Roundtrip();
   Roundtrip();
   RequireGlobals();
-  egl_ = std::make_unique<Egl>(display_);
+  egl_ = std::make_unique<Egl>(display_, Hosted());
   shell_ = OpenShell();
 }
 

@@ -26,11 +26,13 @@ bool WaylandBackend::TakePixelFormat(core::WindowRecord& /*window*/, int format)
 
 HGLRC WaylandBackend::wglCreateContext(HDC dc) {
   if (FindWindowByDC<WaylandWindow>(dc) == nullptr) return 0;
+  const HostGL::Scope ours(hostGL_, HostGL::Until::kProgramReleases);
   return gl_.Create(connection_->EglDisplay().Config(), 0, nullptr);
 }
 
 // The windows that presented with the context lose it too.
 bool WaylandBackend::wglDeleteContext(HGLRC context) {
+  const HostGL::Scope ours(hostGL_, HostGL::Until::kProgramReleases);
   if (!gl_.Delete(context)) return false;
   for (core::WindowRecord* record : Windows().InCreationOrder()) {
     auto& window = static_cast<WaylandWindow&>(*record);
@@ -75,6 +77,7 @@ void ResizeEglWindow(WaylandWindow& window) {
 }
 
 bool WaylandBackend::wglMakeCurrent(HDC dc, HGLRC context) {
+  const HostGL::Scope ours(hostGL_, HostGL::Until::kProgramReleases);
   gl_.SetCurrent(0, 0);
   if (context == 0) return true;
   WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);

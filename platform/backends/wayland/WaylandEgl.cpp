@@ -16,19 +16,22 @@ std::string EglErrorText() {
   return text;
 }
 
-Egl::Egl(wl_display* display) {
+Egl::Egl(wl_display* display, bool hosted) : hosted_(hosted) {
   display_ = eglGetPlatformDisplay(EGL_PLATFORM_WAYLAND_KHR, display, nullptr);
   if (display_ == EGL_NO_DISPLAY || eglInitialize(display_, nullptr, nullptr) == EGL_FALSE) {
     throw Exception("cannot initialise EGL on the Wayland display (" + EglErrorText() + ")");
   }
+  const EGLenum hostsApi = hosted_ ? eglQueryAPI() : EGL_NONE;
   if (eglBindAPI(EGL_OPENGL_API) == EGL_FALSE) {
     const std::string error = EglErrorText();
-    eglTerminate(display_);
+    if (!hosted_) eglTerminate(display_);
     throw Exception("EGL has no OpenGL here (" + error + ")");
   }
+  if (hosted_) eglBindAPI(hostsApi);
 }
 
 Egl::~Egl() {
+  if (hosted_) return;
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglTerminate(display_);
   eglReleaseThread();

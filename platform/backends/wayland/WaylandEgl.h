@@ -17,8 +17,11 @@ class Egl {
  public:
   // Initialises EGL on the Wayland connection and binds the OpenGL API; raises Exception with
   // EGL's error when either fails. The configuration is chosen on first use, so that a program
-  // that never draws with OpenGL does not need one.
-  explicit Egl(wl_display* display);
+  // that never draws with OpenGL does not need one. On a host's display (`hosted`) the display
+  // is the host's EGLDisplay too (EGL keeps one per native display): the thread keeps the
+  // host's API, and the display is never terminated nor the thread's binding released, as the
+  // host may draw with them after us.
+  Egl(wl_display* display, bool hosted);
   ~Egl();
   Egl(const Egl&) = delete;
   Egl& operator=(const Egl&) = delete;
@@ -39,6 +42,7 @@ class Egl {
 
  private:
   EGLDisplay display_ = EGL_NO_DISPLAY;
+  bool hosted_;
   EGLConfig config_ = nullptr;
   bool configChosen_ = false;
 };

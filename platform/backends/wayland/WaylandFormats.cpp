@@ -37,6 +37,7 @@ bool WaylandBackend::wglGetPixelFormatAttribivARB(HDC dc, int format, std::span<
 HGLRC WaylandBackend::wglCreateContextAttribsARB(HDC dc, HGLRC share, const int* attributes) {
   const WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);
   if (window == nullptr || window->pixelFormat == 0) return Fail("the window has no pixel format", HGLRC{0});
+  const HostGL::Scope ours(hostGL_, HostGL::Until::kProgramReleases);
   return gl_.Create(connection_->EglDisplay().Config(), share, attributes);
 }
 
@@ -53,6 +54,7 @@ GLProc WaylandBackend::wglGetProcAddress(const char* name) { return gl_.ProcAddr
 TSize WaylandBackend::GetMaxDrawableSize(HDC dc, HGLRC context) {
   WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);
   if (window == nullptr || gl_.Native(context) == nullptr || !EnsureEglSurface(*window)) return {};
+  const HostGL::Scope ours(hostGL_, HostGL::Until::kProgramReleases);
   return gl_.MaxViewport(window->eglSurface, context);
 }
 

@@ -115,6 +115,7 @@ bool HoldsBack(const WaylandWindow& window) { return window.parent == 0 && windo
 
 bool WaylandBackend::SwapBuffers(HDC dc) {
   WaylandWindow* window = FindWindowByDC<WaylandWindow>(dc);
+  const HostGL::Scope ours(hostGL_, HostGL::Until::kProgramReleases);
   return window != nullptr && SwapFrame(*window);
 }
 

@@ -2,8 +2,6 @@
 // test is the host. Our loop never runs the host's listeners (its events wait in the host's
 // queue until the host dispatches them), a window inside a foreign surface is made only on the
 // host's display, and the display stays connected when the backend goes.
-#include "platform/HostDisplay.h"
-
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <wayland-client.h>
@@ -13,11 +11,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "FilledWindow.h"
+#include "HostedBackend.h"
 #include "platform/Backend.h"
 
 namespace {
@@ -37,57 +34,6 @@ void RunOurLoop(plat::Backend& backend, std::chrono::milliseconds span) {
   while (std::chrono::steady_clock::now() < end) backend.ProcessNextMessage();
   backend.KillTimer(id);
 }
-
-struct Disconnect {
-  void operator()(wl_display* display) const { wl_display_disconnect(display); }
-};
-
-// The host's connection and a surface of it, with the backend made on that connection.
-class HostedBackend : public ::testing::Test {
- protected:
-  HostedBackend() : display_(wl_display_connect(nullptr)) {
-    if (display_ == nullptr) throw std::runtime_error("no compositor to connect to");
-    registry_ = wl_display_get_registry(display_.get());
-    wl_registry_add_listener(registry_, &kRegistryListener, this);
-    wl_display_roundtrip(display_.get());
-    surface_ = wl_compositor_create_surface(compositor_);
-    plat::SetHostDisplay(display_.get());
-    backend_ = plat::CreateSystemBackend();
-  }
-  ~HostedBackend() override {
-    backend_.reset();
-    plat::SetHostDisplay(nullptr);
-    wl_surface_destroy(surface_);
-    wl_compositor_destroy(compositor_);
-    wl_registry_destroy(registry_);
-  }
-
-  plat::HWND MakeInHost(FilledWindow& sink, plat::HWND foreignParent) {
-    plat::WindowParams params;
-    params.style = plat::WS_CHILD;
-    params.foreignParent = foreignParent;
-    params.x = 10;
-    params.y = 20;
-    params.width = 120;
-    params.height = 80;
-    return backend_->CreateNativeWindow(params, sink);
-  }
-
-  static void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
-                     std::uint32_t /*version*/) {
-    if (std::string_view(interface) != wl_compositor_interface.name) return;
-    static_cast<HostedBackend*>(data)->compositor_ =
-        static_cast<wl_compositor*>(wl_registry_bind(registry, name, &wl_compositor_interface, 1));
-  }
-  static constexpr wl_registry_listener kRegistryListener = {
-      .global = &Global, .global_remove = [](void*, wl_registry*, std::uint32_t) {}};
-
-  std::unique_ptr<wl_display, Disconnect> display_;
-  wl_registry* registry_ = nullptr;
-  wl_compositor* compositor_ = nullptr;
-  wl_surface* surface_ = nullptr;
-  std::unique_ptr<plat::Backend> backend_;
-};
 
 TEST_F(HostedBackend, OurLoopLeavesTheHostsEventsToTheHost) {
   bool answered = false;
