@@ -15,16 +15,31 @@ bool BookkeepingBackend::ProcessNextMessage() {
       Dispatching(Dispatch::Quit, 0);
       return false;
     }
-    // While the pointer moves, the window system is read once per wait (see WaitForNews).
-    if (waited_ || !PointerMoving()) ReadEvents();
+    if (ReadBeforeDelivering()) ReadEvents();
     waited_ = false;
+    waitRead_ = false;
     // What the window system reported may have posted the quit (a destroyed main window):
     // waiting now could be for ever.
     if (quitPosted_) continue;
     if (DeliverClose() || DeliverBounds() || DeliverInput() || DeliverPaint() || DeliverTick()) return true;
     WaitForNews();
     waited_ = true;
+    waitRead_ = WaitReadsEvents();
   }
+}
+
+// While the pointer moves, the window system is read once per wait (see WaitForNews). A
+// backend whose wait reads it need not read before delivering when the books hold nothing to
+// deliver: the wait comes next and reads then, which saves a poll of the window system, and
+// the wake-up's read right after, on every tick.
+bool BookkeepingBackend::ReadBeforeDelivering() {
+  if (waitRead_ || (!waited_ && PointerMoving())) return false;
+  return waited_ || !WaitReadsEvents() || MessagePending() || TickDue();
+}
+
+bool BookkeepingBackend::TickDue() {
+  const std::optional<Time> next = timers_.NextDue();
+  return next && *next <= TimeNow();
 }
 
 bool BookkeepingBackend::PointerMoving() { return movedAt_ && TimeNow() < *movedAt_ + kMoveBatch; }
