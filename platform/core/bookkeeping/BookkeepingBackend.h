@@ -234,7 +234,6 @@ class BookkeepingBackend : public Backend {
   static constexpr Time kMoveBatch = std::chrono::milliseconds(10);
   std::optional<Time> movedAt_;  // when the last pointer move was delivered
   bool waited_ = true;           // the loop has waited since it last read the window system
-  bool waitRead_ = false;        // and that wait read it (WaitReadsEvents)
 };
 
 }  // namespace plat::core

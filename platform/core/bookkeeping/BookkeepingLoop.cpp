@@ -9,31 +9,30 @@
 namespace plat::core {
 
 bool BookkeepingBackend::ProcessNextMessage() {
+  bool waitRead = false;  // the last wait read the window system (WaitReadsEvents)
   for (;;) {
     if (quitPosted_) {
       quitPosted_ = false;
       Dispatching(Dispatch::Quit, 0);
       return false;
     }
-    if (ReadBeforeDelivering()) ReadEvents();
+    if (!waitRead && ReadBeforeDelivering()) ReadEvents();
     waited_ = false;
-    waitRead_ = false;
     // What the window system reported may have posted the quit (a destroyed main window):
     // waiting now could be for ever.
     if (quitPosted_) continue;
     if (DeliverClose() || DeliverBounds() || DeliverInput() || DeliverPaint() || DeliverTick()) return true;
     WaitForNews();
     waited_ = true;
-    waitRead_ = WaitReadsEvents();
+    waitRead = WaitReadsEvents();
   }
 }
 
 // While the pointer moves, the window system is read once per wait (see WaitForNews). A
-// backend whose wait reads it need not read before delivering when the books hold nothing to
-// deliver: the wait comes next and reads then, which saves a poll of the window system, and
-// the wake-up's read right after, on every tick.
+// backend whose wait reads it is read neither right after that wait nor, when the books hold
+// nothing to deliver, before the wait that comes next and reads: two polls fewer a tick.
 bool BookkeepingBackend::ReadBeforeDelivering() {
-  if (waitRead_ || (!waited_ && PointerMoving())) return false;
+  if (!waited_ && PointerMoving()) return false;
   return waited_ || !WaitReadsEvents() || MessagePending() || TickDue();
 }
 
