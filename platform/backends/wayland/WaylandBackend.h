@@ -136,6 +136,7 @@ class WaylandBackend final : public core::BookkeepingBackend, ConnectionEvents {
   void MoveWindow(core::WindowRecord& window) override;
   void ReadEvents() override;
   void Wait(std::optional<Time> until) override;
+  [[nodiscard]] bool WaitReadsEvents() const override { return true; }
   // A host's loop drives ours (WaylandHostLoop.cpp): our requests sent before it sleeps, and
   // the events that a read by the host or by EGL has queued for us already.
   void SendRequests() override;

@@ -102,6 +102,9 @@ class BookkeepingBackend : public Backend {
   // @}
   // Sleeps until an event comes or, when given, `until` has passed.
   virtual void Wait(std::optional<Time> until) = 0;
+  // Whether Wait (and Doze) take the window system's news into the books, as ReadEvents
+  // does: the loop then reads neither right after a wait nor before one.
+  [[nodiscard]] virtual bool WaitReadsEvents() const { return false; }
   [[nodiscard]] virtual Time TimeNow() = 0;
   // Brings a client area's place and size (x, y, width, height of the record) into what the
   // window system can hold; the core keeps what comes out.
@@ -210,6 +213,8 @@ class BookkeepingBackend : public Backend {
   };
   void ForgetInput(HWND window);
   void WaitForNews();
+  [[nodiscard]] bool ReadBeforeDelivering();
+  [[nodiscard]] bool TickDue();
   // A move was delivered within the last kMoveBatch.
   [[nodiscard]] bool PointerMoving();
   // The window and place that pointer input reported at `window` goes to: the capture's.

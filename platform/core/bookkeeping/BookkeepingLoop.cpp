@@ -9,14 +9,14 @@
 namespace plat::core {
 
 bool BookkeepingBackend::ProcessNextMessage() {
+  bool waitRead = false;  // the last wait read the window system (WaitReadsEvents)
   for (;;) {
     if (quitPosted_) {
       quitPosted_ = false;
       Dispatching(Dispatch::Quit, 0);
       return false;
     }
-    // While the pointer moves, the window system is read once per wait (see WaitForNews).
-    if (waited_ || !PointerMoving()) ReadEvents();
+    if (!waitRead && ReadBeforeDelivering()) ReadEvents();
     waited_ = false;
     // What the window system reported may have posted the quit (a destroyed main window):
     // waiting now could be for ever.
@@ -24,7 +24,21 @@ bool BookkeepingBackend::ProcessNextMessage() {
     if (DeliverClose() || DeliverBounds() || DeliverInput() || DeliverPaint() || DeliverTick()) return true;
     WaitForNews();
     waited_ = true;
+    waitRead = WaitReadsEvents();
   }
+}
+
+// While the pointer moves, the window system is read once per wait (see WaitForNews). A
+// backend whose wait reads it is read neither right after that wait nor, when the books hold
+// nothing to deliver, before the wait that comes next and reads: two polls fewer a tick.
+bool BookkeepingBackend::ReadBeforeDelivering() {
+  if (!waited_ && PointerMoving()) return false;
+  return waited_ || !WaitReadsEvents() || MessagePending() || TickDue();
+}
+
+bool BookkeepingBackend::TickDue() {
+  const std::optional<Time> next = timers_.NextDue();
+  return next && *next <= TimeNow();
 }
 
 bool BookkeepingBackend::PointerMoving() { return movedAt_ && TimeNow() < *movedAt_ + kMoveBatch; }
