@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -122,14 +121,8 @@ class GLWindow : public plat::WindowSink {
 class HostedBesideHostGL : public HostedBackend {
  protected:
   HostedBesideHostGL() : host_(display_.get(), surface_) {}
-  // Ours goes before the host's OpenGL, as when a toolkit closes our form and goes on. EGL
-  // keeps a display per wl_display address: the connection stays until the next check has
-  // made its own, which would otherwise reuse the address and find this one's EGL display.
-  ~HostedBesideHostGL() override {
-    backend_.reset();
-    static std::unique_ptr<wl_display, Disconnect> last;
-    last = std::move(display_);
-  }
+  // Ours goes before the host's OpenGL, as when a toolkit closes our form and goes on.
+  ~HostedBesideHostGL() override { backend_.reset(); }
 
   // A top-level window of ours on the host's display with the backend's pixel format, shown;
   // the compositor's frame callbacks pace its frames (a window inside the host's surface, which
