@@ -32,11 +32,12 @@
 // Inside a host toolkit (SetHostDisplay): the backend works on the host's display with a queue of its own, and a form
 // parented to the host's wl_surface is a desynchronised subsurface of it (the host would otherwise have to commit for
 // each of our frames), at the place the program gives, which shows with the host's next commit. The seat is bound again
-// on our queue: our pointer hears the pointer over our surfaces and ignores the host's; the keyboard's focus is the
-// host's top-level surface, so keys stay with the host. Nothing tells our queue that the host destroyed its surface:
-// the host closes the form first. A host that draws with OpenGL shares our EGLDisplay (EGL keeps one per wl_display)
-// and the thread's binding: each of our GL calls, and each pass of our loop, gives the host back what it had bound
-// (WaylandHostGL.h), and the display, which the host may still use, is never terminated.
+// on our queue: our pointer hears the pointer over our surfaces and ignores the host's; our keyboard's focus is the
+// host's top-level surface, and its keys are ours while the user's last press there was on our surfaces. Nothing tells
+// our queue that the host destroyed its surface: the host closes the form first. A host that draws with OpenGL shares
+// our EGLDisplay (EGL keeps one per wl_display) and the thread's binding: each of our GL calls, and each pass of our
+// loop, gives the host back what it had bound (WaylandHostGL.h), and the display, which the host may still use, is
+// never terminated.
 #pragma once
 
 #include <memory>

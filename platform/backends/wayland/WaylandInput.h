@@ -3,7 +3,8 @@
 // surface under it (a child window's subsurface, or the top-level window's own surface) in
 // logical pixels, and go to that surface's window in its client pixels; libdecor's
 // decorations are its own and pass by. Keys come at the top-level window that has the
-// keyboard; the books send them on to the window with the class library's focus.
+// keyboard (inside a host, at the window last pressed); the books send them on to the window
+// with the class library's focus.
 #pragma once
 
 #include <chrono>
@@ -55,6 +56,8 @@ class Input {
   [[nodiscard]] WaylandWindow* WindowOf(wl_surface* surface) const;
   [[nodiscard]] TShiftState Shift() const { return keyboard_.Modifiers() | pointer_.Buttons(); }
   void SawTime(std::uint32_t time) { keyboard_.SawTime(time); }
+  // A button went down on our window (0: elsewhere), which inside a host gives us the keys.
+  void Pressed(HWND window) { keyboard_.PointerPressed(window); }
   [[nodiscard]] std::int64_t NowMs() const;
 
  private:

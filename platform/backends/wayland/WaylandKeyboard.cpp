@@ -1,4 +1,4 @@
-// The keyboard: its keymap, the top-level window that has it, keys and their repeats into
+// The keyboard: its keymap, the window its keys go to, keys and their repeats into
 // virtual-key codes with the text they type, and the modifiers.
 #include "WaylandKeyboard.h"
 
@@ -113,6 +113,16 @@ void Keyboard::Release() {
 
 void Keyboard::Forget(const WaylandWindow& window) {
   if (window_ == window.handle) KeyboardLeft();
+  if (pressed_ == window.handle) PointerPressed(0);
+}
+
+// The compositor sends our keyboard a host's keys too, at the host's top-level surface: a
+// press on our surfaces tells that the user means them for us, one on the host's that they
+// are the host's again.
+void Keyboard::PointerPressed(HWND window) {
+  const HWND had = Target();
+  pressed_ = window;
+  if (had != Target()) repeat_.Stop();
 }
 
 void Keyboard::SawTime(std::uint32_t time) { clock_.Saw(time, seat_.NowMs()); }
@@ -149,11 +159,16 @@ void Keyboard::KeyboardEntered(wl_surface* surface) {
   window_ = window != nullptr ? window->handle : 0;
   MessageBoxWindow* box = seat_.Box();
   onBox_ = box != nullptr && surface == box->Surface();
+  onHost_ = window == nullptr && !onBox_ && seat_.Backend().HostsForeignWindows();
 }
 
+// Leaving the host's top-level takes the keys from us too, until the next press on ours; a
+// compositor may give the keyboard to our subsurface pressed and then back to the host's.
 void Keyboard::KeyboardLeft() {
+  if (onHost_) pressed_ = 0;
   window_ = 0;
   onBox_ = false;
+  onHost_ = false;
   repeat_.Stop();
 }
 
@@ -169,7 +184,7 @@ void Keyboard::KeyChanged(std::uint32_t time, std::uint32_t key, bool down) {
   if (!down) {
     repeat_.Released(code);
     const unsigned short vk = keymap_.VirtualKey(code);
-    if (vk != 0 && window_ != 0) seat_.Backend().QueueKey(window_, vk, false, WithKey(seat_.Shift(), vk, false));
+    if (vk != 0 && Target() != 0) seat_.Backend().QueueKey(Target(), vk, false, WithKey(seat_.Shift(), vk, false));
     return;
   }
   Press(code);
@@ -179,10 +194,11 @@ void Keyboard::KeyChanged(std::uint32_t time, std::uint32_t key, bool down) {
 
 // A press or a repeat: the key down, then what it types.
 void Keyboard::Press(std::uint32_t code) {
-  if (window_ == 0) return;
+  const HWND target = Target();
+  if (target == 0) return;
   const unsigned short vk = keymap_.VirtualKey(code);
-  if (vk != 0) seat_.Backend().QueueKey(window_, vk, true, WithKey(seat_.Shift(), vk, true));
-  for (const char32_t character : keymap_.Type(code)) seat_.Backend().QueueChar(window_, character, vk != 0);
+  if (vk != 0) seat_.Backend().QueueKey(target, vk, true, WithKey(seat_.Shift(), vk, true));
+  for (const char32_t character : keymap_.Type(code)) seat_.Backend().QueueChar(target, character, vk != 0);
 }
 
 void Keyboard::ModifiersChanged(std::uint32_t depressed, std::uint32_t latched, std::uint32_t locked,

@@ -1,6 +1,8 @@
 // The seat's keyboard: the compositor's keymap through xkbcommon (with the locale's compose
 // table), the top-level window that has the keyboard, keys into virtual-key codes with the
-// text they type, and their repeats, which Wayland leaves to its clients.
+// text they type, and their repeats, which Wayland leaves to its clients. Inside a host the
+// keyboard is on the host's top-level surface, and the keys are ours while the user's last
+// press was on our surfaces.
 #pragma once
 
 #include <chrono>
@@ -35,6 +37,8 @@ class Keyboard {
   void Forget(const WaylandWindow& window);
   // The error report's box opened or went: the keyboard is not on it yet.
   void BoxShown() { onBox_ = false; }
+  // The user pressed a button on our window (0: on a surface that is not ours).
+  void PointerPressed(HWND window);
   [[nodiscard]] TShiftState Modifiers() const { return keymap_.Shift(); }
   // An event's time on the compositor's clock, matched to the loop's for the repeats.
   void SawTime(std::uint32_t time);
@@ -53,11 +57,15 @@ class Keyboard {
  private:
   void Release();
   void Press(std::uint32_t code);
+  // Where the keys go: the window that has the keyboard, or inside a host the one pressed.
+  [[nodiscard]] HWND Target() const { return window_ != 0 ? window_ : onHost_ ? pressed_ : 0; }
 
   Input& seat_;
   xkb_context* keys_;
   wl_keyboard* device_ = nullptr;
-  HWND window_ = 0;  // the top-level window that has it
+  HWND window_ = 0;      // the top-level window that has it
+  bool onHost_ = false;  // it is on a host's surface (a display of a host toolkit's)
+  HWND pressed_ = 0;     // the window of ours that the user's last press was on
   Keymap keymap_;
   KeyRepeat repeat_;
   ClockMatch clock_;

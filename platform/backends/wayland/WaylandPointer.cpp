@@ -152,6 +152,7 @@ void Pointer::ButtonChanged(std::uint32_t time, std::uint32_t code, bool down) {
   if (!button) return;
   buttons_ = down ? buttons_ | core::ButtonShiftFlag(*button) : buttons_ & ~core::ButtonShiftFlag(*button);
   WaylandWindow* window = PointerWindow();
+  if (down) seat_.Pressed(window != nullptr ? window->handle : 0);
   if (window == nullptr) return;
   seat_.Backend().QueueButton(window->handle, *button, down, seat_.Shift(), client_.X, client_.Y, time);
 }

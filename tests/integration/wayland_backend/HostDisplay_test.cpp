@@ -4,16 +4,21 @@
 // host's display, and the display stays connected when the backend goes.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <unistd.h>
 #include <wayland-client.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "FilledWindow.h"
+#include "HostTopLevel.h"
 #include "HostedBackend.h"
 #include "platform/Backend.h"
 
@@ -88,6 +93,93 @@ TEST_F(HostedBackend, TheHostDoesNotSleepOnEventsItReadForUs) {
   EXPECT_EQ(backend_->PrepareToWait(), 0) << "our queue holds the compositor's news";
   backend_->DestroyNativeWindow(form.handle);
 }
+
+void Command(const std::string& line) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  ASSERT_NE(runtime, nullptr) << "run under with-weston.sh";
+  std::ofstream(std::string(runtime) + "/ogl-weston-control") << line << std::endl;
+}
+
+// Waits until the tests' seat has done the commands before and sent their events.
+void SeatSync() {
+  const std::filesystem::path reply =
+      std::filesystem::path(std::getenv("XDG_RUNTIME_DIR")) / ("ogl-host-keys-sync-" + std::to_string(getpid()));
+  Command("sync " + reply.string());
+  for (int i = 0; i < 300 && !std::filesystem::exists(reply); ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(std::filesystem::exists(reply)) << "the compositor never answered a sync";
+  std::filesystem::remove(reply);
+}
+
+// A form that keeps the keys and characters it hears.
+class TypedWindow : public FilledWindow {
+ public:
+  using FilledWindow::FilledWindow;
+  bool KeyDown(unsigned short key, plat::TShiftState /*shift*/) override {
+    keys.push_back(key);
+    return false;
+  }
+  void Char(char32_t character) override { typed += character; }
+
+  std::vector<unsigned short> keys;
+  std::u32string typed;
+};
+
+// What the user does before typing. Weston gives the keyboard to the subsurface pressed;
+// other desktops give it to the top-level's main surface, which the tests' seat does on
+// kFocusHost.
+enum class Step { kPressForm, kPressHost, kFocusHost };
+
+struct HostKeysCase {
+  const char* what;
+  std::vector<Step> steps;
+  bool ours;  // the key typed after them reaches the form
+};
+
+class HostedKeys : public HostedBackend, public ::testing::WithParamInterface<HostKeysCase> {};
+
+void Do(Step step) {
+  constexpr const char* kHost = "keys host";
+  // In the host window's surface, where the form is at (10, 20), 120 by 80.
+  if (step == Step::kFocusHost) return Command(std::string("focus ") + kHost);
+  Command(std::string(step == Step::kPressForm ? "point 60 60 " : "point 250 150 ") + kHost);
+  Command("button 272 1");
+  Command("button 272 0");
+}
+
+TEST_P(HostedKeys, TheKeysAreOursAfterAPressOnTheForm) {
+  const HostTopLevel host(display_.get(), surface_, "keys host", 300, 200);
+  TypedWindow form(*backend_, plat::TColor{0x0000FF});
+  ASSERT_NE(MakeInHost(form, reinterpret_cast<plat::HWND>(surface_)), 0U);
+  backend_->ShowNativeWindow(form.handle, true);
+  RunOurLoop(*backend_, 200ms);
+  // The subsurface shows with the host's next commit.
+  wl_surface_commit(surface_);
+  wl_display_flush(display_.get());
+  RunOurLoop(*backend_, 100ms);
+  for (const Step step : GetParam().steps) Do(step);
+  Command("key 30 1");
+  Command("key 30 0");
+  SeatSync();
+  RunOurLoop(*backend_, 300ms);
+  if (GetParam().ours) {
+    EXPECT_EQ(form.keys, std::vector<unsigned short>{'A'});
+    EXPECT_EQ(form.typed, U"a");
+  } else {
+    EXPECT_TRUE(form.keys.empty()) << "the host's key reached our form";
+    EXPECT_TRUE(form.typed.empty());
+  }
+  backend_->DestroyNativeWindow(form.handle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, HostedKeys,
+    ::testing::Values(
+        HostKeysCase{"None", {}, false}, HostKeysCase{"OnTheForm", {Step::kPressForm}, true},
+        HostKeysCase{"OnTheFormWithTheHostFocused", {Step::kPressForm, Step::kFocusHost}, true},
+        HostKeysCase{"OnTheHost", {Step::kPressHost}, false},
+        HostKeysCase{"OnTheFormThenTheHost", {Step::kPressForm, Step::kFocusHost, Step::kPressHost}, false},
+        HostKeysCase{"OnTheHostThenTheForm", {Step::kPressHost, Step::kPressForm, Step::kFocusHost}, true}),
+    [](const ::testing::TestParamInfo<HostKeysCase>& info) { return std::string(info.param.what); });
 
 // On a connection of its own the backend cannot know the host's surfaces: it refuses them.
 TEST(OwnConnection, AForeignParentIsRefused) {

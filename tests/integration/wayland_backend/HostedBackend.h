@@ -9,6 +9,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/HostDisplay.h"
@@ -29,12 +31,17 @@ class HostedBackend : public ::testing::Test {
     plat::SetHostDisplay(display_.get());
     backend_ = plat::CreateSystemBackend();
   }
+  // The connection stays until the checks end: EGL keeps a display per wl_display address,
+  // which a hosted backend never terminates, and a later check's connection at the same
+  // address would get that display, bound to this one's objects.
   ~HostedBackend() override {
     backend_.reset();
     plat::SetHostDisplay(nullptr);
     wl_surface_destroy(surface_);
     wl_compositor_destroy(compositor_);
     wl_registry_destroy(registry_);
+    static std::vector<std::unique_ptr<wl_display, Disconnect>> kept;
+    kept.push_back(std::move(display_));
   }
 
   plat::HWND MakeInHost(plat::WindowSink& sink, plat::HWND foreignParent) {

@@ -9,6 +9,8 @@
  *   wheel v|h STEPS    the wheel turned by STEPS notches, counted as Wayland does (positive:
  *                      down, or to the right)
  *   key CODE 1|0       a key (Linux's code: KEY_A is 30) pressed or released
+ *   focus TITLE        the keyboard's focus to the main surface of the window titled TITLE,
+ *                      as desktops other than weston's give it after a press on a subsurface
  *   type HEX           the character U+HEX typed on a key that the keymap has no symbol for,
  *                      which a keymap sent for the moment gives it (as X's tests remap a spare
  *                      key); the compositor's keymap comes back once the key is up
@@ -89,6 +91,13 @@ static bool point(struct test_seat* seat, const char* line) {
   float globalY = 0;
   weston_view_to_global_float(view, x, y, &globalX, &globalY);
   move_to(seat, globalX, globalY);
+  return true;
+}
+
+static bool focus(struct test_seat* seat, const char* title) {
+  struct weston_view* view = control_view_by_title(seat->compositor, title);
+  if (view == NULL) return false;
+  weston_keyboard_set_focus(weston_seat_get_keyboard(&seat->seat), view->surface);
   return true;
 }
 
@@ -187,7 +196,8 @@ static void describe_cursor(struct test_seat* seat, const char* path) {
 }
 
 bool test_seat_knows(const char* line) {
-  static const char* const kCommands[] = {"point ", "park", "button ", "wheel ", "key ", "type ", "sync ", "cursor "};
+  static const char* const kCommands[] = {"point ", "park",  "button ", "wheel ", "key ",
+                                          "type ",  "sync ", "cursor ", "focus "};
   for (size_t i = 0; i < sizeof kCommands / sizeof kCommands[0]; ++i) {
     if (strncmp(line, kCommands[i], strlen(kCommands[i])) == 0) return true;
   }
@@ -201,6 +211,7 @@ bool test_seat_run(struct test_seat* seat, const char* line) {
   char axis = 0;
   unsigned long character = 0;
   if (strncmp(line, "point ", 6) == 0) return point(seat, line);
+  if (strncmp(line, "focus ", 6) == 0) return focus(seat, line + 6);
   if (strcmp(line, "park") == 0) {
     move_to(seat, 0, 0);
   } else if (sscanf(line, "button %u %d", &code, &down) == 2) {
