@@ -13,6 +13,7 @@
 #include "CaptureFixture.h"
 #include "GlyphFont.h"
 #include "OGLLabel.h"
+#include "ScreenPoints.h"
 #include "XProbe.h"
 #include "XftDpiEnvironment.h"
 #include "platform/Backend.h"
@@ -52,19 +53,8 @@ class LabelTest : public CaptureTest {
 
   // The client pixel nearest to where the view's camera puts a world point.
   [[nodiscard]] std::array<int, 2> Project(float x, float y, float z) const {
-    const ogl::TOGLMatrix p = view->ProjectionMatrix();
-    const ogl::TOGLMatrix v = view->ViewMatrix();
-    const std::array<double, 4> world{x, y, z, 1.0};
-    std::array<double, 4> eye{};
-    std::array<double, 4> clip{};
-    for (int row = 0; row < 4; ++row) {
-      for (int k = 0; k < 4; ++k) eye[row] += v[k * 4 + row] * world[k];
-    }
-    for (int row = 0; row < 4; ++row) {
-      for (int k = 0; k < 4; ++k) clip[row] += p[k * 4 + row] * eye[k];
-    }
-    return {static_cast<int>(std::lround((clip[0] / clip[3] + 1.0) / 2.0 * view->ClientWidth())),
-            static_cast<int>(std::lround((1.0 - clip[1] / clip[3]) / 2.0 * view->ClientHeight()))};
+    const Pixel at = capturetest::Project(*view, x, y, z);
+    return {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
   }
 
   // The box of the pixels the text lit.
