@@ -31,7 +31,7 @@ void RenewGLDrawable(X11Window& window) {
 void X11Backend::Presented(core::WindowRecord& record) {
   auto& window = static_cast<X11Window&>(record);
   window.glSwapped = true;
-  frameSync_.Swapped(window, TimeNow());
+  if (frameSync_.Paces()) frameSync_.Swapped(window, TimeNow());
 }
 
 }  // namespace plat::x11

@@ -57,6 +57,8 @@ class FrameSync {
   // The window manager made `topLevel` iconic, or normal again.
   void IconicChanged(Window topLevel, bool iconic);
 
+  // Whether any window is paced: without a compositor that reports frames, none ever is.
+  [[nodiscard]] bool Paces() const { return !topLevels_.empty(); }
   // Views whose frame went unreported past the limit paint again.
   void ExpireWaits(Time now);
   // `until`, or sooner when a view's wait ends before it.

@@ -25,7 +25,7 @@ void X11Backend::ReadEvents() {
   }
   TranslatePending();
   connection_.ReportUntrappedErrors();
-  frameSync_.ExpireWaits(TimeNow());
+  if (frameSync_.Paces()) frameSync_.ExpireWaits(TimeNow());
 }
 
 void X11Backend::HandleEvent(const XEvent& event) {
